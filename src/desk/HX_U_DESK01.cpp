@@ -6,8 +6,8 @@
 #include "desk/HX_U_DESK02.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/rozhrani_okna_desky.h"
 #include "desk/sluzby_desky.h"
-#include "desk/zastupci_kodu.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
@@ -65,8 +65,6 @@ const hx::session::TOknoKatalogu *radekKatalogu(const char *nazev) {
   return hx::session::KatalogOken::instance().najdi(QString::fromLatin1(nazev));
 }
 
-template <class Rozhrani> Rozhrani *rozhraniStrany(TStranaDesky *strana) { return dynamic_cast<Rozhrani *>(strana); }
-
 } // namespace
 
 QAction *THX_F_DESK01::akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa) {
@@ -79,6 +77,7 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   m_navrhTitulku = kTitulek;
   setFormCaption(kTitulek);
   setFormStyle(fsMDIChild);
+  m_rozhrani = new TRozhraniOknaDesky(*this);
 
   vytvorAkce();
   auto *hlavni = new QVBoxLayout(this);
@@ -811,6 +810,7 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   if ((kontroly.VZPB2BKontrolaPojisteniPriVyberuPacienta || kontroly.VZPB2BKontrolaRegistracePriVyberuPacienta) &&
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
     kontrolaB2BPriVyberuPacienta();
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   Q_EMIT PacientNacten();
 }
 
@@ -1001,6 +1001,7 @@ bool THX_F_DESK01::UzavreniKarty() {
   UmozniZakazFunkceKarty();
   if (TStranaDesky *s = Strana(VybranaStrana()))
     s->AktualizaceKarty();
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   return true;
 }
 
@@ -1035,6 +1036,8 @@ bool THX_F_DESK01::ZmenaPracoviste() {
     }
     PacientOtevren = true;
     UmozniZakazFunkceKarty();
+    // The same patient with his card at the new workplace.
+    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
     if (!karta) {
       pozornost = true;
       if (zprava(this, QMessageBox::Warning, kTitulek,
@@ -1124,106 +1127,3 @@ void THX_F_DESK01::FormClose() {
     sluzbyDesky().ukonciVysetreni();
   UlozNastaveniZalozek(this, TB_Karta);
 }
-
-// --- services for other modules
-
-bool THX_F_DESK01::NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiAnamnezu(DenAnamnezy, Obj_Anamneza);
-}
-
-bool THX_F_DESK01::NactiPosledniAnamnezu(TObj_Anamneza *Obj_Anamneza) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiPosledniAnamnezu(Obj_Anamneza);
-}
-
-bool THX_F_DESK01::NactiTextAnamnezy(TDateTime DenAnamnezy, QString &TextAnamnezy, bool &PlainText) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiTextAnamnezy(DenAnamnezy, TextAnamnezy, PlainText);
-}
-
-bool THX_F_DESK01::ZjistiJeRozepsanyDekurs() {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->JeRozepsanyDekurs();
-}
-
-bool THX_F_DESK01::PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->PrepisOckovaniDoDekursu(Rec_Ockovani);
-}
-
-bool THX_F_DESK01::PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->PrepisProhlidkyDoDekursu(Rec_Prohlidky);
-}
-
-void THX_F_DESK01::VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
-  if (auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12); s && ZjistiJeRozepsanyDekurs())
-    s->VlozTextDoDekursu(Text, VlozitNaKonec);
-}
-
-void THX_F_DESK01::VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
-  if (auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12); s && ZjistiJeRozepsanyDekurs())
-    s->VlozPlainTextDoDekursu(Text, VlozitNaKonec);
-}
-
-bool THX_F_DESK01::NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->NactiTextDekursu(DenDekursu, TextDekursu, PlainText);
-}
-
-bool THX_F_DESK01::NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->NactiDiaDekursu(DenDekursu, DiaDekursu);
-}
-
-bool THX_F_DESK01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony,
-                                               const TRec_Cenik &Rec_Cenik) {
-  auto *s = rozhraniStrany<hx::desk::IStranaUctu>(HX_FR_DESK0A);
-  const int i = indexZalozky(QStringLiteral("Účty, cenové plány"));
-  return s && i >= 0 && TB_Karta->isTabVisible(i) && s->ZaznamenejRegulacniPoplatek(Rec_PojDoklady, Rec_PojVykony, Rec_Cenik);
-}
-
-bool THX_F_DESK01::ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven) {
-  TZastupciKoduParser parser(this);
-  parser.SetDBConnection(db());
-  parser.SetParameters(ZastupciKoduUroven, [this](TRec_CisZastupciKodu &z, TRec_CisZastupciKoduPolozky &p) {
-    return ZpracujPolozkuZastupceKodu(z, p);
-  });
-  try {
-    return parser.ZpracujZastupceKodu(Rec_CisZastupciKodu, ZastupciKoduUroven);
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, QStringLiteral("Zástupce kódu"), e.zprava());
-    return false;
-  }
-}
-
-bool THX_F_DESK01::ZpracujPolozkuZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu,
-                                              TRec_CisZastupciKoduPolozky &Rec_CisZastupciKoduPolozky) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDokladu>(HX_FR_DESK14);
-  hx::desk::IEditorDokladu *editor = s ? s->EditorDokladu() : nullptr;
-  return editor && hx::desk::ZpracujPolozkuZastupce(*editor, Rec_CisZastupciKodu, Rec_CisZastupciKoduPolozky, TDateTime::today());
-}
-
-namespace hx::desk {
-
-TRec_Kartoteka PacientDesky() {
-  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_Kartoteka() : TRec_Kartoteka{};
-}
-
-TRec_KartotekaEvidence KartaPacientaDesky() {
-  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_KartotekaEvidence()
-                                                         : TRec_KartotekaEvidence{};
-}
-
-bool JeRozepsanyDekursDesky() { return HX_F_DESK01 && HX_F_DESK01->ZjistiJeRozepsanyDekurs(); }
-
-bool PrepisOckovaniDoDekursuDesky(const TRec_Ockovani &Rec_Ockovani) {
-  return HX_F_DESK01 && HX_F_DESK01->PrepisOckovaniDoDekursu(Rec_Ockovani);
-}
-
-bool PrepisProhlidkyDoDekursuDesky(const TRec_Prohlidky &Rec_Prohlidky) {
-  return HX_F_DESK01 && HX_F_DESK01->PrepisProhlidkyDoDekursu(Rec_Prohlidky);
-}
-
-} // namespace hx::desk

@@ -20,11 +20,10 @@ class QMenuBar;
 class QTabBar;
 class QTimer;
 class QToolBar;
-class TObj_Anamneza;
-struct TRec_Cenik;
 
 namespace hx::desk {
 class IBocniOkno;
+class TRozhraniDesky;
 }
 
 class THX_F_DESK01 : public TVkForm {
@@ -85,23 +84,8 @@ public:
   /// The action states.
   void UmozniZakazFunkceKarty();
 
-  // --- services for other modules, forwarded to the pages that hold the data
-  bool NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza);
-  bool NactiPosledniAnamnezu(TObj_Anamneza *Obj_Anamneza);
-  bool NactiTextAnamnezy(TDateTime DenAnamnezy, QString &TextAnamnezy, bool &PlainText);
-  bool ZjistiJeRozepsanyDekurs();
-  bool PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani);
-  bool PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky);
-  void VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec);
-  void VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec);
-  bool NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText);
-  bool NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu);
-  /// Only while the accounts tab is in the bar and visible.
-  bool ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony,
-                                   const TRec_Cenik &Rec_Cenik);
-  bool ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven);
-  bool ZpracujPolozkuZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu,
-                                  TRec_CisZastupciKoduPolozky &Rec_CisZastupciKoduPolozky);
+  /// What the pages and frames the desk hosts use of it (they find it on the form they were created on).
+  hx::desk::TRozhraniDesky *Rozhrani() const { return m_rozhrani; }
 
   // --- state
   bool PacientOtevren = false;
@@ -180,6 +164,8 @@ protected:
   void FormClose() override;
 
 private:
+  friend class TRozhraniOknaDesky;
+
   QAction *akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   void vytvorAkce();
   void vytvorMenu();
@@ -207,6 +193,7 @@ private:
   QSqlDatabase db() const { return ADO_Spojeni.db(); }
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("karta_pacienta")};
+  hx::desk::TRozhraniDesky *m_rozhrani = nullptr;
   QString m_navrhTitulku;
   /// The tab whose page is the working page: a refused switch returns the bar to it.
   int m_aktualniZalozka = -1;

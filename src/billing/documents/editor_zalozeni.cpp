@@ -4,7 +4,7 @@
 #include "billing/documents/zalozeni_dokladu.h"
 #include "billing/documents/zruseni_dokladu.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/zprava.h"
 
 using namespace hx::doklady;
@@ -21,7 +21,7 @@ TDateTime posledniDen(qint16 rok, qint8 mesic) {
 bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
   if (m_funkcnost != FunkcnostKartaPacienta)
     return false;
-  auto *deska = qobject_cast<THX_F_DESK01 *>(m_parentForm);
+  hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(m_parentForm);
   QString dia;
   if (!deska || !deska->NactiDiaDekursu(TDateTime::today(), dia))
     return false;

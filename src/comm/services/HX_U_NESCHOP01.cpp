@@ -11,7 +11,7 @@
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -866,7 +866,7 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
     r.zamestnaniAdresaPSC = z.PSC;
     r.zamestnaniAdresaKodStatu = staty().VychoziKod;
   }
-  if (auto *deska = dynamic_cast<THX_F_DESK01 *>(ParentForm.data())) {
+  if (hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(ParentForm.data())) {
     // The diagnosis of today's daily note, when there is one.
     QString dia;
     if (deska->NactiDiaDekursu(TDateTime::today(), dia))
