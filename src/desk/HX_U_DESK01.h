@@ -1,6 +1,6 @@
 // The patient card desk "Karta pacienta": one open patient at the current workplace, the thirteen record pages
 // driven through the page protocol, the menu with the current page's submenu, the actions and toolbar, opening,
-// switching and closing the patient, the workplace change and the services other modules call.
+// switching and closing the patient, the workplace change, and the interface its pages use.
 #pragma once
 
 #include "desk/pacient_desky.h"
@@ -168,19 +168,15 @@ private:
 
   QAction *akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   void vytvorAkce();
-  void vytvorMenu();
+  void propojAkce();
+  void vytvorNastrojovouListu();
+  void vytvorCasovace();
   void VytvorStranky();
   void pripojMenuStrany(const hx::desk::PopisStrany &popis, TStranaDesky *strana);
   void NastavViditelnostMenuStran();
   void zmenaZalozky(int index);
   void aktivaceDesky(bool aktivni);
-  void naplnObjednavky();
   void nastavZnackuPoznamek();
-  void kontrolaB2BPriVyberuPacienta();
-  bool kontrolyPredUzavrenim();
-  void nabidkaIZIP();
-  void oznacKontroluPojisteni();
-  void odchodZCekarny();
   void kontrolaPojisteni();
   void presunZaznamu(bool naPracoviste);
   void nastaveniStranek();
