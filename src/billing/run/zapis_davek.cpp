@@ -403,7 +403,7 @@ TDokladyBehu::TRok &TDokladyBehu::rok(qint16 rok) {
 void TDokladyBehu::pridejDoklad(TRec_PojDoklady &&dok) {
   TRok &r = rok(dok.rok);
   const qint32 dokl = dok.dokl;
-  r.doklady.insert(dokl, std::move(dok));
+  r.doklady.emplace(dokl, std::move(dok));
 }
 
 void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QList<qint32> &doklady) {
@@ -424,7 +424,8 @@ void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QLis
       if (!plnic.napln(q, dok))
         throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.")
                                .arg(q.value(QStringLiteral("dokl")).toInt()));
-      r.doklady.insert(dok.dokl, std::move(dok));
+      const qint32 dokl = dok.dokl;
+      r.doklady.emplace(dokl, std::move(dok));
     }
   }
   QSet<QString> typy;
