@@ -8,6 +8,7 @@
 #include "desk/prescriptions/HX_U_LEKZAZ01.h"
 #include "desk/prescriptions/HX_U_LOGERP01.h"
 #include "desk/prescriptions/model_receptu.h"
+#include "desk/prescriptions/pomocnici_receptu.h"
 #include "desk/prescriptions/tisk_receptu.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
@@ -46,16 +47,6 @@ using namespace hx::recepty;
 namespace {
 
 const QString kTitulekPrehledu = QStringLiteral("Přehled receptů");
-
-/// Events of the page's own fields: entering the doctor and cost-centre fields, the Delete key of the channel box.
-class TUdalostiPoli : public QObject {
-public:
-  TUdalostiPoli(QObject *rodic, std::function<bool(QObject *, QEvent *)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override { return m_f(o, e); }
-
-private:
-  std::function<bool(QObject *, QEvent *)> m_f;
-};
 
 } // namespace
 
@@ -141,8 +132,7 @@ void THX_F_DESK13::FrameCreate(QWidget *Form) {
   postavAkce(this);
   propojAkce();
   postavLisy(this, horni, dolni);
-  propojNabidky();
-  propojUdalosti();
+  propojPole();
 
   m_rozlozeniGridu = NactiNastaveniGridu(this, G_Recepty);
   const int sirka = hx::desk::NactiVelikostPanelu(objectName(), QStringLiteral("Prehled_Width"), 100);
@@ -232,24 +222,17 @@ void THX_F_DESK13::propojAkce() {
       // The repository's windows: each created for the one call and released after it.
       {Act_Recepty_eRecept_Parametry,
        [] {
-         Vytvor_HX_F_ERPPAR01();
-         if (HX_F_ERPPAR01)
-           HX_F_ERPPAR01->ZmenaParametruCUER();
-         Uvolni_HX_F_ERPPAR01();
+         naJedenKrok(Vytvor_HX_F_ERPPAR01, HX_F_ERPPAR01, Uvolni_HX_F_ERPPAR01, [](auto &o) { o.ZmenaParametruCUER(); });
        }},
       {Act_Recepty_LogErp,
        [this] {
-         Vytvor_HX_F_LOGERP01();
-         if (HX_F_LOGERP01)
-           HX_F_LOGERP01->ZobrazLogErp(Akt_Rec_Recepty);
-         Uvolni_HX_F_LOGERP01();
+         naJedenKrok(Vytvor_HX_F_LOGERP01, HX_F_LOGERP01, Uvolni_HX_F_LOGERP01,
+                     [this](auto &o) { o.ZobrazLogErp(Akt_Rec_Recepty); });
        }},
       {Act_Recepty_LekovyZaznam,
        [this] {
-         Vytvor_HX_F_LEKZAZ01();
-         if (HX_F_LEKZAZ01)
-           HX_F_LEKZAZ01->ZobrazLekovyZaznam(Akt_Rec_Kartoteka());
-         Uvolni_HX_F_LEKZAZ01();
+         naJedenKrok(Vytvor_HX_F_LEKZAZ01, HX_F_LEKZAZ01, Uvolni_HX_F_LEKZAZ01,
+                     [this](auto &o) { o.ZobrazLekovyZaznam(Akt_Rec_Kartoteka()); });
        }},
       {Act_Recepty_MinLeky1, [this] { MinLeky(1); }},
       {Act_Recepty_MinLeky2, [this] { MinLeky(2); }},
@@ -270,8 +253,9 @@ void THX_F_DESK13::propojAkce() {
     connect(a, &QAction::triggered, this, [f] { f(); });
 }
 
-// The context menus of the list and of the two code fields, and the buttons beside each drug.
-void THX_F_DESK13::propojNabidky() {
+// The context menus of the list and of the two code fields, the buttons beside each drug, the fields that act
+// on entering or on a key, the splitter's bound, and the list's current row.
+void THX_F_DESK13::propojPole() {
   G_Recepty->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(G_Recepty, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &p) { PM_Recepty->popup(G_Recepty->viewport()->mapToGlobal(p)); });
@@ -289,10 +273,8 @@ void THX_F_DESK13::propojNabidky() {
     connect(c.B_Mag, &QPushButton::clicked, slot == 1 ? Act_Recepty_Mag1 : Act_Recepty_Mag2, &QAction::trigger);
     connect(c.BitBtn, &QPushButton::clicked, slot == 1 ? Act_Recepty_MinLeky1 : Act_Recepty_MinLeky2, &QAction::trigger);
   }
-}
 
-// The fields that act on entering or on a key, the splitter's bound, and the list's current row.
-void THX_F_DESK13::propojUdalosti() {
+  // Entering the doctor and cost-centre fields, the Delete key of the channel box.
   auto *udalosti = new TUdalostiPoli(this, [this](QObject *o, QEvent *e) {
     if (e->type() == QEvent::FocusIn && AktRezim == RezimUpravaReceptu) {
       if (o == E_ICP)

@@ -126,8 +126,7 @@ private:
   hx::recepty::TRadekReceptu aktualniRadek() const;
   std::pair<QToolBar *, QToolBar *> vytvorRozlozeni();
   void propojAkce();
-  void propojNabidky();
-  void propojUdalosti();
+  void propojPole();
   QWidget *vytvorLek(int slot);
   QWidget *vytvorHlavicku();
   QWidget *vytvorDolniPas();
