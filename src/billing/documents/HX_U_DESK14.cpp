@@ -162,6 +162,31 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   auto *splitter = new QSplitter(this);
   splitter->setObjectName(QStringLiteral("Splitter_Main"));
   splitter->setChildrenCollapsible(false);
+  vytvorPrehled(splitter);
+  QWidget *pravy = vytvorEditor(splitter, Form);
+  splitter->addWidget(P_Left);
+  splitter->addWidget(pravy);
+  splitter->setStretchFactor(1, 1);
+  hlavni->addWidget(splitter, 1);
+  connect(G_Doklady->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!NacitaniPrehleduDokladu && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
+      ZobrazAktDoklad(false);
+  });
+
+  vytvorAkce();
+  vytvorNabidky(lista);
+  m_rozlozeniGridu = NactiNastaveniGridu(this, G_Doklady);
+  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
+  bool cislo = false;
+  const int w = NactiParametr(sirka) ? sirka.paramValue.trimmed().toInt(&cislo) : 0;
+  splitter->setSizes({cislo ? std::max(w, P_Left->minimumWidth()) : 380, 900});
+  const THX_F_Ciselnik *druhy =
+      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktDokladyPoj")) : nullptr;
+  NastavNovyDoklad(druhy ? druhy->Kody : typyEditoru());
+  HX_F_DESK14_Filtr.NactiParametry(objectName());
+}
+
+void THX_F_DESK14::vytvorPrehled(QSplitter *splitter) {
   P_Left = new QWidget(splitter);
   P_Left->setObjectName(QStringLiteral("P_Left"));
   P_Left->setMinimumWidth(30);
@@ -183,6 +208,9 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
     G_Doklady->NastavViditelnostSloupce(i, TModelDokladu::vychoziViditelnost(i));
   ll->addWidget(L_PrehledDokladu);
   ll->addWidget(G_Doklady, 1);
+}
+
+QWidget *THX_F_DESK14::vytvorEditor(QSplitter *splitter, QWidget *Form) {
   auto *pravy = new QWidget(splitter);
   pravy->setObjectName(QStringLiteral("P_Main"));
   // The list never takes the editor's room: the editor keeps at least the width its boxes and their labels
@@ -204,15 +232,10 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   };
   HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = G_Doklady;
   pl->addWidget(HX_FR_DOKPOJ01);
-  splitter->addWidget(P_Left);
-  splitter->addWidget(pravy);
-  splitter->setStretchFactor(1, 1);
-  hlavni->addWidget(splitter, 1);
-  connect(G_Doklady->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-    if (!NacitaniPrehleduDokladu && !HX_FR_DOKPOJ01->ZmenaDokladu_InProgress())
-      ZobrazAktDoklad(false);
-  });
+  return pravy;
+}
 
+void THX_F_DESK14::vytvorAkce() {
   const auto akce = [this](const QString &nazev, const QString &text, std::function<void()> f, const QKeySequence &klavesa = {},
                            const QString &napoveda = {}) {
     QAction *a = hx::ui::akceOkna(this, nazev, text, napoveda, klavesa);
@@ -266,6 +289,9 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   // Until the desk shows the page nothing of it answers a key, a button or a menu.
   ACL_Pojistovna.pozastav();
 
+}
+
+void THX_F_DESK14::vytvorNabidky(QToolBar *lista) {
   TB_NovyDoklad = new QToolButton(lista);
   TB_NovyDoklad->setObjectName(QStringLiteral("TB_NovyDoklad"));
   TB_NovyDoklad->setText(QStringLiteral("Nový doklad"));
@@ -320,15 +346,6 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
   KopirujNabidkuEditoru(QStringLiteral("Léčiva"), HX_FR_DOKPOJ01->PABar_Leciva);
   KopirujNabidkuEditoru(QStringLiteral("Pomůcky"), HX_FR_DOKPOJ01->PABar_Pomucky);
 
-  m_rozlozeniGridu = NactiNastaveniGridu(this, G_Doklady);
-  TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
-  bool cislo = false;
-  const int w = NactiParametr(sirka) ? sirka.paramValue.trimmed().toInt(&cislo) : 0;
-  splitter->setSizes({cislo ? std::max(w, P_Left->minimumWidth()) : 380, 900});
-  const THX_F_Ciselnik *druhy =
-      hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktDokladyPoj")) : nullptr;
-  NastavNovyDoklad(druhy ? druhy->Kody : typyEditoru());
-  HX_F_DESK14_Filtr.NactiParametry(objectName());
 }
 
 void THX_F_DESK14::KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka) {

@@ -15,6 +15,8 @@
 
 class QLabel;
 class QMenu;
+class QSplitter;
+class QToolBar;
 class QToolButton;
 
 namespace hx::doklady {
@@ -124,6 +126,14 @@ private:
   TRec_PojDoklady sousedniRadek() const;
   /// The chain's main document of the list's current row as stored now; empty when it is gone.
   TRec_PojDoklady hlavniDokladRadku();
+  /// The documents list on the left of the page.
+  void vytvorPrehled(QSplitter *splitter);
+  /// The editor on the right with its host callbacks; its panel.
+  QWidget *vytvorEditor(QSplitter *splitter, QWidget *Form);
+  /// The page's actions, in its list, suspended until the page is shown.
+  void vytvorAkce();
+  /// The toolbar, the list's popup menu and the page menu with the editor's items copied in.
+  void vytvorNabidky(QToolBar *lista);
   /// The editor's menu items copied under the page menu's items of that caption.
   void KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka);
   /// The desk's patient and his card into the editor, when they are not what it was handed last.

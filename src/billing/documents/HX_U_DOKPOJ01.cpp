@@ -1,12 +1,18 @@
-// The insurer document editor frame: panels, modes, header and line edits, saving and dropping a document.
+// The insurer document editor frame: panels, modes, header and line edits, the edit guard, creating (the patient's
+// insurance, the number of the series, the header of the creation mode), saving, dropping and cancelling a document.
 #include "billing/documents/HX_U_DOKPOJ01.h"
 
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
 #include "billing/documents/pacient_dokladu.h"
+#include "billing/documents/texty_dokladu.h"
+#include "billing/documents/zalozeni_dokladu.h"
+#include "billing/documents/zruseni_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
+
+#include "desk/HX_U_DESK01.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_LOGAPP.h"
@@ -14,17 +20,11 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/sluzby.h"
-#include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtSql/QSqlField>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -35,199 +35,11 @@
 
 using namespace hx::doklady;
 
-using Pole = THX_F_DOKPOJ01::Pole;
-
 namespace {
 
-const QList<Pole> &poleZahlavi() {
-  static const QList<Pole> p = {
-      {"E_Dokl", "Doklad:", "dokl", {}},
-      {"CB_CharDok", "Charakter:", "charDok", {}},
-      {"E_Pracoviste", "Prac.:", "pracoviste", {}},
-      {"E_CisPojist", "Č. pojišt.:", "cispojist", {}},
-      {"E_KodPoj", "Kód poj.:", "kodpoj", {}},
-      {"CB_DruhPojisteni", "Druh poj.:", "druhPojisteni", {}},
-      {"E_ICP", "IČP/IČL:", "icp", {}},
-      {"E_Stred", "Stred.:", "stred", {}},
-      {"E_PSym", "P.symbol:", "psymbol", {}},
-      {"E_Odb", "Odb.:", "odb", {"01", "01s", "05", "06", "36", "80"}},
-      {"E_Dia", "Z. dia.:", "dia", {"01", "01s", "06", "34", "12", "14"}},
-      {"E_ODia1", "O. dia.:", "", {"01", "01s", "06", "34"}},
-      {"E_ODia2", "O. dia.:", "", {"01", "01s", "06", "34"}},
-      {"E_ODia3", "O. dia.:", "", {"01", "01s", "06"}},
-      {"E_ODia4", "O. dia.:", "", {"01", "01s", "06"}},
-      {"E_Nahrady", "Náhrady:", "", {"01", "01s", "06", "34"}},
-      {"E_ICPZad", "IČP:", "icpZad", {"06", "12", "14", "34", "36"}},
-      {"E_OdbZad", "Odb.:", "odbZad", {"06", "34"}},
-      {"E_StredZad", "V. symbol:", "stredZad", {"06", "34"}},
-      {"E_DatZad", "Datum:", "datZad", {"06", "12", "14"}},
-      {"CB_Uhrada", "Hradí:", "uhrada", {"12", "14"}},
-      {"E_ZvlPol", "Zv.pol.:", "zvlPol", {"12", "14"}},
-      {"E_RodPris", "Rod. přís.:", "rodPris", {"12", "14"}},
-      {"E_DatVyd", "Datum:", "datVyd", {"12", "14"}},
-      {"E_IndSkupina", "Indikační skupina:", "indSkupina", {"14"}},
-      {"E_IndSkupinaCena", "Cena:", "indSkupinaCena", {"14"}},
-      {"E_Spz", "SPZ:", "spz", {"34"}},
-      {"E_DatTrans", "Datum:", "datTrans", {"34"}},
-      {"E_OdkudUlice", "Odkud - ulice:", "odkudUlice", {"34"}},
-      {"E_OdkudObec", "Obec:", "odkudObec", {"34"}},
-      {"E_OdkudPsc", "PSČ:", "odkudPsc", {"34"}},
-      {"E_KamUlice", "Kam - ulice:", "kamUlice", {"34"}},
-      {"E_KamObec", "Obec:", "kamObec", {"34"}},
-      {"E_KamPsc", "PSČ:", "kamPsc", {"34"}},
-      {"E_Odjezd", "Odjezd:", "odjezd", {"34"}},
-      {"E_Prijezd", "Příjezd:", "prijezd", {"34"}},
-      {"CB_Doprovod", "Doprovod", "doprovod", {"34"}},
-      {"CB_IndSkupinaNeuctovat", "Neúčtovat", "indSkupinaNeuctovat", {"14"}},
-      {"E_KodDop", "Kód dop.:", "kodDop", {"36"}},
-  };
-  return p;
-}
-
-const QList<Pole> &poleRadku() {
-  static const QList<Pole> p = {
-      {"E_RDat", "Datum:", "datVyk", {"01", "01s", "05", "06", "34", "36", "80"}},
-      {"E_RDat", "Datum:", "datLec", {"03", "03s", "12", "14"}},
-      {"E_RCisPojist", "Č. pojišt.:", "cisPojist", {"05", "36", "80"}},
-      {"E_RPrijmeni", "Příjmení:", "prijmeni", {"80"}},
-      {"E_RJmeno", "Jméno:", "jmeno", {"80"}},
-      {"E_RTyp", "Typ:", "typKod", {"03", "03s", "12", "14"}},
-      {"E_RKod", "Kód:", "kod", {"01", "01s", "05", "06", "34", "36", "03", "03s", "12", "14"}},
-      {"E_RLok", "Lok.:", "lok", {"01s", "03s"}},
-      {"E_RPocet", "Počet:", "pocet", {"01", "01s", "05", "06", "34", "36"}},
-      {"E_ROdb", "Odb.:", "odb", {"01", "01s"}},
-      {"E_RDia", "Dia.:", "dia", {"01", "01s", "05", "36", "03"}},
-      {"E_RNah", "KN", "nah", {"05", "36"}},
-      {"E_RKodPoj", "Poj.:", "kodPoj", {"36"}},
-      {"E_ROdjezd", "Odjezd:", "odjezd", {"36"}},
-      {"E_RPrijezd", "Příjezd:", "prijezd", {"36"}},
-      {"E_ROdkudUlice", "Odkud:", "odkudUlice", {"36"}},
-      {"E_ROdkudObec", "Obec:", "odkudObec", {"36"}},
-      {"E_ROdkudPsc", "PSČ:", "odkudPsc", {"36"}},
-      {"E_RCilUlice", "Kam:", "cilUlice", {"36"}},
-      {"E_RCilObec", "Obec:", "cilObec", {"36"}},
-      {"E_RCilPsc", "PSČ:", "cilPsc", {"36"}},
-      {"E_RPma", "Kč:", "pma", {"36"}},
-      {"E_RZvl", "Zvl.:", "zvl", {"03", "14"}},
-      {"E_RMno", "Množství:", "mno", {"03", "03s", "12", "14"}},
-      {"E_RCena", "Cena:", "cena", {"03", "03s", "12", "14"}},
-      {"E_RKonecnaCena", "Kon. cena:", "konecnaCena", {"14"}},
-  };
-  return p;
-}
-
-bool proTyp(const Pole &p, const QString &t) { return p.typy.isEmpty() || p.typy.contains(t); }
-
-/// A box's label, where a type names it apart.
-QString popisekPole(const Pole &p, const QString &t) {
-  const QString prefix = QString::fromLatin1(p.prefix);
-  if (prefix == QLatin1String("E_Stred") && t == QLatin1String("34"))
-    return QStringLiteral("Střed.:");
-  if (prefix == QLatin1String("E_PSym") && QStringList{"06", "12", "14"}.contains(t))
-    return QStringLiteral("P. symbol:");
-  if (prefix == QLatin1String("E_Dia") && QStringList{"12", "14"}.contains(t))
-    return QStringLiteral("Diagnóza:");
-  if (prefix == QLatin1String("E_ICPZad") && t == QLatin1String("36"))
-    return QStringLiteral("IČP požadujícího vozidlo DZS:");
-  if (prefix == QLatin1String("E_RCisPojist") && t == QLatin1String("80"))
-    return QStringLiteral("Č. pojišť.:");
-  return QString::fromUtf8(p.popisek);
-}
-
-/// Departures and arrivals are times of day ("hh:mm"); a text that is no time is 0.
-bool jeCas(const char *pole) { return qstrcmp(pole, "odjezd") == 0 || qstrcmp(pole, "prijezd") == 0; }
-QString textCasu(const QVariant &v) {
-  const QDateTime d = v.toDateTime();
-  return v.isNull() || !d.isValid() ? QString() : d.time().toString(QStringLiteral("hh:mm"));
-}
-QVariant hodnotaCasu(const QString &text) {
-  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("hh:mm"));
-  return t.isValid() ? QVariant(TDateTime::fromTime(t).toDateTime()) : QVariant(QMetaType(QMetaType::QDateTime));
-}
-
-/// The decimals a box shows of its field: an item's quantity three, a price or an amount two; -1 for as stored.
-int desetinyPole(const char *pole) {
-  if (qstrcmp(pole, "mno") == 0)
-    return 3;
-  for (const char *castka : {"cena", "konecnaCena", "pma", "indSkupinaCena"})
-    if (qstrcmp(pole, castka) == 0)
-      return 2;
-  return -1;
-}
-
-QString textHodnoty(const QVariant &v, int desetiny = -1) {
-  if (v.isNull())
-    return {};
-  if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-  }
-  // A price comes as the text of a currency value, a quantity as a number.
-  bool cislo = false;
-  if (const double d = v.toDouble(&cislo); desetiny >= 0 && cislo)
-    return QString::number(d, 'f', desetiny);
-  if (v.metaType().id() == QMetaType::Double)
-    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
-  if (v.metaType().id() == QMetaType::Bool)
-    return v.toBool() ? QStringLiteral("1") : QString();
-  return v.toString();
-}
-
-QVariant hodnotaTextu(const QString &text, QMetaType::Type typ) {
-  const QString t = text.trimmed();
-  switch (typ) {
-  case QMetaType::QDateTime: {
-    const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant(QMetaType(QMetaType::QDateTime));
-  }
-  case QMetaType::Short:
-  case QMetaType::Int:
-    return t.isEmpty() ? QVariant(0) : QVariant(t.toInt());
-  case QMetaType::Double:
-    return t.isEmpty() ? QVariant(0.0) : QVariant(QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
-  default:
-    return t;
-  }
-}
-
-/// A field of a record as text, and back.
-const hx::data::FieldInfo *pole(const hx::data::RecordInfo &info, const char *nazev) {
-  for (const hx::data::FieldInfo &f : info)
-    if (qstrcmp(f.name, nazev) == 0)
-      return &f;
-  return nullptr;
-}
-
-QString textPole(const hx::data::RecordInfo &info, const void *rec, const char *nazev) {
-  const hx::data::FieldInfo *f = pole(info, nazev);
-  if (!f)
-    return {};
-  if (f->type == hx::data::FieldType::Int32 || f->type == hx::data::FieldType::Int16) {
-    const QVariant v = hx::data::fieldValue(f->type, f->constMember(rec));
-    return v.toInt() == 0 ? QString() : v.toString();
-  }
-  if (jeCas(nazev))
-    return textCasu(hx::data::fieldValue(f->type, f->constMember(rec)));
-  return textHodnoty(hx::data::fieldValue(f->type, f->constMember(rec)), desetinyPole(nazev));
-}
-
-void nastavPole(const hx::data::RecordInfo &info, void *rec, const char *nazev, const QString &text) {
-  const hx::data::FieldInfo *f = pole(info, nazev);
-  if (!f || qstrcmp(nazev, "dokl") == 0)
-    return;
-  QVariant v;
-  switch (f->type) {
-  case hx::data::FieldType::DateTime:
-    v = jeCas(nazev) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::QDateTime);
-    break;
-  case hx::data::FieldType::Currency:
-  case hx::data::FieldType::Double:
-    v = hodnotaTextu(text, QMetaType::Double);
-    break;
-  default:
-    v = text.trimmed();
-  }
-  hx::data::assignField(f->type, f->member(rec), v);
+TDateTime posledniDen(qint16 rok, qint8 mesic) {
+  const QDate d = QDate(rok, mesic, 1).addMonths(1).addDays(-1);
+  return TDateTime::fromDate(d.year(), d.month(), d.day());
 }
 
 } // namespace
@@ -300,6 +112,7 @@ void THX_F_DOKPOJ01::FrameDestroy() {
 }
 
 void THX_F_DOKPOJ01::vytvorPanely() {
+  m_boxy.poOpusteniDiagnozy = [this](const QString &t) { VazbaDiaS(t); };
   auto *koren = new QVBoxLayout(this);
   koren->setContentsMargins(0, 0, 0, 0);
   m_splitter = new QSplitter(this);
@@ -327,7 +140,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   P_MainDokPojTop_Pacient->setVisible(false);
   topLayout->addWidget(P_MainDokPojTop_Pacient);
   for (const QString &t : typyEditoru())
-    topLayout->addWidget(panelZahlavi(t));
+    topLayout->addWidget(m_boxy.panelZahlavi(t));
   hlavni->addWidget(top);
 
   const auto akce = [this](QAction *&a, const char *nazev, const QString &text, const QKeySequence &klavesa,
@@ -395,8 +208,10 @@ void THX_F_DOKPOJ01::vytvorPanely() {
     ts = new QWidget(PC_Radky);
     ts->setObjectName(QString::fromLatin1(nazev));
     auto *l = new QVBoxLayout(ts);
+    // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
     for (const QString &t : typy)
-      l->addWidget(panelRadku(t, ts));
+      l->addWidget(jeDokladLeciv(t) ? m_boxy.panelRadku(t, ts, Act_Pojistovna_UlozeniRadkuL, Act_Pojistovna_ZpetRadekL)
+                                    : m_boxy.panelRadku(t, ts, Act_Pojistovna_UlozeniRadkuV, Act_Pojistovna_ZpetRadekV));
     grid = new TVkDBGrid(ts);
     grid->setObjectName(QString::fromLatin1(gridNazev));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -431,143 +246,6 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   vytvorNabidky();
 }
 
-int THX_F_DOKPOJ01::pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu) {
-  auto *g = new QGridLayout(panel);
-  g->setContentsMargins(4, 2, 4, 2);
-  RozmisteniPanelu &r = m_rozmisteni[panel];
-  r.sloupcu = sloupcu;
-  for (const Pole &d : popisy) {
-    if (!proTyp(d, t))
-      continue;
-    QWidget *e = vytvorPole(panel, d, t);
-    auto *l = new QLabel(popisekPole(d, t), panel);
-    l->setBuddy(e);
-    r.pole.append({l, e});
-  }
-  rozmistiPole(panel);
-  const int n = int(r.pole.size());
-  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
-  // as if all of them stood one under another.
-  panel->setVisible(false);
-  m_panely.insert(panel->objectName(), panel);
-  return n / sloupcu + 1;
-}
-
-QWidget *THX_F_DOKPOJ01::panelZahlavi(const QString &t) {
-  auto *p = new QWidget(this);
-  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
-  // Four boxes a row where the type's boxes would not fit five a row on a 1366-pixel screen beside the list.
-  const int sloupcu = QStringList{"12", "14", "34", "36"}.contains(t) ? 4 : 5;
-  const int radek = pridejPole(p, poleZahlavi(), t, sloupcu);
-  auto *g = static_cast<QGridLayout *>(p->layout());
-  auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
-  ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
-  auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
-  zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
-  g->addWidget(ulozit, radek, 2 * sloupcu - 2);
-  g->addWidget(zpet, radek, 2 * sloupcu - 1);
-  return p;
-}
-
-QWidget *THX_F_DOKPOJ01::panelRadku(const QString &t, QWidget *rodic) {
-  auto *p = new QWidget(rodic);
-  const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
-  p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
-                                                                       : QStringLiteral("P_VykonyPolozka")) + t);
-  // The trips have the most boxes of any line: six a row keep them and the buttons within three rows.
-  const int sloupcu = t == QLatin1String("36") ? 6 : 8;
-  pridejPole(p, poleRadku(), t, sloupcu);
-  tlacitkaRadku(p, t, sloupcu);
-  return p;
-}
-
-void THX_F_DOKPOJ01::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu) {
-  static const QHash<QString, QString> ulozeni = {
-      {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
-  // The aid lines are driven through the procedure page's actions, as its tool bar and menu are.
-  const bool leky = jeDokladLeciv(t);
-  const auto tlacitko = [panel](const QString &nazev, QAction *a) {
-    auto *b = new QPushButton(a->text(), panel);
-    b->setObjectName(nazev);
-    // Enter in a box presses only the panel's default button, not the one last clicked.
-    b->setAutoDefault(false);
-    b->setEnabled(a->isEnabled());
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    return b;
-  };
-  QPushButton *ulozit = tlacitko(ulozeni.value(t, QStringLiteral("B_UlozRadek") + t),
-                                 leky ? Act_Pojistovna_UlozeniRadkuL : Act_Pojistovna_UlozeniRadkuV);
-  QPushButton *zpet = tlacitko(QStringLiteral("B_ZpetRadek") + t, leky ? Act_Pojistovna_ZpetRadekL : Act_Pojistovna_ZpetRadekV);
-  // The aid panels' save is their default button: Enter in a box saves the aid.
-  ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
-  auto *h = new QHBoxLayout;
-  h->addStretch(1);
-  h->addWidget(ulozit);
-  h->addWidget(zpet);
-  Q_ASSERT(m_rozmisteni.value(panel).sloupcu == sloupcu);
-  m_rozmisteni[panel].tlacitka = h;
-  rozmistiPole(panel);
-}
-
-void THX_F_DOKPOJ01::rozmistiPole(QWidget *panel) {
-  if (!m_rozmisteni.contains(panel))
-    return;
-  const RozmisteniPanelu &r = m_rozmisteni[panel];
-  auto *g = static_cast<QGridLayout *>(panel->layout());
-  for (const auto &[l, e] : r.pole) {
-    g->removeWidget(l);
-    g->removeWidget(e);
-  }
-  if (r.tlacitka)
-    g->removeItem(r.tlacitka);
-  // A hidden box leaves no hole in its row: the boxes after it move up.
-  int n = 0;
-  for (const auto &[l, e] : r.pole) {
-    if (!e->isVisibleTo(panel))
-      continue;
-    g->addWidget(l, n / r.sloupcu, (n % r.sloupcu) * 2);
-    g->addWidget(e, n / r.sloupcu, (n % r.sloupcu) * 2 + 1);
-    ++n;
-  }
-  if (!r.tlacitka)
-    return;
-  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
-  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
-  int radek = n > 0 ? (n - 1) / r.sloupcu : 0, poli = n - radek * r.sloupcu;
-  // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
-  if (poli > (r.sloupcu == 8 ? 5 : r.sloupcu - 2)) {
-    ++radek;
-    poli = 0;
-  }
-  g->addLayout(r.tlacitka, radek, 2 * poli, 1, 2 * r.sloupcu - 2 * poli);
-}
-
-QString THX_F_DOKPOJ01::hodnota(const QString &nazev) const {
-  if (m_vybery.contains(nazev))
-    return hodnotaVyberu(nazev);
-  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
-    return c->isChecked() ? QStringLiteral("1") : QString();
-  const QLineEdit *e = pole(nazev);
-  if (!e)
-    return {};
-  // A masked insured number is stored without its dash, a masked postcode without its space.
-  if (nazev.contains(QLatin1String("CisPojist")))
-    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
-  if (nazev.contains(QLatin1String("Psc")))
-    return QString(e->text()).remove(QLatin1Char(' '));
-  return e->text();
-}
-
-void THX_F_DOKPOJ01::nastav(const QString &nazev, const QString &text) {
-  if (m_vybery.contains(nazev))
-    nastavVyber(nazev, text);
-  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
-    c->setChecked(text == QLatin1String("1"));
-  else if (QLineEdit *e = pole(nazev))
-    e->setText(text);
-}
-
 void THX_F_DOKPOJ01::SetFunkcnostKarta() {
   m_funkcnost = FunkcnostKartaPacienta;
   P_MainDokPojTop_Pacient->setVisible(false);
@@ -580,7 +258,7 @@ void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
     SkryjPanelyTypu();
-  for (auto it = m_panely.cbegin(); it != m_panely.cend(); ++it) {
+  for (auto it = m_boxy.panely().cbegin(); it != m_boxy.panely().cend(); ++it) {
     const QString &n = it.key();
     const bool vykony = n == QStringLiteral("P_VykonyPolozka") + typdok;
     const QString lec = typDokladu(typdok) ? typDokladu(typdok)->typLeciv : QString();
@@ -607,7 +285,7 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
 }
 
 void THX_F_DOKPOJ01::SkryjPanelyTypu() {
-  for (QWidget *p : std::as_const(m_panely))
+  for (QWidget *p : m_boxy.panely())
     p->setVisible(false);
   TDokladEditoru zobrazeny;
   if (m_tabulky)
@@ -657,37 +335,11 @@ void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
     editovatelne = editovatelnaPoleRadku(typDokladu(m_typ)->typLeciv, m_funkcnost, p);
   else if (m_rezim == RezimUpravaRadkyPomucky)
     editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
-  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
-    const bool e = editovatelne.contains(it.key());
-    it.value()->setReadOnly(!e);
-    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
-  }
-  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
-    const bool e = editovatelne.contains(it.key());
-    it.value()->setCteni(!e);
-    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
-  }
-  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
-    it.value()->setEnabled(editovatelne.contains(it.key()));
+  m_boxy.nastavUpravitelne(editovatelne);
   // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
   // stay in the line but out of sight.
-  const bool stareJizdy = p.datoveRozhrani < DatoveRozhrani_DR62_012010;
-  QWidget *jizdy = nullptr;
-  // The labels are looked up among the frame's own label and field pairs: a search of the whole window would walk
-  // every page of the desk at each change of the mode.
-  for (const char *n : {"E_ROdjezd36", "E_RPrijezd36", "E_RDia36"})
-    if (QLineEdit *e = pole(QString::fromLatin1(n)))
-      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
-        for (const auto &[l, w] : r.pole)
-          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
-            if (b->isVisibleTo(b->parentWidget()) != stareJizdy)
-              jizdy = b->parentWidget();
-            l->setVisible(stareJizdy);
-            b->setVisible(stareJizdy);
-          }
-  // The boxes that follow close up, or move aside again, only when the release changes which ones show.
-  if (jizdy)
-    rozmistiPole(jizdy);
+  m_boxy.ukazPole({QStringLiteral("E_ROdjezd36"), QStringLiteral("E_RPrijezd36"), QStringLiteral("E_RDia36")},
+                  p.datoveRozhrani < DatoveRozhrani_DR62_012010);
   const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
@@ -758,20 +410,6 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
-void hx::doklady::TSeznamAkci::pozastav() {
-  m_pozastaven = true;
-  for (QAction *a : std::as_const(m_akce))
-    a->setEnabled(false);
-}
-
-void hx::doklady::TSeznamAkci::obnov(std::initializer_list<QAction *> vzdy) {
-  m_pozastaven = false;
-  for (QAction *a : vzdy)
-    a->setEnabled(true);
-}
-
-void hx::doklady::TSeznamAkci::povol(QAction *a, bool povoleno) const { a->setEnabled(povoleno && !m_pozastaven); }
-
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
   // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
   m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
@@ -796,49 +434,12 @@ bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
 }
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
-  const QString &t = m_typ;
-  for (const Pole &d : poleZahlavi()) {
-    if (!proTyp(d, t) || !*d.pole)
-      continue;
-    QString text;
-    if (t == QLatin1String("12"))
-      text = textPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole);
-    else if (t == QLatin1String("14"))
-      text = textPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole);
-    else if (t == QLatin1String("34"))
-      text = textPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole);
-    else if (t == QLatin1String("36"))
-      text = textPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole);
-    if (text.isEmpty())
-      text = textPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole);
-    nastav(QString::fromLatin1(d.prefix) + t, text);
-  }
-  for (int i = 0; i < 4; ++i)
-    nastav(QStringLiteral("E_ODia%1").arg(i + 1) + t, m_doklad.ostatniDiagnozy.value(i));
-  nastav(QStringLiteral("E_Nahrady") + t, m_doklad.nahrady.join(QLatin1Char(',')));
-  nastav(QStringLiteral("E_Dokl") + t, m_doklad.hlavicka.dokl ? QString::number(m_doklad.hlavicka.dokl) : QString());
+  for (const auto &[nazev, text] : textyZahlavi(m_doklad, m_typ))
+    nastav(nazev, text);
 }
 
 void THX_F_DOKPOJ01::prectiZahlavi() {
-  const QString &t = m_typ;
-  for (const Pole &d : poleZahlavi()) {
-    if (!proTyp(d, t) || !*d.pole)
-      continue;
-    const QString text = hodnota(QString::fromLatin1(d.prefix) + t);
-    nastavPole(TRec_PojDoklady::recordInfo(), &m_doklad.hlavicka, d.pole, text);
-    nastavPole(TRec_PojDoklady12::recordInfo(), &m_doklad.hlavicka12, d.pole, text);
-    nastavPole(TRec_PojDoklady14::recordInfo(), &m_doklad.hlavicka14, d.pole, text);
-    nastavPole(TRec_PojDoklady34::recordInfo(), &m_doklad.hlavicka34, d.pole, text);
-    nastavPole(TRec_PojDoklady36::recordInfo(), &m_doklad.hlavicka36, d.pole, text);
-  }
-  QStringList o;
-  for (int i = 0; i < 4; ++i) {
-    const QString dia = hodnota(QStringLiteral("E_ODia%1").arg(i + 1) + t).trimmed().toUpper();
-    if (!dia.isEmpty())
-      o << dia;
-  }
-  if (typDokladu(t) && typDokladu(t)->ostatnichDiagnoz > 0)
-    m_doklad.ostatniDiagnozy = o;
+  hx::doklady::prectiZahlavi(m_doklad, m_typ, [this](const QString &nazev) { return hodnota(nazev); });
 }
 
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
@@ -847,31 +448,12 @@ void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const Q
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, typ))
-      continue;
-    const QVariant v = r.value(QString::fromLatin1(d.pole));
-    nastav(QString::fromLatin1(d.prefix) + typ, jeCas(d.pole) ? textCasu(v) : textHodnoty(v, desetinyPole(d.pole)));
-  }
+  for (const auto &[nazev, text] : textyRadku(r, typ))
+    nastav(nazev, text);
 }
 
-QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *tab, const QString &typ, QSqlRecord r) const {
-  for (const Pole &d : poleRadku()) {
-    if (!proTyp(d, typ))
-      continue;
-    const QString nazev = QString::fromLatin1(d.pole);
-    const QString text = hodnota(QString::fromLatin1(d.prefix) + typ);
-    const int k = r.indexOf(nazev);
-    if (k < 0)
-      continue;
-    r.setValue(k, jeCas(d.pole) ? hodnotaCasu(text) : hodnotaTextu(text, QMetaType::Type(r.field(k).metaType().id())));
-    if (nazev == QLatin1String("lok")) {
-      r.setValue(QStringLiteral("kva"), text.trimmed().left(1));
-      r.setValue(QStringLiteral("zub"), text.trimmed().mid(1, 1));
-    }
-  }
-  Q_UNUSED(tab);
-  return r;
+QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *, const QString &typ, QSqlRecord r) const {
+  return hx::doklady::prectiRadek(std::move(r), typ, [this](const QString &nazev) { return hodnota(nazev); });
 }
 
 void THX_F_DOKPOJ01::ukonciZmenu() {
@@ -883,6 +465,60 @@ void THX_F_DOKPOJ01::ukonciZmenu() {
   m_radek = -1;
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
+}
+
+bool THX_F_DOKPOJ01::zahajZmenu() {
+  if (m_zmena)
+    return true;
+  const TRec_PojDoklady &h = m_doklad.hlavicka;
+  StavZmeny stav = StavZmeny::Povolena;
+  try {
+    stav = ZahajZmenuDokladu(ADO_SpojeniUpdate.db(), h, *Q_Doklady_Update);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Změna dokladu"), e.zprava()});
+    return false;
+  }
+  if (stav != StavZmeny::Povolena) {
+    const auto [titulek, text] = textStavuZmeny(stav);
+    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text});
+    return false;
+  }
+  Pre_Rec_PojDoklady = h;
+  m_zmena = true;
+  return true;
+}
+
+bool THX_F_DOKPOJ01::ZruseniDokladu() {
+  if (m_zmena || m_doklad.hlavicka.id.isNull())
+    return false;
+  // The overview checks the delete right of the documents; cancelling from the editor needs it as well.
+  if (!HX_F_DMOPR || !HX_F_DM || !HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK")).z) {
+    if (HX_F_DMOPR)
+      HX_F_DMOPR->ZobrazChybuOpravneni(QStringLiteral("Zrušení dokladu pro pojišťovnu"));
+    return false;
+  }
+  if (!zahajZmenu())
+    return false;
+  const TRec_PojDoklady h = m_doklad.hlavicka;
+  bool zruseno = false;
+  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení dokladu pro pojišťovnu"),
+                           QStringLiteral("Opravdu si přejete zrušit vybraný doklad?"), QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No}) == QMessageBox::Yes) {
+    try {
+      hx::doklady::ZruseniDokladu(ADO_SpojeniUpdate.db(), h, *Q_Doklady_Update);
+      zruseno = true;
+    } catch (const EHX_Databaze &e) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Zrušení dokladu"), textChybyZruseni(e.zprava())});
+    }
+  }
+  if (zruseno) {
+    m_doklad.hlavicka = {};
+    SkryjPanelyTypu();
+  }
+  ukonciZmenu();
+  if (ParentObject_ZobrazDoklady)
+    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  return zruseno;
 }
 
 bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
@@ -940,6 +576,100 @@ void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
     h.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
   }
   ZalozDoklad(0, h);
+}
+
+bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
+  if (m_funkcnost != FunkcnostKartaPacienta)
+    return false;
+  auto *deska = qobject_cast<THX_F_DESK01 *>(m_parentForm);
+  QString dia;
+  if (!deska || !deska->NactiDiaDekursu(TDateTime::today(), dia))
+    return false;
+  Dia = dia.trimmed();
+  return !Dia.isEmpty();
+}
+
+bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, TDokladEditoru &novy) {
+  KontextZalozeni k;
+  k.funkcnost = m_funkcnost;
+  k.pacId = Akt_Rec_Kartoteka.id;
+  k.evidence = Akt_Rec_KartotekaEvidence;
+  const QDate dnes = QDate::currentDate();
+  k.dnes = TDateTime::fromDate(dnes.year(), dnes.month(), dnes.day());
+  k.rok = qint16(dnes.year());
+  k.mesic = qint8(dnes.month());
+  if (HX_F_DM) {
+    k.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
+    if (HX_F_DM->Rec_Akt_Obdobi.rok != 0) {
+      k.rok = HX_F_DM->Rec_Akt_Obdobi.rok;
+      k.mesic = HX_F_DM->Rec_Akt_Obdobi.mesic;
+    }
+    k.vychozi = HX_F_DM->Rec_Param_DokPoj;
+  }
+  k.datoveRozhrani = parametry().datoveRozhrani;
+  const TDateTime den = posledniDen(k.rok, k.mesic);
+  const QString typ = typZalozeni(zadany.typdok, Akt_Rec_KartotekaEvidence);
+  if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06"))
+    NactiDiagnozuDekursu(k.diagnozaDne);
+  qint32 dokl = 0;
+  try {
+    const QSqlDatabase db = ADO_Spojeni.db();
+    if (m_funkcnost == FunkcnostKartaPacienta) {
+      TRec_KartotekaPojisteni p{};
+      if (!PojisteniPacienta(db, k.pacId, den, p)) {
+        hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Pojištění pacienta"),
+                                    QStringLiteral("Pacient nemá nastavené pojištění pro dané období!")});
+        return false;
+      }
+      k.pojisteni = p;
+    }
+    if (!PridelCisloDokladu(db, k.rok, rada(), dokl)) {
+      hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()});
+      if (m_funkcnost == FunkcnostSamostatnyDoklad && ParentObject_ZpetDoklad)
+        zavolej(ParentObject_ZpetDoklad);
+      return false;
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Založení dokladu"), e.zprava()});
+    return false;
+  }
+  k.lekar = [den](const QString &icl) -> std::optional<TRec_CisLek> {
+    TRec_CisLek l{};
+    l.kod_icl = icl;
+    l.datz = den;
+    return NactiRec_CisLek(l) ? std::optional(l) : std::nullopt;
+  };
+  k.zadatel = [den](const QString &icl) -> std::optional<TRec_CisZad> {
+    TRec_CisZad z{};
+    z.kod_icl = icl;
+    z.datz = den;
+    return NactiRec_CisZad(z) ? std::optional(z) : std::nullopt;
+  };
+  k.stredisko = [den](const QString &kod) {
+    TRec_CisVar v{};
+    v.kod = kod;
+    v.datz = den;
+    return !kod.isEmpty() && NactiRec_CisVar(v);
+  };
+  k.kodDopPojistovny = [](const QString &kodpoj) {
+    TRec_CisPoj p{};
+    p.kodpoj = kodpoj;
+    return NactiRec_CisPoj(p) ? p.vychoziKodDop : QString();
+  };
+  TDokladEditoru dany;
+  dany.hlavicka = zadany;
+  TDokladEditoru zdroj;
+  if (m_doklad.hlavicka.typdok == typ)
+    zdroj = m_doklad;
+  try {
+    if (funkce & hx::desk::ZalozDokladDalsiDoklad)
+      NactiRozsireniPredchoziho(ADO_Spojeni.db(), typ, dany);
+    novy = ZalozHlavicku(typ, funkce, zdroj, dany, k, dokl);
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Založení dokladu"), e.zprava()});
+    return false;
+  }
+  return true;
 }
 
 void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) {

@@ -4,9 +4,11 @@
 
 #include "billing/documents/kontroly_dokladu.h"
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/pole_editoru.h"
 #include "billing/documents/radky_dokladu.h"
 #include "billing/documents/rezimy_dokladu.h"
 #include "billing/documents/sekvence_kontrol.h"
+#include "billing/documents/seznam_akci.h"
 #include "billing/documents/ulozeni_dokladu.h"
 
 #include "desk/sluzby_desky.h"
@@ -40,28 +42,6 @@ class QLineEdit;
 class THX_F_Ciselnik;
 class TVkComboBox;
 class TVkDBGrid;
-
-namespace hx::doklady {
-
-/// The actions of a page, suspended and resumed together as the page is left and shown again: a suspended action is
-/// disabled whatever its refresh allows, so neither its shortcut nor a button or menu item bound to it reaches it.
-/// A list starts suspended, as its page is not shown yet.
-class TSeznamAkci {
-public:
-  void pridej(QAction *a) { m_akce << a; }
-  bool pozastaven() const { return m_pozastaven; }
-  void pozastav();
-  /// Resumes the list: `vzdy`, the actions no refresh sets, are enabled; the rest wait for the page's refresh.
-  void obnov(std::initializer_list<QAction *> vzdy);
-  /// Enables an action as its refresh allows, unless the list is suspended.
-  void povol(QAction *a, bool povoleno) const;
-
-private:
-  QList<QAction *> m_akce;
-  bool m_pozastaven = true;
-};
-
-} // namespace hx::doklady
 
 /// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
 /// standalone document window. The hosts read its public state and get told through the callbacks.
@@ -228,29 +208,9 @@ public:
   THX_F_HISDOKPOJ01 *HX_FR_HISDOKPOJ01 = nullptr;
   THX_F_ZASTUPCIDOKPOJ01 *HX_FR_ZASTUPCIDOKPOJ01 = nullptr;
 
-  /// One box of a panel: the name prefix (the type follows it), its label and the field it shows.
-  struct Pole {
-    const char *prefix;
-    const char *popisek;
-    const char *pole;
-    QStringList typy; ///< empty: every type
-  };
-
 private:
-  /// The codebook a box's pick button opens.
-  enum class TVyber { Zadny, Diagnoza, Lekar, Zadatel, Odbornost, Stredisko, PSymbol, Pojistovna, Pracoviste, Vykon, Produkt,
-                      Pomucka, Doprava, Nahrada };
-  static TVyber vyberPole(const QString &prefix, const QString &typ);
-  /// The box of a panel: a codebook list, an edit with a pick button, or a plain edit, with its mask and case.
-  QWidget *vytvorPole(QWidget *panel, const Pole &d, const QString &typ);
-  /// The codebook of a list box (by its name), the main window's or, without it, the editor's own.
-  const THX_F_Ciselnik *ciselnikPole(const QString &nazev);
-  QString hodnotaVyberu(const QString &nazev) const;
-  void nastavVyber(const QString &nazev, const QString &hodnota);
   /// Leaving the main diagnosis of an injury adds the workplace's linked diagnosis to the other diagnoses.
   void VazbaDiaS(const QString &typ);
-  /// The pick of the box's codebook; only into an enabled box that is not read-only.
-  void vyberKod(QLineEdit *e, TVyber v);
   void vytvorPanely();
   /// The side panel with the history and the representatives at its stored width.
   QWidget *vytvorDoplnky(QSplitter *rodic);
@@ -261,21 +221,13 @@ private:
   void nastavGridyTypu();
   /// Stores the layouts of the tables the line grids show.
   void ulozGridy();
-  /// The boxes of the type in a grid of `sloupcu` label-box pairs a row; the grid's next free row.
-  int pridejPole(QWidget *panel, const QList<Pole> &popisy, const QString &t, int sloupcu);
-  QWidget *panelZahlavi(const QString &t);
-  QWidget *panelRadku(const QString &t, QWidget *rodic);
-  /// The line panel's save and back buttons, running the actions of its page, beside its last boxes.
-  void tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu);
-  /// Places the panel's shown boxes one after another, a hidden one taking no room, and its buttons after them.
-  void rozmistiPole(QWidget *panel);
   /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
   void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
   void T_AfterZpetDokladTimer();
   void T_AfterUlozeniDokladuTimer();
-  QLineEdit *pole(const QString &nazev) const { return m_pole.value(nazev); }
-  QString hodnota(const QString &nazev) const;
-  void nastav(const QString &nazev, const QString &text);
+  QLineEdit *pole(const QString &nazev) const { return m_boxy.pole(nazev); }
+  QString hodnota(const QString &nazev) const { return m_boxy.hodnota(nazev); }
+  void nastav(const QString &nazev, const QString &text) { m_boxy.nastav(nazev, text); }
   void ZobrazPanelyTypu(const QString &typdok);
   void SkryjPanelyTypu();
   void NastavOvladaniRezimu();
@@ -299,9 +251,12 @@ private:
   /// The line panel follows the current row of a line grid while the document is browsed.
   void pripojPosunMrizek();
   void pripojUdalostiPoli();
-  /// The transport code of the 36 header at the line's date: -1 not found, 0 its amount fixed by the codebook,
-  /// 1 priced by the contracted rate.
-  int sazbaDopravy36(TRec_CisDOP &dop);
+  /// The routines of a box that follow what is typed into it: the insured-number lookup, capitals, code tails,
+  /// codebook prices, the requester picked by Enter.
+  void pripojZmenyPole(const QString &n, QLineEdit *e);
+  /// The routines run as the user enters a box: a selection to overtype, a default filled in.
+  void pripojVstupyPole(const QString &n, QLineEdit *e);
+  void pripojVstupyTlacitek();
   /// The date of the trip being typed; today when it holds none.
   TDateTime denJizdy36() const;
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
@@ -338,8 +293,6 @@ private:
   /// The table and line type of the line being edited; null when none.
   std::pair<hx::doklady::TPametovaTabulka *, QString> radekVUprave() const;
   bool radekNezmenen() const;
-  /// The price decision of a drug or aid line against the codebook price.
-  void rozhodniCenu(TRec_PojLeciva &radek, Currency cenik);
   /// A drug or aid line valued by the codebook and its price decided; the codebook's name of the item.
   QString ocenPolozku(TRec_PojLeciva &radek);
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
@@ -388,16 +341,5 @@ private:
   int m_sirkaDoplnku = 0;
   /// Every action of the editor's own lists (document, header, lines).
   hx::doklady::TSeznamAkci m_akce;
-  QHash<QString, QWidget *> m_panely;
-  /// How a panel of boxes stands: label-box pairs a row, its pairs in order, the buttons after them.
-  struct RozmisteniPanelu {
-    int sloupcu = 1;
-    QList<std::pair<QLabel *, QWidget *>> pole;
-    QLayout *tlacitka = nullptr;
-  };
-  QHash<const QWidget *, RozmisteniPanelu> m_rozmisteni;
-  QHash<QString, QLineEdit *> m_pole;
-  QHash<QString, TVkComboBox *> m_vybery;
-  QHash<QString, QCheckBox *> m_zaskrtnuti;
-  QHash<QString, std::shared_ptr<THX_F_Ciselnik>> m_ciselniky;
+  hx::doklady::TPoleEditoru m_boxy{this};
 };

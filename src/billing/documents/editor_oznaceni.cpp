@@ -78,9 +78,7 @@ bool THX_F_DOKPOJ01::KontrolaOpravneni(const char *pravo) {
   return false;
 }
 
-TPametovaTabulka *THX_F_DOKPOJ01::tabulkaDruhu(DruhRadku druh) const {
-  return druh == DruhRadku::Vykony ? m_doklad.vykony : druh == DruhRadku::Leciva ? m_doklad.leciva : m_doklad.pomucky;
-}
+TPametovaTabulka *THX_F_DOKPOJ01::tabulkaDruhu(DruhRadku druh) const { return hx::doklady::tabulkaDruhu(m_doklad, druh); }
 
 TVkDBGrid *THX_F_DOKPOJ01::gridDruhu(DruhRadku druh) const {
   return druh == DruhRadku::Vykony ? G_Vykony : druh == DruhRadku::Leciva ? G_Leciva : G_Pomucky;
@@ -114,25 +112,13 @@ void THX_F_DOKPOJ01::OznaceniVsechRadek(DruhRadku druh, bool Oznacit) {
 void THX_F_DOKPOJ01::ZneplatneniRadku(DruhRadku druh) {
   if (!KontrolaOpravneni(kPravoZneplatneni))
     return;
-  if (m_doklad.hlavicka.davka == 0) {
-    const auto [titulek, text] = textPlatnosti(ChybaPlatnosti::Nevyuctovan);
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text});
-    return;
-  }
-  TPametovaTabulka *t = tabulkaDruhu(druh);
-  const int i = gridDruhu(druh)->currentIndex().row();
-  if (!t || i < 0 || i >= t->pocet())
-    return;
-  const bool neplatny = !t->radek(i).value(QStringLiteral("neplatny")).toBool();
   QString zprava;
-  const ChybaPlatnosti c = NastavPlatnostRadku(ADO_SpojeniUpdate.db(), m_doklad.hlavicka.id, druh,
-                                               t->radek(i).value(QStringLiteral("id")).toUuid(), neplatny, &zprava);
-  if (c != ChybaPlatnosti::Zadna) {
-    const auto [titulek, text] = textPlatnosti(c, zprava);
-    hx::ui::zobrazZpravu(this, {c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
+  const ChybaPlatnosti c =
+      prepniPlatnostRadku(ADO_SpojeniUpdate.db(), m_doklad, druh, gridDruhu(druh)->currentIndex().row(), &zprava);
+  if (c == ChybaPlatnosti::Zadna)
     return;
-  }
-  t->nastav(i, QStringLiteral("neplatny"), neplatny);
+  const auto [titulek, text] = textPlatnosti(c, zprava);
+  hx::ui::zobrazZpravu(this, {c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
 }
 
 void THX_F_DOKPOJ01::ZahajPreuctovaniDokladu() {

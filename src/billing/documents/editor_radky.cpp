@@ -1,6 +1,7 @@
 // The editor's line cycles: procedure lines of 01 ... 80, the drug lines and drug documents, the aids of 12 and 14,
 // with their checks, valuation, price decisions, bound lines and limits.
 #include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/ulozeni_radku.h"
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 #include "billing/documents/zahlavi_dokladu.h"
@@ -16,8 +17,6 @@
 using namespace hx::doklady;
 
 namespace {
-
-bool maZapisVykonu(const QString &t) { return t == QLatin1String("01") || t == QLatin1String("01s") || t == QLatin1String("06"); }
 
 /// The first box of a procedure line of the type (the frame's boxes carry the field's short name).
 QString prvniPoleVykonu(const QString &t, bool novy) {
@@ -83,17 +82,11 @@ int THX_F_DOKPOJ01::ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRe
 }
 
 void THX_F_DOKPOJ01::ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony) {
-  const QDate d = Rec_PojVykony.datVyk.toDate();
-  if (!d.isValid() || d < QDate(2008, 1, 1) || d > QDate(2014, 12, 31))
-    return;
   if (!HX_F_DM || !HX_F_DM->Rec_Param_Ucty.AutomatickyZakladatRegulacniPoplatky || m_funkcnost != FunkcnostKartaPacienta ||
       !ParentObject_ZaznamenejRegulacniPoplatek)
     return;
   TRec_Cenik c{};
-  c.typ = QStringLiteral("V");
-  c.kod = Rec_PojVykony.kod;
-  c.datz = Rec_PojVykony.datVyk;
-  if (!NactiRec_Cenik(c) || !c.regPopl)
+  if (!maRegulacniPoplatek(Rec_PojVykony, c))
     return;
   bool zaznamenan = false;
   try {
@@ -306,61 +299,18 @@ bool THX_F_DOKPOJ01::ulozRadekVykonu() {
   QSqlRecord radek = prectiRadek(t, m_typ, oprava ? t->radek(m_radek) : t->prazdnyRadek());
   if (!oprava)
     radek.setValue(QStringLiteral("id"), QUuid::createUuid());
-  const TRec_PojDoklady &h = m_doklad.hlavicka;
-  const KontextRadku k = kontextRadku();
-  VysledekKontroly v;
-  QString naz;
-  if (maZapisVykonu(m_typ) || m_typ == QLatin1String("34")) {
-    TRec_PojVykony r = zRadku<TRec_PojVykony>(radek);
-    v = KontrolaRadkyVykonu(m_typ, h, r, k);
-    if (!v.ok) {
-      fokus(v.pole);
-      return false;
-    }
-    if (m_typ == QLatin1String("34")) {
-      OcenDopravu34(r, naz);
-      zapisDoRadku(r, radek);
-    } else {
-      OcenVykon(h, r, naz);
-      if (!oprava)
-        r.id = QUuid(); // the table gives a new row its own id
-      if (const int i = ZapisVykonu(h, r, naz, TRec_CisVykonyVazby{}, 0); i >= 0)
-        G_Vykony->setCurrentIndex(t->index(i, 0));
-      return true;
-    }
-  } else if (m_typ == QLatin1String("05")) {
-    TRec_PojVykony05 r = zRadku<TRec_PojVykony05>(radek);
-    v = KontrolaRadkyVykonu05(h, r, k);
-    if (!v.ok) {
-      fokus(v.pole);
-      return false;
-    }
-    OcenVykon05(h, r, naz);
-    zapisDoRadku(r, radek);
-    if (!oprava) {
-      TRec_PojVykony p{};
-      PrevedRec_PojVykony05NaPojVykony(r, p);
-      ZpracujRegulacniVykony(h, p);
-    }
-  } else if (m_typ == QLatin1String("36")) {
-    TRec_PojVykony36 r = zRadku<TRec_PojVykony36>(radek);
-    r.kod = m_doklad.hlavicka36.kodDop;
-    v = KontrolaRadkyVykonu36(h, r, k);
-    if (!v.ok) {
-      fokus(v.pole);
-      return false;
-    }
-    OcenVykon36(r, naz);
-    zapisDoRadku(r, radek);
-  } else {
-    const TRec_PojVykony80 r = zRadku<TRec_PojVykony80>(radek);
-    v = KontrolaRadkyVykonu80(h, r, k);
-    if (!v.ok) {
-      fokus(v.pole);
-      return false;
-    }
+  const TOcenenyVykon o = ocenRadekVykonu(m_typ, m_doklad, radek, kontextRadku(), oprava);
+  if (!o.kontrola.ok) {
+    fokus(o.kontrola.pole);
+    return false;
   }
-  radek.setValue(QStringLiteral("naz"), naz);
+  if (o.sVazbami) {
+    if (const int i = ZapisVykonu(m_doklad.hlavicka, o.vykon, o.naz, TRec_CisVykonyVazby{}, 0); i >= 0)
+      G_Vykony->setCurrentIndex(t->index(i, 0));
+    return true;
+  }
+  if (o.regulacni)
+    ZpracujRegulacniVykony(m_doklad.hlavicka, *o.regulacni);
   G_Vykony->setCurrentIndex(t->index(zapisRadekPrimo(*t, radek, oprava ? m_radek : -1), 0));
   NastavObdobiDokladu(m_doklad, !m_priznaky.novy);
   return true;
@@ -450,22 +400,11 @@ void THX_F_DOKPOJ01::NoveLecivo(bool AutRad) {
     m_doklLeciv = m_doklad.leciva->radek(aktualni).value(QStringLiteral("dokl")).toInt();
   zahajNovyRadek(DruhRadku::Leciva);
   const QString t = typDruhu(DruhRadku::Leciva);
-  QSqlRecord r = m_doklad.leciva->prazdnyRadek();
   const bool neopisovat = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
-  if (!prazdna && AutRad && !neopisovat && aktualni >= 0) {
-    for (const char *f : {"datLec", "typKod", "kod"})
-      r.setValue(QString::fromLatin1(f), m_doklad.leciva->radek(aktualni).value(QString::fromLatin1(f)));
-  } else {
-    r.setValue(QStringLiteral("datLec"), den(TDateTime::today()));
-    r.setValue(QStringLiteral("typKod"), t == QLatin1String("03s") ? QStringLiteral("4") : QStringLiteral("1"));
-  }
-  zobrazHodnoty(r, t);
+  zobrazHodnoty(noveLecivo(*m_doklad.leciva, aktualni, t, !prazdna && AutRad && !neopisovat, TDateTime::today()), t);
   zapamatujNovyRadek();
   if (!prazdna && !novyDokladLeciv) {
-    int naDokladu = 0;
-    for (int i = 0; i < m_doklad.leciva->pocet(); ++i)
-      naDokladu += m_doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt() == m_doklLeciv;
-    if (naDokladu >= 99) {
+    if (pocetLecivDokladu(*m_doklad.leciva, m_doklLeciv) >= 99) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Information, QStringLiteral("Nové léčivo"),
                                   QStringLiteral("Při založení nové řádky léčiva byl překročen maximální počet léčiv (99) na "
                                                  "dokladu.\n\nNový řádek léčiva nelze založit.")});
@@ -484,27 +423,11 @@ bool THX_F_DOKPOJ01::OpravaLeciva() {
   return true;
 }
 
-void THX_F_DOKPOJ01::rozhodniCenu(TRec_PojLeciva &radek, Currency cenik) {
-  if (radek.cena == cenik) {
-    radek.vlastniCena = false;
-    return;
-  }
-  if (HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv &&
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Cena léčivého přípravku"), textVlastniCeny(),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-    radek.vlastniCena = true;
-    return;
-  }
-  radek.cena = cenik;
-  radek.vlastniCena = false;
-}
-
 QString THX_F_DOKPOJ01::ocenPolozku(TRec_PojLeciva &radek) {
-  TRec_PojLeciva cenik = radek;
-  QString naz;
-  OcenLecivo(cenik, naz);
-  rozhodniCenu(radek, cenik.cena);
-  return naz;
+  return hx::doklady::ocenPolozku(radek, HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv, [this] {
+    return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Cena léčivého přípravku"), textVlastniCeny(),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
+  });
 }
 
 bool THX_F_DOKPOJ01::UlozeniLeciva(bool RezimAutomat) {

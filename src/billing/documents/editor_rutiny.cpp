@@ -2,6 +2,8 @@
 // date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's fields, the
 // trip amount of type 36 and the capitalised transport addresses.
 #include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/doplneni_poli.h"
+#include "billing/documents/udalosti_poli.h"
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 
@@ -14,8 +16,6 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QFocusEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -23,154 +23,102 @@
 
 using namespace hx::doklady;
 
-namespace {
-
-/// Hands a box's focus changes to the editor.
-class TFiltrPole : public QObject {
-public:
-  TFiltrPole(QObject *rodic, std::function<void(bool vstup)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
-      m_f(e->type() == QEvent::FocusIn);
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<void(bool)> m_f;
-};
-
-/// Hands a button's focus-in, with its reason, to the editor.
-class TFiltrVstupu : public QObject {
-public:
-  TFiltrVstupu(QObject *rodic, std::function<void(Qt::FocusReason)> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::FocusIn)
-      m_f(static_cast<QFocusEvent *>(e)->reason());
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<void(Qt::FocusReason)> m_f;
-};
-
-/// Hands Enter in a box to the editor; the key is swallowed when the handler says so.
-class TFiltrKlavesy : public QObject {
-public:
-  TFiltrKlavesy(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int k = static_cast<QKeyEvent *>(e)->key();
-      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && m_f())
-        return true;
-    }
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  std::function<bool()> m_f;
-};
-
-void priVstupu(QLineEdit *e, std::function<void()> f) {
-  e->installEventFilter(new TFiltrPole(e, [e, f = std::move(f)](bool vstup) {
-    if (vstup && !e->isReadOnly())
-      // After the box's own focus handling, which sets the selection of a tabbed box.
-      QTimer::singleShot(0, e, f);
-  }));
-}
-
-QDate posledniDenMesice(qint16 rok, qint8 mesic) {
-  const QDate d(rok, mesic, 1);
-  return d.isValid() ? d.addMonths(1).addDays(-1) : QDate::currentDate();
-}
-
-} // namespace
-
 void THX_F_DOKPOJ01::pripojUdalostiPoli() {
-  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
-  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
-    const QString n = it.key();
-    QLineEdit *e = it.value();
-    if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
-        n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
-      connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
-      e->installEventFilter(new TFiltrPole(e, [this, n](bool vstup) {
-        // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
-        if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
-            QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
-          m_cisloDopsano = true;
-          DohledejPojistence();
-          m_cisloDopsano = false;
-        }
-        AktEditaceCisPojist = vstup;
-      }));
-    } else if (adresy34.contains(n)) {
-      connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
-        const int kurzor = e->cursorPosition();
-        e->setText(VelkePrvniPismeno(text));
-        e->setCursorPosition(kurzor);
-      });
-    }
-    if (n.startsWith(QLatin1String("E_ICP")))
-      priVstupu(e, [e] {
-        const auto [od, delka] = nulovyKonecICP(e->text());
-        if (od >= 0)
-          e->setSelection(od, delka);
-      });
-    else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
-      priVstupu(e, [e] { e->setSelection(0, 2); });
-    if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
-        n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
-      connect(e, &QLineEdit::editingFinished, this, [e] {
-        if (!e->isReadOnly())
-          e->setText(doplnKodNa7(e->text()));
-      });
-    if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
-      connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
-        if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
-          NastavCenuLeciva();
-      });
-    if (n.startsWith(QLatin1String("E_RCena")))
-      priVstupu(e, [this, e] {
-        NastavCenuLeciva();
-        e->selectAll();
-      });
-    if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
-      const bool zadatel = n.contains(QLatin1String("Zad"));
-      priVstupu(e, [this, e, n, zadatel] {
-        if (zadatel) {
-          const QString odb = QStringLiteral("E_OdbZad") + m_typ;
-          if (hodnota(odb).isEmpty()) {
-            NastavUdajeZadatele();
-            if (QLineEdit *o = pole(odb))
-              o->selectAll();
-          }
-          return;
-        }
-        const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
-        const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
-                                : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
-                                                                        : p->PSymbolLekareNastavovatVzdy);
-        if (e->text().isEmpty() || vzdy) {
-          NastavUdajeLekare();
-          e->selectAll();
-        }
-      });
-    }
-    if (n == QLatin1String("E_RPma36"))
-      priVstupu(e, [this] { DoplnPma36(); });
-    if (n == QLatin1String("E_IndSkupinaCena14"))
-      priVstupu(e, [this, e] {
-        NastavCenuIndSkupiny14();
-        e->selectAll();
-      });
-    if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
-      e->installEventFilter(new TFiltrKlavesy(e, [this, e] { return HledejZadatele(e); }));
-    if (n == QLatin1String("E_RDat36"))
-      connect(e, &QLineEdit::editingFinished, this, [this, e] {
-        if (!e->isReadOnly())
-          NastavEditaciPma36();
-      });
+  for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
+    pripojZmenyPole(it.key(), it.value());
+    pripojVstupyPole(it.key(), it.value());
   }
+  pripojVstupyTlacitek();
+}
+
+void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
+  static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
+  if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
+      n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
+    connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
+    priZmeneFokusu(e, [this, n](bool vstup) {
+      // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
+      if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
+          QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
+        m_cisloDopsano = true;
+        DohledejPojistence();
+        m_cisloDopsano = false;
+      }
+      AktEditaceCisPojist = vstup;
+    });
+  } else if (adresy34.contains(n)) {
+    connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
+      const int kurzor = e->cursorPosition();
+      e->setText(VelkePrvniPismeno(text));
+      e->setCursorPosition(kurzor);
+    });
+  }
+  if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
+      n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      if (!e->isReadOnly())
+        e->setText(doplnKodNa7(e->text()));
+    });
+  if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
+    connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
+      if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
+        NastavCenuLeciva();
+    });
+  if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
+    priEnteru(e, [this, e] { return HledejZadatele(e); });
+  if (n == QLatin1String("E_RDat36"))
+    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+      if (!e->isReadOnly())
+        NastavEditaciPma36();
+    });
+}
+
+void THX_F_DOKPOJ01::pripojVstupyPole(const QString &n, QLineEdit *e) {
+  if (n.startsWith(QLatin1String("E_ICP")))
+    priVstupu(e, [e] {
+      const auto [od, delka] = nulovyKonecICP(e->text());
+      if (od >= 0)
+        e->setSelection(od, delka);
+    });
+  else if (n.startsWith(QLatin1String("E_Dat")) || n.startsWith(QLatin1String("E_RDat")))
+    priVstupu(e, [e] { e->setSelection(0, 2); });
+  if (n.startsWith(QLatin1String("E_RCena")))
+    priVstupu(e, [this, e] {
+      NastavCenuLeciva();
+      e->selectAll();
+    });
+  if (n.startsWith(QLatin1String("E_Odb")) || n.startsWith(QLatin1String("E_Stred")) || n.startsWith(QLatin1String("E_PSym"))) {
+    const bool zadatel = n.contains(QLatin1String("Zad"));
+    priVstupu(e, [this, e, n, zadatel] {
+      if (zadatel) {
+        const QString odb = QStringLiteral("E_OdbZad") + m_typ;
+        if (hodnota(odb).isEmpty()) {
+          NastavUdajeZadatele();
+          if (QLineEdit *o = pole(odb))
+            o->selectAll();
+        }
+        return;
+      }
+      const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
+      const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
+                              : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
+                                                                      : p->PSymbolLekareNastavovatVzdy);
+      if (e->text().isEmpty() || vzdy) {
+        NastavUdajeLekare();
+        e->selectAll();
+      }
+    });
+  }
+  if (n == QLatin1String("E_RPma36"))
+    priVstupu(e, [this] { DoplnPma36(); });
+  if (n == QLatin1String("E_IndSkupinaCena14"))
+    priVstupu(e, [this, e] {
+      NastavCenuIndSkupiny14();
+      e->selectAll();
+    });
+}
+
+void THX_F_DOKPOJ01::pripojVstupyTlacitek() {
   // Entering a save button fills in what its save reads: the type-14 header prices the indication group and shows
   // whether it is billed, a drug or aid line takes its codebook price, a trip its contracted amount.
   const auto vlastniCeny = [] { return HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv; };
@@ -190,15 +138,37 @@ void THX_F_DOKPOJ01::pripojUdalostiPoli() {
   priVstupuNaTlacitko(QStringLiteral("BitBtn11"), RezimUpravaRadkyVykonu, [this] { DoplnPma36(); });
 }
 
+void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
+  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
+  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
+    return;
+  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
+  const QString vazba = p.VazbaDiaSDia.trimmed();
+  if (!p.VazbaDiaS || vazba.isEmpty() || !dia->text().trimmed().startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    return;
+  QList<QLineEdit *> ostatni;
+  for (int i = 1; i <= 4; ++i)
+    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
+      ostatni << o;
+  for (const QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
+      return;
+  for (QLineEdit *o : std::as_const(ostatni))
+    if (o->text().trimmed().isEmpty()) {
+      o->setText(vazba);
+      return;
+    }
+}
+
 void THX_F_DOKPOJ01::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {
   auto *b = findChild<QPushButton *>(nazev);
   if (!b)
     return;
   // Before the click that entered it runs the save; coming back to the window on the button enters nothing.
-  b->installEventFilter(new TFiltrVstupu(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
+  priVstupuSDuvodem(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
     if (m_rezim == rezim && duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
       f();
-  }));
+  });
 }
 
 void THX_F_DOKPOJ01::UrciNeuctovatZahlavi14() {
@@ -248,15 +218,8 @@ bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
 void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
   if (m_typ != QLatin1String("14"))
     return;
-  TRec_PojLeciva l{};
-  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  l.datLec = vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime();
-  l.typKod = QStringLiteral("3");
-  l.kod = hodnota(QStringLiteral("E_IndSkupina14")).trimmed();
-  l.mno = 1;
-  QString naz;
-  OcenLecivo(l, naz);
-  nastav(QStringLiteral("E_IndSkupinaCena14"), QString::number(l.cena.toDouble(), 'f', 2));
+  nastav(QStringLiteral("E_IndSkupinaCena14"),
+         cenaIndSkupiny14(hodnota(QStringLiteral("E_DatVyd14")), hodnota(QStringLiteral("E_IndSkupina14"))));
 }
 
 void THX_F_DOKPOJ01::NastavCenuLeciva() {
@@ -274,72 +237,22 @@ void THX_F_DOKPOJ01::NastavCenuLeciva() {
 }
 
 void THX_F_DOKPOJ01::NastavUdajeLekare() {
-  TRec_CisLek l{};
-  l.kod_icl = hodnota(QStringLiteral("E_ICP") + m_typ).trimmed();
-  l.datz = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  if (l.kod_icl.isEmpty() || !NactiRec_CisLek(l))
-    return;
   const TRec_Param_DokPoj p = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj : TRec_Param_DokPoj{};
-  const auto vypln = [this](const QString &nazev, const QString &text, bool vzdy) {
-    if (pole(nazev) && (hodnota(nazev).isEmpty() || vzdy))
-      nastav(nazev, text);
-  };
-  const bool odbornost = !(m_typ == QLatin1String("12") || m_typ == QLatin1String("14") || m_typ == QLatin1String("34"));
-  if (odbornost)
-    vypln(QStringLiteral("E_Odb") + m_typ, l.kod_odb, p.OdbornostLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_Stred") + m_typ, l.kod_var, p.StrediskoLekareNastavovatVzdy);
-  vypln(QStringLiteral("E_PSym") + m_typ, l.psymbol, p.PSymbolLekareNastavovatVzdy);
+  for (const auto &[nazev, text] : udajeLekare(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, p))
+    nastav(nazev, text);
 }
 
 void THX_F_DOKPOJ01::NastavUdajeZadatele() {
-  if (m_typ != QLatin1String("06") && m_typ != QLatin1String("34"))
-    return;
-  const QString icp = hodnota(QStringLiteral("E_ICPZad") + m_typ).trimmed();
-  if (icp.isEmpty())
-    return;
-  const TDateTime den = TDateTime::fromDate(posledniDenMesice(m_doklad.hlavicka.rok, m_doklad.hlavicka.mesic));
-  const QString odb = QStringLiteral("E_OdbZad") + m_typ, stred = QStringLiteral("E_StredZad") + m_typ;
   const bool vzdy = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.OdbornostLekareNastavovatVzdy;
-  TRec_CisZad z{};
-  z.kod_icl = icp;
-  z.datz = den;
-  if (NactiRec_CisZad(z)) {
-    if (hodnota(odb).isEmpty() || vzdy)
-      nastav(odb, z.kod_odb);
-    if (hodnota(stred).isEmpty())
-      nastav(stred, z.kod_var);
-    return;
-  }
-  TRec_CisLek l{};
-  l.kod_icl = icp;
-  l.datz = den;
-  if (!NactiRec_CisLek(l))
-    return;
-  if (hodnota(odb).isEmpty())
-    nastav(odb, l.kod_odb);
-  if (hodnota(stred).isEmpty())
-    nastav(stred, l.kod_var);
+  for (const auto &[nazev, text] : udajeZadatele(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, vzdy))
+    nastav(nazev, text);
 }
 
 TDateTime THX_F_DOKPOJ01::denJizdy36() const {
-  const QDate d = QDate::fromString(hodnota(QStringLiteral("E_RDat36")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  return d.isValid() ? TDateTime::fromDate(d) : TDateTime::today();
+  const TDateTime d = datumPole(hodnota(QStringLiteral("E_RDat36")));
+  return d.isNull() ? TDateTime::today() : d;
 }
 
-int THX_F_DOKPOJ01::sazbaDopravy36(TRec_CisDOP &dop) {
-  dop = {};
-  dop.kod = m_doklad.hlavicka36.kodDop;
-  // The row valid at the day, read whole (a period would only be tested for validity).
-  dop.datz = denJizdy36();
-  try {
-    if (!NactiRec_CisDOP(dop))
-      return -1;
-  } catch (const EHX_Databaze &) {
-    return -1;
-  }
-  const auto a = [](const QString &s) { return s == QLatin1String("A"); };
-  return a(dop.smsaz) || a(dop.smpau) || a(dop.smpmn) ? 1 : 0;
-}
 
 void THX_F_DOKPOJ01::NastavEditaciPma36() {
   QLineEdit *e = pole(QStringLiteral("E_RPma36"));
@@ -347,7 +260,7 @@ void THX_F_DOKPOJ01::NastavEditaciPma36() {
     return;
   TRec_CisDOP dop{};
   // A code the codebook does not know, or one with a contracted rate, keeps the amount open.
-  const bool pevna = sazbaDopravy36(dop) == 0;
+  const bool pevna = sazbaDopravy36(m_doklad.hlavicka36.kodDop, denJizdy36(), dop) == 0;
   e->setReadOnly(pevna);
   e->setFocusPolicy(pevna ? Qt::ClickFocus : Qt::StrongFocus);
 }
@@ -356,22 +269,10 @@ void THX_F_DOKPOJ01::DoplnPma36() {
   QLineEdit *e = pole(QStringLiteral("E_RPma36"));
   if (!e || e->isReadOnly() || m_rezim != RezimUpravaRadkyVykonu)
     return;
-  TRec_CisDOP dop{};
-  if (sazbaDopravy36(dop) != 1)
+  const QString castka =
+      castkaJizdy36(m_doklad, denJizdy36(), hodnota(QStringLiteral("E_RPocet36")).toInt(), hodnota(QStringLiteral("E_RPma36")));
+  if (castka.isEmpty())
     return;
-  TRec_CisSazbyDOP s{};
-  s.kodPoj = m_doklad.hlavicka.kodpoj;
-  s.icp = m_doklad.hlavicka.icp;
-  s.stred = m_doklad.hlavicka.stred;
-  s.kodDop = m_doklad.hlavicka36.kodDop;
-  s.datz = denJizdy36();
-  if (!NactiRec_CisSazbyDOP(s))
-    return;
-  const Currency castka = castkaDopravy36(dop.vakm, hodnota(QStringLiteral("E_RPocet36")).toInt(), s.smCena);
-  const QString typed = hodnota(QStringLiteral("E_RPma36")).trimmed();
-  // A non-zero amount the user typed stays.
-  if (!castka.isZero() && (typed.isEmpty() || QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() == 0)) {
-    nastav(QStringLiteral("E_RPma36"), QString::number(castka.toDouble(), 'f', 2));
-    e->selectAll();
-  }
+  nastav(QStringLiteral("E_RPma36"), castka);
+  e->selectAll();
 }

@@ -44,30 +44,7 @@ bool THX_F_DOKPOJ01::kontrolaZahlavi(const TDokladEditoru &ulozeny) {
     return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Kontrola záhlaví"), text,
                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
   };
-  VysledekKontroly v;
-  // The typed headers carry the fields of their panel; the document's own come from the common header.
-  const auto s = [this](auto h) {
-    const TRec_PojDoklady &c = m_doklad.hlavicka;
-    h.id = c.id;
-    h.pacId = c.pacId;
-    h.pracoviste = c.pracoviste;
-    h.rok = c.rok;
-    h.mesic = c.mesic;
-    h.dokl = c.dokl;
-    h.ldoklpo = c.ldoklpo;
-    h.typdok = c.typdok;
-    return h;
-  };
-  if (m_typ == QLatin1String("12"))
-    v = KontrolaZahlavi12(s(m_doklad.hlavicka12), k);
-  else if (m_typ == QLatin1String("14"))
-    v = KontrolaZahlavi14(s(m_doklad.hlavicka14), k);
-  else if (m_typ == QLatin1String("34"))
-    v = KontrolaZahlavi34(s(m_doklad.hlavicka34), k);
-  else if (m_typ == QLatin1String("36"))
-    v = KontrolaZahlavi36(s(m_doklad.hlavicka36), k);
-  else
-    v = KontrolaZahlavi(m_typ, m_doklad.hlavicka, m_doklad.ostatniDiagnozy, k);
+  const VysledekKontroly v = KontrolaZahlaviDokladu(m_doklad, m_typ, k);
   if (!v.ok) {
     fokus(v.pole);
     // A requester just created: the header is saved once more from the start.
@@ -87,27 +64,14 @@ bool THX_F_DOKPOJ01::UlozeniZahlavi() {
   prectiZahlavi();
   if (!kontrolaZahlavi(ulozeny)) {
     // The buffers stay as they were; the typed fields stay for the user to mend.
-    m_doklad.hlavicka = ulozeny.hlavicka;
-    m_doklad.hlavicka12 = ulozeny.hlavicka12;
-    m_doklad.hlavicka14 = ulozeny.hlavicka14;
-    m_doklad.hlavicka34 = ulozeny.hlavicka34;
-    m_doklad.hlavicka36 = ulozeny.hlavicka36;
-    m_doklad.ostatniDiagnozy = ulozeny.ostatniDiagnozy;
+    vratZahlavi(m_doklad, ulozeny);
     return false;
   }
-  if (m_typ == QLatin1String("14")) {
-    TRec_PojLeciva l{};
-    l.datLec = m_doklad.hlavicka14.datVyd;
-    l.typKod = QStringLiteral("3");
-    l.kod = m_doklad.hlavicka14.indSkupina;
-    l.mno = 1;
-    QString naz;
-    OcenLecivo(l, naz);
-    urciCenuIndSkupiny(m_doklad.hlavicka14, l.cena, HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv, [this] {
+  if (m_typ == QLatin1String("14"))
+    ocenIndSkupinu14(m_doklad.hlavicka14, HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv, [this] {
       return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Cena léčivého přípravku"), textVlastniCeny(),
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes;
     });
-  }
   prevezmiZahlaviDoRadku(m_doklad, m_typ, ulozeny.hlavicka.cispojist);
   if (m_typ == QLatin1String("14"))
     UrciNeuctovat14(m_doklad, skupinaZCiselniku(), UrciDatNar());
@@ -156,19 +120,9 @@ void THX_F_DOKPOJ01::ZpetZahlavi() {
 }
 
 TDateTime THX_F_DOKPOJ01::UrciDatNar() const {
-  if (m_funkcnost == FunkcnostKartaPacienta)
-    return datumNarozeni(Akt_Rec_Kartoteka);
-  if (m_typ == QLatin1String("05") && m_doklad.vykony) {
-    // One person per line: the line being typed, else the current one.
-    const QString c = m_rezim == RezimUpravaRadkyVykonu ? hodnota(QStringLiteral("E_RCisPojist05")) : QString();
-    if (!c.isEmpty())
-      return datumNarozeniZCisla(c);
-    const int i = G_Vykony ? G_Vykony->currentIndex().row() : -1;
-    return i >= 0 && i < m_doklad.vykony->pocet()
-               ? datumNarozeniZCisla(m_doklad.vykony->radek(i).value(QStringLiteral("cisPojist")).toString())
-               : TDateTime();
-  }
-  return datumNarozeniZCisla(m_doklad.hlavicka.cispojist);
+  const QString radek = m_rezim == RezimUpravaRadkyVykonu ? hodnota(QStringLiteral("E_RCisPojist05")) : QString();
+  return datumNarozeniDokladu(m_doklad, m_typ, m_funkcnost == FunkcnostKartaPacienta ? &Akt_Rec_Kartoteka : nullptr, radek,
+                              G_Vykony ? G_Vykony->currentIndex().row() : -1);
 }
 
 void THX_F_DOKPOJ01::DohledejPojistence() {

@@ -78,4 +78,23 @@ ChybaPlatnosti NastavPlatnostRadku(const QSqlDatabase &db, const QUuid &dokladId
   }
 }
 
+TPametovaTabulka *tabulkaDruhu(const TDokladEditoru &d, DruhRadku druh) {
+  return druh == DruhRadku::Vykony ? d.vykony : druh == DruhRadku::Leciva ? d.leciva : d.pomucky;
+}
+
+ChybaPlatnosti prepniPlatnostRadku(const QSqlDatabase &db, const TDokladEditoru &d, DruhRadku druh, int radek,
+                                   QString *zprava) {
+  if (d.hlavicka.davka == 0)
+    return ChybaPlatnosti::Nevyuctovan;
+  TPametovaTabulka *t = tabulkaDruhu(d, druh);
+  if (!t || radek < 0 || radek >= t->pocet())
+    return ChybaPlatnosti::Zadna;
+  const bool neplatny = !t->radek(radek).value(QStringLiteral("neplatny")).toBool();
+  const ChybaPlatnosti c =
+      NastavPlatnostRadku(db, d.hlavicka.id, druh, t->radek(radek).value(QStringLiteral("id")).toUuid(), neplatny, zprava);
+  if (c == ChybaPlatnosti::Zadna)
+    t->nastav(radek, QStringLiteral("neplatny"), neplatny);
+  return c;
+}
+
 } // namespace hx::doklady

@@ -34,4 +34,11 @@ QPair<QString, QString> textPlatnosti(ChybaPlatnosti chyba, const QString &zprav
 ChybaPlatnosti NastavPlatnostRadku(const QSqlDatabase &db, const QUuid &dokladId, DruhRadku druh, const QUuid &radekId,
                                    bool neplatny, QString *zprava = nullptr);
 
+/// The document's line table of the kind; null for a type without it.
+TPametovaTabulka *tabulkaDruhu(const TDokladEditoru &d, DruhRadku druh);
+/// Turns the invalid flag of the row `radek` of the kind's table over: stored as NastavPlatnostRadku does, then
+/// shown in the table. A document not billed yet is `Nevyuctovan`; without such a row nothing is done (`Zadna`).
+ChybaPlatnosti prepniPlatnostRadku(const QSqlDatabase &db, const TDokladEditoru &d, DruhRadku druh, int radek,
+                                   QString *zprava = nullptr);
+
 } // namespace hx::doklady

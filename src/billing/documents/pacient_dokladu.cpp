@@ -61,4 +61,19 @@ void NastavKontroluPojisteni(const QSqlDatabase &db, qint32 pacId) {
                   {pacId});
 }
 
+TDateTime datumNarozeniDokladu(const TDokladEditoru &d, const QString &typ, const TRec_Kartoteka *pacientKarty,
+                               const QString &cisPojistRadku, int aktualni) {
+  if (pacientKarty)
+    return datumNarozeni(*pacientKarty);
+  if (typ == QLatin1String("05") && d.vykony) {
+    // One person per line: the line being typed, else the current one.
+    if (!cisPojistRadku.isEmpty())
+      return datumNarozeniZCisla(cisPojistRadku);
+    return aktualni >= 0 && aktualni < d.vykony->pocet()
+               ? datumNarozeniZCisla(d.vykony->radek(aktualni).value(QStringLiteral("cisPojist")).toString())
+               : TDateTime();
+  }
+  return datumNarozeniZCisla(d.hlavicka.cispojist);
+}
+
 } // namespace hx::doklady

@@ -2,6 +2,8 @@
 // checks and binding rules use, and queuing the patient for the insurer's insured-person check.
 #pragma once
 
+#include "billing/documents/model_dokladu.h"
+
 #include "core/data/records_patients.h"
 #include "core/types/datetime.h"
 
@@ -26,6 +28,11 @@ NalezenyPojistenec DohledejPojistence(const QSqlDatabase &db, const QString &cis
 TDateTime datumNarozeni(const TRec_Kartoteka &pacient);
 /// The birth date from an insured number (a birth number); 0 when it gives none.
 TDateTime datumNarozeniZCisla(const QString &cisPojist);
+/// The birth date of the document's patient: the card's on the desk (`pacientKarty`); on a collective 05 document
+/// the person's of the line being typed (`cisPojistRadku`, when filled) or of the current line `aktualni`; else
+/// the header insured number's. 0 when unknown.
+TDateTime datumNarozeniDokladu(const TDokladEditoru &d, const QString &typ, const TRec_Kartoteka *pacientKarty,
+                               const QString &cisPojistRadku, int aktualni);
 
 /// Queues the patient for the insured-person check: `kontrolaPoj` set when not yet set and the card has a birth
 /// number. Runs in the connection's transaction when one is open.

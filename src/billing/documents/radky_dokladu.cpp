@@ -368,4 +368,23 @@ QSqlRecord novaPomucka(const TPametovaTabulka &t, int aktualni, TDateTime datVyd
   return r;
 }
 
+QSqlRecord noveLecivo(const TPametovaTabulka &t, int aktualni, const QString &typLeciv, bool opisovat, TDateTime dnes) {
+  QSqlRecord r = t.prazdnyRadek();
+  if (opisovat && aktualni >= 0 && aktualni < t.pocet()) {
+    for (const char *f : {"datLec", "typKod", "kod"})
+      r.setValue(QString::fromLatin1(f), t.radek(aktualni).value(QString::fromLatin1(f)));
+    return r;
+  }
+  r.setValue(QStringLiteral("datLec"), den(dnes));
+  r.setValue(QStringLiteral("typKod"), typLeciv == QLatin1String("03s") ? QStringLiteral("4") : QStringLiteral("1"));
+  return r;
+}
+
+int pocetLecivDokladu(const TPametovaTabulka &t, qint32 dokl) {
+  int n = 0;
+  for (int i = 0; i < t.pocet(); ++i)
+    n += t.radek(i).value(QStringLiteral("dokl")).toInt() == dokl;
+  return n;
+}
+
 } // namespace hx::doklady

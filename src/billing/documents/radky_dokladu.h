@@ -78,5 +78,10 @@ QSqlRecord novyVykon(const TPametovaTabulka &t, int aktualni, const TDokladEdito
                      const TRec_KartotekaEvidence &karta, const PredvyplneniVykonu &p);
 /// The new aid line: the voucher's date, type "3" on an empty table, else the type and code of the current row.
 QSqlRecord novaPomucka(const TPametovaTabulka &t, int aktualni, TDateTime datVyd);
+/// The new drug line of a drug document of the type ("03", "03s"): the date, kind and code of the current row
+/// `aktualni` when `opisovat` and it exists; else `dnes` and the kind "1" ("4" for the dental "03s").
+QSqlRecord noveLecivo(const TPametovaTabulka &t, int aktualni, const QString &typLeciv, bool opisovat, TDateTime dnes);
+/// The drug lines of the drug document `dokl`, of which one document holds at most 99.
+int pocetLecivDokladu(const TPametovaTabulka &t, qint32 dokl);
 
 } // namespace hx::doklady

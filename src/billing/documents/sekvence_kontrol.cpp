@@ -311,4 +311,28 @@ VysledekKontroly KontrolaRadkyPomucky(const QString &t, const TRec_PojDoklady &h
   return proved(kroky);
 }
 
+VysledekKontroly KontrolaZahlaviDokladu(const TDokladEditoru &d, const QString &typdok, const KontextZahlavi &k) {
+  const auto s = [&d](auto h) {
+    const TRec_PojDoklady &c = d.hlavicka;
+    h.id = c.id;
+    h.pacId = c.pacId;
+    h.pracoviste = c.pracoviste;
+    h.rok = c.rok;
+    h.mesic = c.mesic;
+    h.dokl = c.dokl;
+    h.ldoklpo = c.ldoklpo;
+    h.typdok = c.typdok;
+    return h;
+  };
+  if (typdok == QLatin1String("12"))
+    return KontrolaZahlavi12(s(d.hlavicka12), k);
+  if (typdok == QLatin1String("14"))
+    return KontrolaZahlavi14(s(d.hlavicka14), k);
+  if (typdok == QLatin1String("34"))
+    return KontrolaZahlavi34(s(d.hlavicka34), k);
+  if (typdok == QLatin1String("36"))
+    return KontrolaZahlavi36(s(d.hlavicka36), k);
+  return KontrolaZahlavi(typdok, d.hlavicka, d.ostatniDiagnozy, k);
+}
+
 } // namespace hx::doklady

@@ -40,6 +40,9 @@ VysledekKontroly KontrolaZahlavi12(const TRec_PojDoklady12 &h, const KontextZahl
 VysledekKontroly KontrolaZahlavi14(const TRec_PojDoklady14 &h, const KontextZahlavi &k);
 VysledekKontroly KontrolaZahlavi34(const TRec_PojDoklady34 &h, const KontextZahlavi &k);
 VysledekKontroly KontrolaZahlavi36(const TRec_PojDoklady36 &h, const KontextZahlavi &k);
+/// The header sequence of the type on the document's headers: a typed header carries the fields of its panel and
+/// takes the document's own (id, patient, workplace, period, number, type) from the common one.
+VysledekKontroly KontrolaZahlaviDokladu(const TDokladEditoru &d, const QString &typdok, const KontextZahlavi &k);
 
 /// What the line sequences need besides the header and the line.
 struct KontextRadku {

@@ -1,6 +1,8 @@
 // The header edit cycle's rules on the lines, the indication group's price and the first fields.
 #include "billing/documents/zahlavi_dokladu.h"
 
+#include "billing/documents/kontroly_dokladu.h"
+
 #include <QtCore/QDateTime>
 
 namespace hx::doklady {
@@ -89,6 +91,26 @@ QString polePrvniZahlavi(const QString &typdok, TDatoveRozhrani dr) {
                                             {"06", "E_ICPZad06"}, {"12", "CB_Uhrada12"}, {"34", "E_ICP34"},
                                             {"36", "E_ICPZad36"}, {"80", "E_ICP80"}};
   return p.value(typdok);
+}
+
+void ocenIndSkupinu14(TRec_PojDoklady14 &h, bool vlastniCenyLeciv, const std::function<bool()> &zachovat) {
+  TRec_PojLeciva l{};
+  l.datLec = h.datVyd;
+  l.typKod = QStringLiteral("3");
+  l.kod = h.indSkupina;
+  l.mno = 1;
+  QString naz;
+  OcenLecivo(l, naz);
+  urciCenuIndSkupiny(h, l.cena, vlastniCenyLeciv, zachovat);
+}
+
+void vratZahlavi(TDokladEditoru &d, const TDokladEditoru &ulozeny) {
+  d.hlavicka = ulozeny.hlavicka;
+  d.hlavicka12 = ulozeny.hlavicka12;
+  d.hlavicka14 = ulozeny.hlavicka14;
+  d.hlavicka34 = ulozeny.hlavicka34;
+  d.hlavicka36 = ulozeny.hlavicka36;
+  d.ostatniDiagnozy = ulozeny.ostatniDiagnozy;
 }
 
 } // namespace hx::doklady

@@ -18,6 +18,10 @@ void prevezmiZahlaviDoRadku(TDokladEditoru &d, const QString &typdok, const QStr
 /// The indication group's price against the codebook price: an equal price clears the own-price flag; a different
 /// one is kept, with the flag, only when own prices are allowed and `zachovat` says so.
 void urciCenuIndSkupiny(TRec_PojDoklady14 &h, Currency cenik, bool vlastniCenyLeciv, const std::function<bool()> &zachovat);
+/// The group's codebook price at the voucher's date decided against the header's as `urciCenuIndSkupiny` does.
+void ocenIndSkupinu14(TRec_PojDoklady14 &h, bool vlastniCenyLeciv, const std::function<bool()> &zachovat);
+/// A refused header: its records and other diagnoses as they were before it was read; the lines stay.
+void vratZahlavi(TDokladEditoru &d, const TDokladEditoru &ulozeny);
 /// The question of a different group or aid price.
 QString textVlastniCeny();
 

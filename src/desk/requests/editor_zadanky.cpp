@@ -10,6 +10,7 @@
 #include "desk/requests/vychozi_zadanek.h"
 #include "desk/requests/radky_zadanek.h"
 #include "desk/requests/tisk_zadanek.h"
+#include "desk/requests/ulozeni_zadanky.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
@@ -40,15 +41,6 @@
 namespace hx::desk::zadanky {
 
 namespace {
-
-void nastavCteni(QWidget *w, bool cteni) {
-  if (auto *e = qobject_cast<QLineEdit *>(w))
-    e->setReadOnly(cteni);
-  else if (auto *t = qobject_cast<QTextEdit *>(w))
-    t->setReadOnly(cteni);
-  else if (auto *d = qobject_cast<QAbstractSpinBox *>(w))
-    d->setReadOnly(cteni);
-}
 
 /// A button that shows and runs its action.
 QPushButton *tlacitkoAkce(QWidget *rodic, const char *nazev, QAction *akce) {
@@ -232,7 +224,7 @@ QWidget *THX_F_DESK16_Zadanka::pridej(QWidget *w, const char *nazev, const QStri
   if (volby & Zakazane)
     w->setEnabled(false);
   if (volby & JenCteni)
-    nastavCteni(w, true);
+    nastavCteniPole(w, true);
   const bool zaskrt = druh == DruhPole::Zaskrt || druh == DruhPole::Prepinac;
   if (m_radek) {
     if (!popisek.isEmpty())
@@ -254,10 +246,7 @@ QWidget *THX_F_DESK16_Zadanka::pridej(QWidget *w, const char *nazev, const QStri
   }
   if (auto *e = qobject_cast<QLineEdit *>(w))
     sirkaPole(e);
-  if (prvek)
-    m_vazby.push_back({w, druh, QString::fromLatin1(prvek), volby});
-  else
-    m_vazby.push_back({w, druh, QString(), volby});
+  m_vazby.pridej({w, druh, prvek ? QString::fromLatin1(prvek) : QString(), volby});
   return w;
 }
 
@@ -527,21 +516,7 @@ void THX_F_DESK16_Zadanka::NastavRezim() {
   setFormCaption(m_titulek + (detail                       ? QStringLiteral(" - detail žádanky")
                               : TypOperace == OperaceOprava ? QStringLiteral(" - oprava")
                                                             : QStringLiteral(" - nová žádanka")));
-  for (const TVazba &v : m_vazby) {
-    if (v.volby & Zakazane) {
-      v.w->setEnabled(false);
-      continue;
-    }
-    switch (v.druh) {
-    case DruhPole::Zaskrt:
-    case DruhPole::Prepinac:
-    case DruhPole::Vyber:
-      v.w->setEnabled(!detail && !(v.volby & JenCteni));
-      break;
-    default:
-      nastavCteni(v.w, detail || (v.volby & JenCteni));
-    }
-  }
+  m_vazby.nastavRezim(detail);
   Act_Oprava->setEnabled(detail);
   Act_NovyKopie->setEnabled(detail);
   Act_Uloz->setEnabled(!detail);
@@ -590,75 +565,7 @@ void THX_F_DESK16_Zadanka::ZobrazPole(QWidget *w, bool vybrat) {
 
 void THX_F_DESK16_Zadanka::NaplnFormular(const TObsahZadanky &obsah) {
   PlneniPoli = true;
-  for (const TVazba &v : m_vazby) {
-    if (v.prvek.isEmpty())
-      continue;
-    const TPrvekObsahu *p = obsah.Prvek(v.prvek);
-    switch (v.druh) {
-    case DruhPole::Text:
-    case DruhPole::Kod:
-    case DruhPole::Maska:
-      static_cast<QLineEdit *>(v.w)->setText(obsah.Text(v.prvek));
-      break;
-    case DruhPole::Memo:
-      static_cast<QTextEdit *>(v.w)->setPlainText(obsah.Text(v.prvek));
-      break;
-    case DruhPole::Datum: {
-      const TDateTime *d = obsah.Pole<TDateTime>(v.prvek);
-      static_cast<TVkDateEdit *>(v.w)->setDatum(d ? d->datePart() : TDateTime());
-      break;
-    }
-    case DruhPole::Cas: {
-      const TDateTime *d = obsah.Pole<TDateTime>(v.prvek);
-      QString t;
-      if (d && p && p->druh == DruhPrvku::Cas)
-        t = HodinaZadanky(*d);
-      else if (d && d->timePart().days() > 0)
-        t = d->toTime().toString(QStringLiteral("HH:mm"));
-      auto *e = static_cast<QLineEdit *>(v.w);
-      e->setText(t.isEmpty() ? QString() : t);
-      break;
-    }
-    case DruhPole::Zaskrt:
-    case DruhPole::Prepinac: {
-      const bool *b = obsah.Pole<bool>(v.prvek);
-      static_cast<QAbstractButton *>(v.w)->setChecked(b && *b);
-      break;
-    }
-    case DruhPole::Cislo: {
-      qint64 n = 0;
-      if (const qint32 *i = obsah.Pole<qint32>(v.prvek))
-        n = *i;
-      else if (const qint16 *s = obsah.Pole<qint16>(v.prvek))
-        n = *s;
-      auto *e = static_cast<TVkValidateEdit *>(v.w);
-      if (n == 0 && (v.volby & NulaPrazdna))
-        e->clear();
-      else
-        e->setValue(double(n));
-      break;
-    }
-    case DruhPole::Desetinne: {
-      const double *d = obsah.Pole<double>(v.prvek);
-      auto *e = static_cast<TVkValidateEdit *>(v.w);
-      if ((!d || *d == 0) && (v.volby & NulaPrazdna))
-        e->clear();
-      else
-        e->setValue(d ? *d : 0);
-      break;
-    }
-    case DruhPole::Castka: {
-      const Currency *c = obsah.Pole<Currency>(v.prvek);
-      static_cast<TVkValidateEdit *>(v.w)->setAsCurrency(c ? *c : Currency());
-      break;
-    }
-    case DruhPole::Vyber: {
-      auto *c = static_cast<QComboBox *>(v.w);
-      c->setCurrentIndex(c->findData(obsah.Text(v.prvek)));
-      break;
-    }
-    }
-  }
+  m_vazby.napln(obsah);
   PoNaplneni(obsah);
   PlneniPoli = false;
 }
@@ -667,82 +574,13 @@ std::unique_ptr<TObsahZadanky> THX_F_DESK16_Zadanka::NactiFormular() const {
   std::unique_ptr<TObsahZadanky> obsah = TObsahZadanky::Vytvor(m_typ);
   obsah->NastavText(u"typ", m_typ);
   obsah->NastavText(u"nazev", NazevTypuZadanky(m_typ));
-  for (const TVazba &v : m_vazby) {
-    if (v.prvek.isEmpty())
-      continue;
-    const TPrvekObsahu *p = obsah->Prvek(v.prvek);
-    switch (v.druh) {
-    case DruhPole::Text:
-      obsah->NastavText(v.prvek, static_cast<QLineEdit *>(v.w)->text().trimmed());
-      break;
-    case DruhPole::Kod:
-    case DruhPole::Maska: {
-      auto *e = static_cast<QLineEdit *>(v.w);
-      obsah->NastavText(v.prvek, e->inputMask().isEmpty() ? e->text().trimmed() : hodnotaMasky(e));
-      break;
-    }
-    case DruhPole::Memo:
-      obsah->NastavText(v.prvek, static_cast<QTextEdit *>(v.w)->toPlainText());
-      break;
-    case DruhPole::Datum:
-      if (TDateTime *d = obsah->Pole<TDateTime>(v.prvek))
-        *d = static_cast<TVkDateEdit *>(v.w)->Datum().datePart();
-      break;
-    case DruhPole::Cas:
-      if (TDateTime *d = obsah->Pole<TDateTime>(v.prvek)) {
-        const QTime cas = casZTextu(static_cast<QLineEdit *>(v.w)->text());
-        if (p && p->druh == DruhPrvku::Cas)
-          *d = cas.isValid() ? CasZadanky(cas) : TDateTime();
-        else
-          *d = TDateTime(d->datePart().days() + (cas.isValid() ? TDateTime::fromTime(cas).days() : 0));
-      }
-      break;
-    case DruhPole::Zaskrt:
-    case DruhPole::Prepinac:
-      if (bool *b = obsah->Pole<bool>(v.prvek))
-        *b = static_cast<QAbstractButton *>(v.w)->isChecked();
-      break;
-    case DruhPole::Cislo: {
-      const qint64 n = static_cast<TVkValidateEdit *>(v.w)->AsInteger();
-      if (qint32 *i = obsah->Pole<qint32>(v.prvek))
-        *i = qint32(n);
-      else if (qint16 *s = obsah->Pole<qint16>(v.prvek))
-        *s = qint16(n);
-      break;
-    }
-    case DruhPole::Desetinne:
-      if (double *d = obsah->Pole<double>(v.prvek))
-        *d = static_cast<TVkValidateEdit *>(v.w)->Value();
-      break;
-    case DruhPole::Castka:
-      if (Currency *c = obsah->Pole<Currency>(v.prvek))
-        *c = static_cast<TVkValidateEdit *>(v.w)->AsCurrency();
-      break;
-    case DruhPole::Vyber:
-      obsah->NastavText(v.prvek, static_cast<QComboBox *>(v.w)->currentData().toString());
-      break;
-    }
-  }
+  m_vazby.nacti(*obsah);
   PoNacteni(*obsah);
   return obsah;
 }
 
 TRec_Zadanky THX_F_DESK16_Zadanka::SestavRec_Zadanky(const TObsahZadanky &obsah) const {
-  TRec_Zadanky r;
-  r.pacId = PacientKarty().id;
-  r.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
-  r.typ = m_typ;
-  r.nazev = NazevTypuZadanky(m_typ);
-  // Every type with a requester keeps it in its row, the hospital bacteriology and histology lists too.
-  if (obsah.Typ().maZadatele) {
-    r.icpZad = obsah.Text(u"icpZad");
-    r.odbZad = obsah.Text(u"odbZad");
-    r.stredZad = obsah.Text(u"stredZad");
-  }
-  if (const TDateTime *d = obsah.Pole<TDateTime>(u"datZad"))
-    r.datZad = d->datePart();
-  r.dataZadanky = obsah.Zapis();
-  return r;
+  return SestavRadekZadanky(obsah, m_typ, PacientKarty().id, HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString());
 }
 
 // ----- defaults -----
@@ -772,34 +610,15 @@ void THX_F_DESK16_Zadanka::DoplnDiagnozy(TObsahZadanky &obsah, const QStringList
 }
 
 bool THX_F_DESK16_Zadanka::DoplnPojisteni(TObsahZadanky &obsah) const {
-  TRec_KartotekaPojisteni poj;
-  poj.pacId = PacientKarty().id;
-  poj.datz = TDateTime::today();
-  if (poj.pacId == 0 || !NactiRec_KartotekaPojisteni(poj))
-    return false;
-  obsah.NastavText(u"kodPoj", poj.kodPoj);
-  obsah.NastavText(u"cisPojist", poj.cisPojist);
-  return true;
+  return DoplnPojisteniZadanky(obsah, PacientKarty().id);
 }
 
 void THX_F_DESK16_Zadanka::DoplnZadatele(TObsahZadanky &obsah) const {
-  const QString icp = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString();
-  obsah.NastavText(u"icpZad", icp);
-  TRec_CisLek lek;
-  lek.kod_icl = icp;
-  lek.datz = TDateTime::today();
-  if (!icp.isEmpty() && NactiRec_CisLek(lek)) {
-    obsah.NastavText(u"odbZad", lek.kod_odb);
-    obsah.NastavText(u"stredZad", lek.kod_var);
-  }
+  DoplnZadateleZadanky(obsah, HX_F_DM ? HX_F_DM->Rec_Param_DokPoj.ICP : QString());
 }
 
 void THX_F_DESK16_Zadanka::DoplnIdentitu(TObsahZadanky &obsah) const {
-  obsah.NastavText(u"rodCis", PacientKarty().rodCis);
-  obsah.NastavText(u"pacient", JmenoPacienta());
-  obsah.NastavText(u"bydliste", AdresaPrechodna());
-  if (qint32 *s = obsah.Pole<qint32>(u"stari"))
-    *s = StariPacienta();
+  DoplnIdentituZadanky(obsah, PacientKarty());
 }
 
 qint32 THX_F_DESK16_Zadanka::StariPacienta() const {
@@ -984,12 +803,7 @@ bool THX_F_DESK16_Zadanka::KontrolaSpolecna(const TObsahZadanky &obsah, const QS
     ZobrazPole(E_DatZad);
     return false;
   }
-  const auto boxPrvku = [this](const QString &prvek) -> QWidget * {
-    for (const TVazba &v : m_vazby)
-      if (v.prvek == prvek)
-        return v.w;
-    return nullptr;
-  };
+  const auto boxPrvku = [this](const QString &prvek) { return m_vazby.box(prvek); };
   if (!hlavni.isEmpty() && !KontrolaDiagnozyZadanky(obsah.Text(hlavni), datZad)) {
     ZobrazPole(boxPrvku(hlavni), true);
     return false;
@@ -1018,34 +832,8 @@ bool THX_F_DESK16_Zadanka::UlozZadanku() {
   try {
     if (!HX_F_DM)
       throw std::runtime_error("Databáze není připojena.");
-    if (TypOperace == OperaceOprava) {
-      if (!m_zamek || !m_zamek->aktivni())
-        throw std::runtime_error("Žádanka již není uzamčena pro opravu.");
-      radek.id = Akt_Rec_Zadanky.id;
-      radek.pacId = Akt_Rec_Zadanky.pacId;
-      radek.pracoviste = Akt_Rec_Zadanky.pracoviste;
-      radek.neplatna = Akt_Rec_Zadanky.neplatna;
-      UpravZadanku(ADO_SpojeniUpdate.db(), radek, obsah->Typ().maZadatele);
-      m_zamek->potvrd();
-      m_zamek.reset();
-    } else {
-      hx::data::Transakce t(ADO_SpojeniUpdate.db());
-      VlozZadanku(ADO_SpojeniUpdate.db(), radek);
-      t.commit();
-    }
+    ZapisZadanky(ADO_SpojeniUpdate.db(), radek, TypOperace, Akt_Rec_Zadanky, m_zamek, obsah->Typ().maZadatele);
   } catch (const std::exception &e) {
-    if (TypOperace == OperaceOprava && m_zamek) {
-      // The correction goes on under the row's lock again, so that it can be saved once more.
-      m_zamek->uvolni();
-      TRec_Zadanky zamceny;
-      const QUuid id = Akt_Rec_Zadanky.id;
-      try {
-        if (!m_zamek->zamkni([&] { return ZamkniZadanku(ADO_SpojeniUpdate.db(), id, zamceny); }))
-          m_zamek.reset();
-      } catch (const std::exception &) {
-        m_zamek.reset();
-      }
-    }
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení žádanky"),
                                 QStringLiteral("Při pokusu o uložení žádanky došlo k chybě!\n") +
                                     QString::fromUtf8(e.what()) + QStringLiteral("\n\nŽádanka nebyla uložena!")});

@@ -9,6 +9,7 @@
 #include "core/data/records_requests.h"
 #include "core/types/HX_U_FCE_Typy.h"
 #include "desk/requests/obsah_typu.h"
+#include "desk/requests/pole_zadanky.h"
 #include "desk/requests/vychozi_zadanek.h"
 #include "ui/infra/VkForm.h"
 
@@ -42,32 +43,6 @@ class ZamekRadku;
 }
 
 namespace hx::desk::zadanky {
-
-/// How a box shows and keeps the value of its element.
-enum class DruhPole : quint8 {
-  Text,      ///< a one-line edit
-  Kod,       ///< a code edit with a button (a picker, or none)
-  Memo,      ///< a rich-text edit whose plain text is kept
-  Datum,     ///< a date edit, empty for 0
-  Cas,       ///< a time of day as hh:mm in a mask edit
-  Zaskrt,    ///< a tick box
-  Prepinac,  ///< a radio button
-  Cislo,     ///< a whole number
-  Desetinne, ///< a decimal number
-  Castka,    ///< an amount
-  Maska,     ///< a masked edit (birth and insured numbers, postcodes)
-  Vyber,     ///< a drop-down list of codes
-};
-
-/// Box options.
-enum VolbaPole : quint16 {
-  JenCteni = 0x1,     ///< read-only in every mode
-  Zakazane = 0x2,     ///< disabled in every mode
-  BezTabu = 0x4,      ///< no tab stop
-  Velka = 0x8,        ///< upper case
-  NulaPrazdna = 0x10, ///< 0 is shown as an empty box
-  BezEnteru = 0x20,   ///< Enter in a rich-text box starts no new line
-};
 
 class THX_F_DESK16_Zadanka : public TVkForm {
   Q_OBJECT
@@ -252,12 +227,6 @@ protected:
   THX_Spojeni ADO_SpojeniUpdate;
 
 private:
-  struct TVazba {
-    QWidget *w;
-    DruhPole druh;
-    QString prvek;
-    quint16 volby;
-  };
   QWidget *pridej(QWidget *w, const char *nazev, const QString &popisek, DruhPole druh, const char *prvek,
                   quint16 volby);
   void zobraz();
@@ -271,7 +240,7 @@ private:
 
   QString m_typ;
   QString m_titulek;
-  QList<TVazba> m_vazby;
+  TVazbyPoli m_vazby;
   QBoxLayout *m_hlavni = nullptr;
   QBoxLayout *m_sloupce = nullptr;
   QFormLayout *m_form = nullptr;

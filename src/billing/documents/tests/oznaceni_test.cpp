@@ -72,6 +72,30 @@ TEST_F(OznaceniSuite, ZneplatneniBezZamkuNeboNaNevyuctovanemNicNezapise) {
   hx::data::spust(db(), QStringLiteral("alter table PojVykony drop constraint hx_test_platnost"));
 }
 
+TEST_F(OznaceniSuite, PrepnutiPlatnostiRadkuEditoru) {
+  TPametovaTabulka vykony(QStringLiteral("MD_Vykony01"));
+  QSqlRecord r = vykony.prazdnyRadek();
+  r.setValue(QStringLiteral("id"), vykon);
+  vykony.pridej(r);
+  TDokladEditoru d;
+  d.hlavicka.id = doklad;
+  d.hlavicka.davka = 4;
+  d.vykony = &vykony;
+  // No row, or a kind the type lacks: nothing to do and nothing to say.
+  EXPECT_EQ(prepniPlatnostRadku(db(), d, DruhRadku::Vykony, -1), ChybaPlatnosti::Zadna);
+  EXPECT_EQ(prepniPlatnostRadku(db(), d, DruhRadku::Leciva, 0), ChybaPlatnosti::Zadna);
+  EXPECT_TRUE(neplatny("PojVykony", vykon).isNull());
+  for (const bool cekany : {true, false}) {
+    ASSERT_EQ(prepniPlatnostRadku(db(), d, DruhRadku::Vykony, 0), ChybaPlatnosti::Zadna);
+    EXPECT_EQ(vykony.radek(0).value(QStringLiteral("neplatny")).toBool(), cekany);
+    EXPECT_EQ(neplatny("PojVykony", vykon).isNull(), !cekany);
+  }
+  // The document shown as not billed writes nothing, whatever the stored batch says.
+  d.hlavicka.davka = 0;
+  EXPECT_EQ(prepniPlatnostRadku(db(), d, DruhRadku::Vykony, 0), ChybaPlatnosti::Nevyuctovan);
+  EXPECT_TRUE(neplatny("PojVykony", vykon).isNull());
+}
+
 TEST(Oznaceni, ZnackyRadkuAJeOznacenRadek) {
   TPametovaTabulka vykony(QStringLiteral("MD_Vykony01")), leciva(QStringLiteral("MD_Leciva03"));
   TDokladEditoru d;

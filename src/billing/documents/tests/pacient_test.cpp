@@ -1,5 +1,6 @@
 // The patient of a standalone document: the lookup by insured number (never by a 9-digit prefix while typing),
-// the missing insurance, the birth dates and the insured-person check queue.
+// the missing insurance, the birth dates (of a document: the card, the collective line or the header) and the
+// insured-person check queue.
 #include "billing/documents/pacient_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
@@ -83,6 +84,38 @@ TEST_F(PacientSuite, DatumNarozeniAKontrolaPojisteni) {
   EXPECT_EQ(kontrola(fronta).toInt(), 1);
   EXPECT_TRUE(kontrola(bezRc).isNull());
   EXPECT_EQ(kontrola(uz).toInt(), 1);
+}
+
+TEST(DatumNarozeniDokladu, PodleKartyRadkuNeboZahlavi) {
+  TPametovaTabulka vykony(QStringLiteral("MD_Vykony05"));
+  QSqlRecord r = vykony.prazdnyRadek();
+  r.setValue(QStringLiteral("cisPojist"), QStringLiteral("8551020005"));
+  vykony.pridej(r);
+  TDokladEditoru d;
+  d.hlavicka.cispojist = QStringLiteral("8551010006");
+  d.vykony = &vykony;
+  TRec_Kartoteka karta{};
+  karta.datNar = TDateTime::fromDate(1951, 2, 3);
+  struct Pripad {
+    const char *popis, *typ;
+    bool naKarte;
+    const char *radek;
+    int aktualni;
+    QDate cekane;
+  };
+  const Pripad pripady[] = {
+      {"pacient karty", "05", true, "8551020005", 0, QDate(1951, 2, 3)},
+      {"psaný řádek hromadného dokladu", "05", false, "8551010006", 0, QDate(1985, 1, 1)},
+      {"aktuální řádek hromadného dokladu", "05", false, "", 0, QDate(1985, 1, 2)},
+      {"hromadný doklad bez řádku", "05", false, "", -1, QDate()},
+      {"číslo záhlaví", "01", false, "8551020005", 0, QDate(1985, 1, 1)},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.popis);
+    const TDateTime dn = datumNarozeniDokladu(d, QString::fromLatin1(p.typ), p.naKarte ? &karta : nullptr,
+                                              QString::fromLatin1(p.radek), p.aktualni);
+    EXPECT_EQ(dn.isNull() ? QDate() : dn.toDate(), p.cekane);
+  }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Line tables without the window: the order of direct writes, new-line prefill, what the lines take over from an
-// accepted header, the indication group's price and the "Neúčtovat" rule of the phoniatric vouchers.
+// accepted header, the indication group's price, the "Neúčtovat" rule of the phoniatric vouchers and the price
+// decision of a drug or aid line.
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/pomucky_dokladu.h"
 #include "billing/documents/radky_dokladu.h"
+#include "billing/documents/ulozeni_radku.h"
 #include "billing/documents/zahlavi_dokladu.h"
 
 #include <QtCore/QObject>
@@ -279,6 +281,57 @@ TEST(PoleDokladu, RutinyPoli) {
   EXPECT_EQ(ZjistiCharDok(""), QString());
   EXPECT_EQ(castkaDopravy36("1", 3, Currency(250)), Currency(750));
   EXPECT_EQ(castkaDopravy36("0", 3, Currency(250)), Currency(250));
+}
+
+TEST_F(RadkySuite, NoveLecivoOpisujeAktualniRadek) {
+  TDokladEditoru d = doklad(QStringLiteral("01s"));
+  TPametovaTabulka &l = *d.leciva;
+  const TDateTime dnes = TDateTime::fromDate(2026, 3, 9);
+  // An empty table: today and the document's own kind.
+  for (const char *typ : {"03", "03s"}) {
+    const QSqlRecord r = noveLecivo(l, -1, QString::fromLatin1(typ), true, dnes);
+    EXPECT_EQ(r.value("datLec").toDateTime(), dnes.toDateTime());
+    EXPECT_EQ(r.value("typKod").toString(), qstrcmp(typ, "03s") == 0 ? QStringLiteral("4") : QStringLiteral("1"));
+  }
+  l.pridej(radek(l, {{"datLec", den}, {"typKod", "2"}, {"kod", "0000003"}, {"dokl", 7}}));
+  l.pridej(radek(l, {{"datLec", den}, {"typKod", "1"}, {"kod", "0000001"}, {"dokl", 8}}));
+  const QSqlRecord opis = noveLecivo(l, 0, QStringLiteral("03s"), true, dnes);
+  EXPECT_EQ(opis.value("datLec").toDateTime(), den);
+  EXPECT_EQ(opis.value("typKod").toString(), QStringLiteral("2"));
+  EXPECT_EQ(opis.value("kod").toString(), QStringLiteral("0000003"));
+  EXPECT_EQ(noveLecivo(l, 0, QStringLiteral("03s"), false, dnes).value("kod").toString(), QString());
+  EXPECT_EQ(pocetLecivDokladu(l, 7), 1);
+  EXPECT_EQ(pocetLecivDokladu(l, 9), 0);
+}
+
+TEST(CenaPolozky, VlastniCenaJenPovolenaAPotvrzena) {
+  struct Pripad {
+    const char *popis;
+    int cena;
+    bool povoleno, potvrzeno;
+    int vysledna;
+    bool vlastni, dotaz;
+  };
+  const Pripad pripady[] = {
+      {"cena číselníku", 100, true, true, 100, false, false},
+      {"vlastní cena potvrzena", 120, true, true, 120, true, true},
+      {"vlastní cena odmítnuta", 120, true, false, 100, false, true},
+      {"vlastní ceny nepovoleny", 120, false, true, 100, false, false},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.popis);
+    TRec_PojLeciva r{};
+    r.cena = Currency(p.cena);
+    r.vlastniCena = true;
+    bool dotaz = false;
+    rozhodniCenu(r, Currency(100), p.povoleno, [&] {
+      dotaz = true;
+      return p.potvrzeno;
+    });
+    EXPECT_EQ(r.cena, Currency(p.vysledna));
+    EXPECT_EQ(r.vlastniCena, p.vlastni);
+    EXPECT_EQ(dotaz, p.dotaz);
+  }
 }
 
 } // namespace

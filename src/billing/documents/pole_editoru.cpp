@@ -1,21 +1,28 @@
-// The editor's boxes: lists of the codebooks, input masks and upper case, and the codebook pick buttons that
-// write into their own box.
-#include "billing/documents/HX_U_DOKPOJ01.h"
+// The insurer document editor's boxes: the header panel of each type and the line panels, each box made for its
+// field (a codebook list, a code with its pick button that writes into its own box, a plain edit, with its mask,
+// length and case) and laid out so that a hidden box leaves no hole; their values as texts.
+#include "billing/documents/pole_editoru.h"
+
 #include "billing/documents/HX_U_DESK142.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/data/HX_U_DM.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/sluzby.h"
 
-#include <QtCore/QHash>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
-using namespace hx::doklady;
+namespace hx::doklady {
 
 namespace {
 
@@ -51,7 +58,179 @@ int zobrazenychZnaku(const QString &p, const QLineEdit *e) {
 
 } // namespace
 
-THX_F_DOKPOJ01::TVyber THX_F_DOKPOJ01::vyberPole(const QString &p, const QString &t) {
+TPoleEditoru::TPoleEditoru(QWidget *okno) : m_okno(okno) {}
+
+TPoleEditoru::~TPoleEditoru() = default;
+
+int TPoleEditoru::pridejPole(QWidget *panel, const QList<TPopisPole> &popisy, const QString &t, int sloupcu) {
+  auto *g = new QGridLayout(panel);
+  g->setContentsMargins(4, 2, 4, 2);
+  RozmisteniPanelu &r = m_rozmisteni[panel];
+  r.sloupcu = sloupcu;
+  for (const TPopisPole &d : popisy) {
+    if (!proTyp(d, t))
+      continue;
+    QWidget *e = vytvorPole(panel, d, t);
+    auto *l = new QLabel(popisekPole(d, t), panel);
+    l->setBuddy(e);
+    r.pole.append({l, e});
+  }
+  rozmistiPole(panel);
+  const int n = int(r.pole.size());
+  // Hidden from the start: a panel shows only with its type, and one counted before that would size the editor
+  // as if all of them stood one under another.
+  panel->setVisible(false);
+  m_panely.insert(panel->objectName(), panel);
+  return n / sloupcu + 1;
+}
+
+QWidget *TPoleEditoru::panelZahlavi(const QString &t) {
+  auto *p = new QWidget(m_okno);
+  p->setObjectName(QStringLiteral("P_Zahlavi") + t);
+  // Four boxes a row where the type's boxes would not fit five a row on a 1366-pixel screen beside the list.
+  const int sloupcu = QStringList{"12", "14", "34", "36"}.contains(t) ? 4 : 5;
+  const int radek = pridejPole(p, poleZahlavi(), t, sloupcu);
+  auto *g = static_cast<QGridLayout *>(p->layout());
+  auto *ulozit = new QPushButton(QStringLiteral("Uložení"), p);
+  ulozit->setObjectName(QStringLiteral("B_UlozZahlavi") + t);
+  auto *zpet = new QPushButton(QStringLiteral("Zpět"), p);
+  zpet->setObjectName(QStringLiteral("B_ZpetZahlavi") + t);
+  g->addWidget(ulozit, radek, 2 * sloupcu - 2);
+  g->addWidget(zpet, radek, 2 * sloupcu - 1);
+  return p;
+}
+
+QWidget *TPoleEditoru::panelRadku(const QString &t, QWidget *rodic, QAction *ulozeni, QAction *zpet) {
+  auto *p = new QWidget(rodic);
+  const bool leky = jeDokladLeciv(t), pomucky = t == QLatin1String("12") || t == QLatin1String("14");
+  p->setObjectName((leky ? QStringLiteral("P_LecivaPolozka") : pomucky ? QStringLiteral("P_PomuckyPolozka")
+                                                                       : QStringLiteral("P_VykonyPolozka")) + t);
+  // The trips have the most boxes of any line: six a row keep them and the buttons within three rows.
+  const int sloupcu = t == QLatin1String("36") ? 6 : 8;
+  pridejPole(p, poleRadku(), t, sloupcu);
+  tlacitkaRadku(p, t, sloupcu, ulozeni, zpet);
+  return p;
+}
+
+void TPoleEditoru::tlacitkaRadku(QWidget *panel, const QString &t, int sloupcu, QAction *ulozeni, QAction *zpet) {
+  static const QHash<QString, QString> nazvyUlozeni = {
+      {"03", "BitBtn9"}, {"03s", "BitBtn7"}, {"12", "BitBtn28"}, {"14", "BitBtn27"}, {"36", "BitBtn11"}};
+  const auto tlacitko = [panel](const QString &nazev, QAction *a) {
+    auto *b = new QPushButton(a->text(), panel);
+    b->setObjectName(nazev);
+    // Enter in a box presses only the panel's default button, not the one last clicked.
+    b->setAutoDefault(false);
+    b->setEnabled(a->isEnabled());
+    QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    return b;
+  };
+  QPushButton *ulozit = tlacitko(nazvyUlozeni.value(t, QStringLiteral("B_UlozRadek") + t), ulozeni);
+  QPushButton *zpatky = tlacitko(QStringLiteral("B_ZpetRadek") + t, zpet);
+  // The aid panels' save is their default button: Enter in a box saves the aid.
+  ulozit->setDefault(t == QLatin1String("12") || t == QLatin1String("14"));
+  auto *h = new QHBoxLayout;
+  h->addStretch(1);
+  h->addWidget(ulozit);
+  h->addWidget(zpatky);
+  Q_ASSERT(m_rozmisteni.value(panel).sloupcu == sloupcu);
+  m_rozmisteni[panel].tlacitka = h;
+  rozmistiPole(panel);
+}
+
+void TPoleEditoru::rozmistiPole(QWidget *panel) {
+  if (!m_rozmisteni.contains(panel))
+    return;
+  const RozmisteniPanelu &r = m_rozmisteni[panel];
+  auto *g = static_cast<QGridLayout *>(panel->layout());
+  for (const auto &[l, e] : r.pole) {
+    g->removeWidget(l);
+    g->removeWidget(e);
+  }
+  if (r.tlacitka)
+    g->removeItem(r.tlacitka);
+  // A hidden box leaves no hole in its row: the boxes after it move up.
+  int n = 0;
+  for (const auto &[l, e] : r.pole) {
+    if (!e->isVisibleTo(panel))
+      continue;
+    g->addWidget(l, n / r.sloupcu, (n % r.sloupcu) * 2);
+    g->addWidget(e, n / r.sloupcu, (n % r.sloupcu) * 2 + 1);
+    ++n;
+  }
+  if (!r.tlacitka)
+    return;
+  // Beside the boxes of a short line, which keeps the panel's height; under the boxes at the right, as the header
+  // has them, where a line of many boxes leaves no width for them on a 1366-pixel screen.
+  int radek = n > 0 ? (n - 1) / r.sloupcu : 0, poli = n - radek * r.sloupcu;
+  // The two buttons take the room of two boxes; a line of eight a row keeps three free, its boxes being narrower.
+  if (poli > (r.sloupcu == 8 ? 5 : r.sloupcu - 2)) {
+    ++radek;
+    poli = 0;
+  }
+  g->addLayout(r.tlacitka, radek, 2 * poli, 1, 2 * r.sloupcu - 2 * poli);
+}
+
+void TPoleEditoru::nastavUpravitelne(const QSet<QString> &nazvy) {
+  for (auto it = m_pole.cbegin(); it != m_pole.cend(); ++it) {
+    const bool e = nazvy.contains(it.key());
+    it.value()->setReadOnly(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_vybery.cbegin(); it != m_vybery.cend(); ++it) {
+    const bool e = nazvy.contains(it.key());
+    it.value()->setCteni(!e);
+    it.value()->setFocusPolicy(e ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (auto it = m_zaskrtnuti.cbegin(); it != m_zaskrtnuti.cend(); ++it)
+    it.value()->setEnabled(nazvy.contains(it.key()));
+}
+
+void TPoleEditoru::ukazPole(const QStringList &nazvy, bool ukazat) {
+  QWidget *panel = nullptr;
+  // The labels are looked up among the panels' own label and box pairs: a search of the whole window would walk
+  // every page of the desk at each change of the mode.
+  for (const QString &n : nazvy)
+    if (QLineEdit *e = pole(n))
+      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
+        for (const auto &[l, w] : r.pole)
+          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
+            if (b->isVisibleTo(b->parentWidget()) != ukazat)
+              panel = b->parentWidget();
+            l->setVisible(ukazat);
+            b->setVisible(ukazat);
+          }
+  // The boxes that follow close up, or move aside again, only when this changes which ones show.
+  if (panel)
+    rozmistiPole(panel);
+}
+
+QString TPoleEditoru::hodnota(const QString &nazev) const {
+  if (m_vybery.contains(nazev))
+    return hodnotaVyberu(nazev);
+  if (const QCheckBox *c = m_zaskrtnuti.value(nazev))
+    return c->isChecked() ? QStringLiteral("1") : QString();
+  const QLineEdit *e = pole(nazev);
+  if (!e)
+    return {};
+  // A masked insured number is stored without its dash, a masked postcode without its space.
+  if (nazev.contains(QLatin1String("CisPojist")))
+    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
+  if (nazev.contains(QLatin1String("Psc")))
+    return QString(e->text()).remove(QLatin1Char(' '));
+  return e->text();
+}
+
+void TPoleEditoru::nastav(const QString &nazev, const QString &text) {
+  if (m_vybery.contains(nazev))
+    nastavVyber(nazev, text);
+  else if (QCheckBox *c = m_zaskrtnuti.value(nazev))
+    c->setChecked(text == QLatin1String("1"));
+  else if (QLineEdit *e = pole(nazev))
+    e->setText(text);
+}
+
+TPoleEditoru::TVyber TPoleEditoru::vyberPole(const QString &p, const QString &t) {
   if (p == QLatin1String("E_Dia") || p.startsWith(QLatin1String("E_ODia")) || p == QLatin1String("E_RDia"))
     return TVyber::Diagnoza;
   if (p == QLatin1String("E_ICP"))
@@ -85,7 +264,7 @@ THX_F_DOKPOJ01::TVyber THX_F_DOKPOJ01::vyberPole(const QString &p, const QString
   return TVyber::Zadny;
 }
 
-QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString &t) {
+QWidget *TPoleEditoru::vytvorPole(QWidget *panel, const TPopisPole &d, const QString &t) {
   const QString prefix = QString::fromLatin1(d.prefix);
   const QString nazev = prefix + t;
   if (prefix == QLatin1String("CB_Doprovod") || prefix == QLatin1String("CB_IndSkupinaNeuctovat")) {
@@ -110,7 +289,7 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
   const TVyber v = vyberPole(prefix, t);
   if (v != TVyber::Zadny) {
     auto *ce = new TVkComboEdit(panel);
-    connect(ce, &TVkComboEdit::ButtonClick, this, [this, ce, v] { vyberKod(ce, v); });
+    QObject::connect(ce, &TVkComboEdit::ButtonClick, m_okno, [this, ce, v] { vyberKod(ce, v); });
     ce->setCteni(true);
     e = ce;
   } else {
@@ -137,7 +316,7 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
     e->setMinimumWidth(std::max(e->minimumSizeHint().width(), okraje + fm.horizontalAdvance(QString(n, znak))));
   }
   if (velkaPismena(prefix))
-    connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
       if (text != text.toUpper()) {
         const int k = e->cursorPosition();
         e->setText(text.toUpper());
@@ -145,34 +324,15 @@ QWidget *THX_F_DOKPOJ01::vytvorPole(QWidget *panel, const Pole &d, const QString
       }
     });
   if (prefix == QLatin1String("E_Dia") && QStringList{"01", "01s", "06"}.contains(t))
-    connect(e, &QLineEdit::editingFinished, this, [this, t] { VazbaDiaS(t); });
+    QObject::connect(e, &QLineEdit::editingFinished, m_okno, [this, t] {
+      if (poOpusteniDiagnozy)
+        poOpusteniDiagnozy(t);
+    });
   m_pole.insert(nazev, e);
   return e;
 }
 
-void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
-  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
-  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
-    return;
-  const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
-  const QString vazba = p.VazbaDiaSDia.trimmed();
-  if (!p.VazbaDiaS || vazba.isEmpty() || !dia->text().trimmed().startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
-    return;
-  QList<QLineEdit *> ostatni;
-  for (int i = 1; i <= 4; ++i)
-    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
-      ostatni << o;
-  for (const QLineEdit *o : std::as_const(ostatni))
-    if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
-      return;
-  for (QLineEdit *o : std::as_const(ostatni))
-    if (o->text().trimmed().isEmpty()) {
-      o->setText(vazba);
-      return;
-    }
-}
-
-const THX_F_Ciselnik *THX_F_DOKPOJ01::ciselnikPole(const QString &prefix) {
+const THX_F_Ciselnik *TPoleEditoru::ciselnikPole(const QString &prefix) {
   const char *jmeno = zacina(prefix, "CB_CharDok")         ? "CisCharakteryDokladu"
                       : zacina(prefix, "CB_DruhPojisteni") ? "CisDruhPojisteni"
                                                            : "CisUhrada";
@@ -197,18 +357,18 @@ const THX_F_Ciselnik *THX_F_DOKPOJ01::ciselnikPole(const QString &prefix) {
   return vlastni.get();
 }
 
-QString THX_F_DOKPOJ01::hodnotaVyberu(const QString &nazev) const {
+QString TPoleEditoru::hodnotaVyberu(const QString &nazev) const {
   const TVkComboBox *cb = m_vybery.value(nazev);
   if (!cb)
     return {};
-  const THX_F_Ciselnik *c = const_cast<THX_F_DOKPOJ01 *>(this)->ciselnikPole(nazev);
+  const THX_F_Ciselnik *c = const_cast<TPoleEditoru *>(this)->ciselnikPole(nazev);
   const QString kod = c ? ZjistiKod_ComboBox(*c, cb) : QString();
   if (zacina(nazev, "CB_CharDok"))
     return kod == QLatin1String("P") ? QStringLiteral("1") : kod == QLatin1String("O") ? QStringLiteral("2") : QString();
   return kod;
 }
 
-void THX_F_DOKPOJ01::nastavVyber(const QString &nazev, const QString &hodnota) {
+void TPoleEditoru::nastavVyber(const QString &nazev, const QString &hodnota) {
   TVkComboBox *cb = m_vybery.value(nazev);
   if (!cb)
     return;
@@ -219,7 +379,7 @@ void THX_F_DOKPOJ01::nastavVyber(const QString &nazev, const QString &hodnota) {
   cb->setCurrentIndex(c && !kod.isEmpty() ? c->indexKodu(kod) : -1);
 }
 
-void THX_F_DOKPOJ01::vyberKod(QLineEdit *e, TVyber v) {
+void TPoleEditoru::vyberKod(QLineEdit *e, TVyber v) {
   if (!e->isEnabled() || e->isReadOnly())
     return;
   using namespace hx::ciselniky;
@@ -277,7 +437,7 @@ void THX_F_DOKPOJ01::vyberKod(QLineEdit *e, TVyber v) {
   case TVyber::Nahrada: {
     const THX_F_Ciselnik *c =
         hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
-    THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
+    THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), m_okno);
     QString nah = e->text().trimmed();
     if (okno.VyberNahradu(nah))
       VlozKod_ComboEdit(e, nah);
@@ -287,3 +447,5 @@ void THX_F_DOKPOJ01::vyberKod(QLineEdit *e, TVyber v) {
     break;
   }
 }
+
+} // namespace hx::doklady
