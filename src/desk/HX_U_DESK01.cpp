@@ -1,13 +1,15 @@
 // The patient card desk: its pages and tabs, the menu merge, actions and toolbar, opening, switching and closing
-// the patient with the checks that belong to it, the workplace change, and the services other modules call.
+// the patient (the checks around it are in kontroly_karty, the menus in nabidky_karty), and the workplace change.
 #include "desk/HX_U_DESK01.h"
 
 #include "desk/HX_U_DESK01G.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/HX_U_DESK05.h"
 #include "desk/HX_U_DESK07.h"
+#include "desk/kontroly_karty.h"
+#include "desk/nabidky_karty.h"
+#include "desk/rozhrani_okna_desky.h"
 #include "desk/sluzby_desky.h"
-#include "desk/zastupci_kodu.h"
 
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
@@ -65,8 +67,6 @@ const hx::session::TOknoKatalogu *radekKatalogu(const char *nazev) {
   return hx::session::KatalogOken::instance().najdi(QString::fromLatin1(nazev));
 }
 
-template <class Rozhrani> Rozhrani *rozhraniStrany(TStranaDesky *strana) { return dynamic_cast<Rozhrani *>(strana); }
-
 } // namespace
 
 QAction *THX_F_DESK01::akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa) {
@@ -79,37 +79,18 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   m_navrhTitulku = kTitulek;
   setFormCaption(kTitulek);
   setFormStyle(fsMDIChild);
+  m_rozhrani = new TRozhraniOknaDesky(*this);
 
   vytvorAkce();
+  propojAkce();
   auto *hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
   hlavni->setSpacing(0);
   A_MainMenu = new QMenuBar(this);
   A_MainMenu->setObjectName(QStringLiteral("A_MainMenu"));
   hlavni->setMenuBar(A_MainMenu);
-  vytvorMenu();
-  ToolBar1 = new QToolBar(this);
-  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction *a : {Act_DeskUdaje, Act_DeskOprava, Act_DeskNovy, Act_DeskUzavreni})
-    ToolBar1->addAction(a);
-  ToolBar1->addSeparator();
-  ToolBar1->addAction(Act_DeskVyhledani);
-  ToolBar1->addAction(Act_DeskVyberZCekarny);
-  ToolBar1->addAction(Act_DeskPridatDoCekarny);
-  if (auto *b = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Act_DeskPridatDoCekarny))) {
-    b->setMenu(PM_ZaraditDoCekarny);
-    b->setPopupMode(QToolButton::MenuButtonPopup);
-  }
-  ToolBar1->addSeparator();
-  ToolBar1->addAction(Act_DeskObjednavky);
-  if (auto *b = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Act_DeskObjednavky))) {
-    b->setMenu(PM_Objednavky);
-    b->setPopupMode(QToolButton::MenuButtonPopup);
-  }
-  ToolBar1->addSeparator();
-  ToolBar1->addAction(Act_DeskPoznamky);
-  ToolBar1->addAction(Act_DeskTiskStitku);
+  m_menuStran = hx::desk::VytvorMenuKarty(*this);
+  vytvorNastrojovouListu();
   hlavni->addWidget(ToolBar1);
 
   TB_Karta = new QTabBar(this);
@@ -127,31 +108,7 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   // main window has for it (the room bounds the size), so that its pages have their lists and editors whole.
   resize(1920, 1200);
 
-  T_KartaPacienta = new QTimer(this);
-  T_KartaPacienta->setObjectName(QStringLiteral("T_KartaPacienta"));
-  T_KartaPacienta->setSingleShot(true);
-  T_KartaPacienta->setInterval(100);
-  connect(T_KartaPacienta, &QTimer::timeout, this, [this] {
-    T_KartaPacienta->stop();
-    TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
-    bool nacteny = false;
-    try {
-      nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
-    } catch (const EHX_Databaze &) {
-      // The load below reads the row again and reports what fails.
-    }
-    // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
-    if (nacteny)
-      OtevriPacienta_Rec_Kartoteka = rec;
-    ZobrazInfoPracoviste();
-    NactiPacienta(rec, true, nacteny);
-    AktivaceStrany(VybranaStrana());
-  });
-  T_OpravaPacienta = new QTimer(this);
-  T_OpravaPacienta->setObjectName(QStringLiteral("T_OpravaPacienta"));
-  T_OpravaPacienta->setSingleShot(true);
-  T_OpravaPacienta->setInterval(100);
-  connect(T_OpravaPacienta, &QTimer::timeout, Act_DeskOprava, &QAction::trigger);
+  vytvorCasovace();
 
   NastavVzhledMenu(this);
   if (HX_F_DM) {
@@ -188,6 +145,60 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
       ++m_aktualniZalozka;
   });
   NastavViditelnostMenuStran();
+}
+
+void THX_F_DESK01::vytvorNastrojovouListu() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (QAction *a : {Act_DeskUdaje, Act_DeskOprava, Act_DeskNovy, Act_DeskUzavreni})
+    ToolBar1->addAction(a);
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(Act_DeskVyhledani);
+  ToolBar1->addAction(Act_DeskVyberZCekarny);
+  ToolBar1->addAction(Act_DeskPridatDoCekarny);
+  if (auto *b = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Act_DeskPridatDoCekarny))) {
+    b->setMenu(PM_ZaraditDoCekarny);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(Act_DeskObjednavky);
+  if (auto *b = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(Act_DeskObjednavky))) {
+    b->setMenu(PM_Objednavky);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(Act_DeskPoznamky);
+  ToolBar1->addAction(Act_DeskTiskStitku);
+}
+
+void THX_F_DESK01::vytvorCasovace() {
+  // A patient asked for from elsewhere opens on a short timer, after the caller's own work has returned.
+  T_KartaPacienta = new QTimer(this);
+  T_KartaPacienta->setObjectName(QStringLiteral("T_KartaPacienta"));
+  T_KartaPacienta->setSingleShot(true);
+  T_KartaPacienta->setInterval(100);
+  connect(T_KartaPacienta, &QTimer::timeout, this, [this] {
+    T_KartaPacienta->stop();
+    TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
+    bool nacteny = false;
+    try {
+      nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
+    } catch (const EHX_Databaze &) {
+      // The load below reads the row again and reports what fails.
+    }
+    // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
+    if (nacteny)
+      OtevriPacienta_Rec_Kartoteka = rec;
+    ZobrazInfoPracoviste();
+    NactiPacienta(rec, true, nacteny);
+    AktivaceStrany(VybranaStrana());
+  });
+  T_OpravaPacienta = new QTimer(this);
+  T_OpravaPacienta->setObjectName(QStringLiteral("T_OpravaPacienta"));
+  T_OpravaPacienta->setSingleShot(true);
+  T_OpravaPacienta->setInterval(100);
+  connect(T_OpravaPacienta, &QTimer::timeout, Act_DeskOprava, &QAction::trigger);
 }
 
 THX_F_DESK01::~THX_F_DESK01() {
@@ -268,7 +279,9 @@ void THX_F_DESK01::vytvorAkce() {
   PM_ZaraditDoCekarny = new QMenu(this);
   PM_ZaraditDoCekarny->setObjectName(QStringLiteral("PM_ZaraditDoCekarny"));
   PM_ZaraditDoCekarny->addAction(Act_DeskPridatDoCekarnyNaTermin);
+}
 
+void THX_F_DESK01::propojAkce() {
   const auto pacient = [this] { return PacientOtevren ? Akt_Rec_Kartoteka : TRec_Kartoteka{}; };
   connect(Act_DeskUdaje, &QAction::triggered, this, [this, pacient] {
     TRec_Kartoteka p = pacient();
@@ -353,58 +366,6 @@ void THX_F_DESK01::vytvorAkce() {
     if (HX_F_DESK01G)
       HX_F_DESK01G->ZobrazPoznamky();
   });
-}
-
-void THX_F_DESK01::vytvorMenu() {
-  MI_Karta = A_MainMenu->addMenu(QStringLiteral("&Karta pacienta"));
-  MI_Karta->setObjectName(QStringLiteral("MI_Karta"));
-  const auto pridej = [this](QAction *a, const QString &text) {
-    // The menu's own captions carry the accelerators; the action keeps its plain caption elsewhere.
-    auto *polozka = new QAction(text, MI_Karta);
-    polozka->setObjectName(a->objectName() + QStringLiteral("_Menu"));
-    polozka->setShortcut(a->shortcut());
-    polozka->setShortcutContext(Qt::WidgetShortcut);
-    polozka->setEnabled(a->isEnabled());
-    connect(a, &QAction::changed, polozka, [a, polozka] { polozka->setEnabled(a->isEnabled()); });
-    connect(polozka, &QAction::triggered, a, &QAction::trigger);
-    MI_Karta->addAction(polozka);
-  };
-  pridej(Act_DeskUdaje, QStringLiteral("&Identifikační údaje"));
-  pridej(Act_DeskOprava, QStringLiteral("&Oprava pacienta"));
-  pridej(Act_DeskNovy, QStringLiteral("&Nový pacient"));
-  pridej(Act_DeskUzavreni, QStringLiteral("&Uzavření karty"));
-  pridej(Act_DeskKontrolaPojisteni, QStringLiteral("Kontrola pojištění"));
-  pridej(Act_DeskKontrolaRegistrace, QStringLiteral("Kontrola registrace"));
-  MI_Karta->addSeparator();
-  pridej(Act_DeskTiskUdajuPacienta, QStringLiteral("Ti&sk identifikačních údajů"));
-  pridej(Act_DeskTiskRegistracnihoListu, QStringLiteral("Tisk re&gistračního listu"));
-  pridej(Act_DeskOdeslatSMS, QStringLiteral("Odeslat SMS"));
-  MI_Karta->addSeparator();
-  for (const hx::desk::PopisStrany &s : hx::desk::popisyStran()) {
-    if (s.PolozkaMenu.isEmpty())
-      continue;
-    QMenu *m = MI_Karta->addMenu(s.PolozkaMenu);
-    m->setObjectName(QStringLiteral("MI_") + s.Pole);
-    m_menuStran << m;
-  }
-  pridej(Act_DeskProhlidky, QStringLiteral("Periodické prohlídky"));
-  pridej(Act_DeskOckovani, QStringLiteral("Očkování"));
-  pridej(Act_DeskProtStitky, QStringLiteral("Protetické štítky"));
-  pridej(Act_DeskTiskStitku, QStringLiteral("Tis&k štítků"));
-  MI_Karta->addSeparator();
-  QMenu *vysetreni = MI_Karta->addMenu(QStringLiteral("&Vyšetření"));
-  vysetreni->setObjectName(QStringLiteral("MI_Vysetreni"));
-  vysetreni->addAction(Act_DeskVysetreni_EKG);
-  vysetreni->addAction(Act_DeskVysetreni_RVG);
-  MI_Karta->addSeparator();
-  pridej(Act_DeskVyhledani, QStringLiteral("Vy&hledání pacienta"));
-  pridej(Act_DeskPridatDoCekarny, QStringLiteral("Pa&c. do čekárny"));
-  pridej(Act_DeskVyberZCekarny, QStringLiteral("Pac. z čekárny"));
-  MI_Karta->addSeparator();
-  pridej(Act_DeskPresunZaznamuPac, QStringLiteral("Přesun záznamů &jinému pacientovi"));
-  pridej(Act_DeskPresunZaznamuPrac, QStringLiteral("Přesun záznamů na jiné pracoviště"));
-  MI_Karta->addSeparator();
-  pridej(Act_DeskNastaveniStranek, QStringLiteral("Nastavení stránek"));
 }
 
 TStranaDesky **THX_F_DESK01::poleStrany(const QString &trida) {
@@ -794,53 +755,16 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
     T_OpravaPacienta->start();
   const TRec_Param_Kontroly kontroly = HX_F_DM ? HX_F_DM->Rec_Param_Kontroly : TRec_Param_Kontroly{};
-  if ((kontroly.eReceptKontrolaUdajuPacienta || kontroly.eReceptKontrolaTelefonuPacienta) &&
-      hx::registr::sluzbyRegistru().zkontrolujUdajePacienta_eRp) {
-    QStringList chyby;
-    if (!hx::registr::sluzbyRegistru().zkontrolujUdajePacienta_eRp(Akt_Rec_Kartoteka, chyby))
-      zprava(this, QMessageBox::Warning, QStringLiteral("eRecept - kontrola identifikačních údajů pacienta"),
-             QStringLiteral("Pozor, při kontrole identifikačních údajů pacienta byly nalezeny následující chyby...\n\n") +
-                 chyby.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                 QStringLiteral("Uvedené chyby se mohou negativně projevit při pokusu o zápis eReceptu do centrálního "
-                                "úložiště elektronických receptů."));
-  }
+  hx::desk::KontrolaUdajuPacientaERp(this, Akt_Rec_Kartoteka);
   for (hx::desk::IBocniOkno *o : bocniOkna())
     o->OtevriPacienta(Akt_Rec_Kartoteka);
-  naplnObjednavky();
+  Akt_Objednavky = hx::desk::NaplnMenuObjednavek(*this, db());
   nastavZnackuPoznamek();
   if ((kontroly.VZPB2BKontrolaPojisteniPriVyberuPacienta || kontroly.VZPB2BKontrolaRegistracePriVyberuPacienta) &&
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
-    kontrolaB2BPriVyberuPacienta();
+    hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   Q_EMIT PacientNacten();
-}
-
-void THX_F_DESK01::naplnObjednavky() {
-  Akt_Objednavky.clear();
-  PM_Objednavky->clear();
-  if (PacientOtevren) {
-    try {
-      Akt_Objednavky = hx::desk::NactiObjednavkyPacienta(db(), Akt_Rec_Kartoteka.id, TDateTime::today());
-    } catch (const EHX_Databaze &e) {
-      zprava(this, QMessageBox::Critical, QStringLiteral("Objednávky pacienta"), e.zprava());
-    }
-  }
-  for (int i = 0; i < Akt_Objednavky.size(); ++i) {
-    QAction *a = PM_Objednavky->addAction(hx::desk::TextObjednavky(Akt_Objednavky.at(i)));
-    a->setData(i);
-    connect(a, &QAction::triggered, this, [this, i] {
-      if (i >= Akt_Objednavky.size() || !sluzbyDesky().zobrazObjednavku)
-        return;
-      TRec_Objednavky o;
-      o.id = Akt_Objednavky.at(i).id;
-      o.knihaId = Akt_Objednavky.at(i).knihaId;
-      o.pacId = Akt_Rec_Kartoteka.id;
-      o.zacatekOsetreni = Akt_Objednavky.at(i).zacatekOsetreni;
-      sluzbyDesky().zobrazObjednavku(o);
-    });
-  }
-  if (!Akt_Objednavky.isEmpty())
-    PM_Objednavky->addSeparator();
-  PM_Objednavky->addAction(Act_DeskNoveObjednani);
 }
 
 void THX_F_DESK01::nastavZnackuPoznamek() {
@@ -853,41 +777,6 @@ void THX_F_DESK01::nastavZnackuPoznamek() {
     }
   }
   Act_DeskPoznamky->setIcon(ZnackaPoznamek ? hx::ui::IkonaStylu(QStyle::SP_FileDialogInfoView) : QIcon());
-}
-
-void THX_F_DESK01::kontrolaB2BPriVyberuPacienta() {
-  const TRec_Param_Kontroly &k = HX_F_DM->Rec_Param_Kontroly;
-  const hx::desk::SluzbyDesky &s = sluzbyDesky();
-  const TDateTime dnes = TDateTime::today();
-  QStringList chyby;
-  try {
-    TRec_KartotekaPojisteni poj;
-    poj.pacId = Akt_Rec_Kartoteka.id;
-    poj.datz = dnes;
-    if (k.VZPB2BKontrolaPojisteniPriVyberuPacienta && s.zjistiStavPojisteniB2B && NactiRec_KartotekaPojisteni(poj)) {
-      QString text;
-      // An empty text: the check has told the user itself.
-      if (!s.zjistiStavPojisteniB2B(poj.cisPojist, poj.kodPoj, poj.druhPojisteni, text, dnes, Akt_Rec_Kartoteka.prijmeni) &&
-          !text.isEmpty())
-        chyby << text;
-    }
-    const QString registrator = hx::registr::CiselnikyRegistru::vychoziNeboPrvni(Ciselniky.CisAktRegistratori);
-    TRec_KartotekaRegistrace reg;
-    reg.pacId = Akt_Rec_Kartoteka.id;
-    reg.kodReg = registrator;
-    reg.datz = dnes;
-    if (!registrator.isEmpty() && k.VZPB2BKontrolaRegistracePriVyberuPacienta && s.zjistiStavRegistraceB2B &&
-        NactiRec_KartotekaRegistrace(reg) && reg.stavReg == QLatin1String("2")) {
-      QString text;
-      if (!s.zjistiStavRegistraceB2B(Akt_Rec_Kartoteka, reg, text, dnes) && !text.isEmpty())
-        chyby << text;
-    }
-  } catch (const EHX_Databaze &e) {
-    chyby << e.zprava();
-  }
-  if (!chyby.isEmpty())
-    zprava(this, QMessageBox::Warning, QStringLiteral("VZP B2B - Kontrola stavu pojištění/registrace"),
-           chyby.join(QStringLiteral("\n\n")));
 }
 
 bool THX_F_DESK01::PozadavekUzavreni() {
@@ -905,93 +794,21 @@ bool THX_F_DESK01::PozadavekUzavreni() {
   return souhlas && bocni;
 }
 
-bool THX_F_DESK01::kontrolyPredUzavrenim() {
-  if (!HX_F_DM)
-    return true;
-  hx::desk::KontrolyUzavreni k;
-  k.pacId = Akt_Rec_Kartoteka.id;
-  k.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
-  k.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-  k.kontrolovatRegulacniVykony = HX_F_DM->Rec_Param_DokPoj.KontrolovatExistenciRegulacnichVykonu;
-  k.kontrolovatVykony = HX_F_DM->Rec_Param_DokPoj.KontrolovatExistenciVykonu;
-  k.kontrolovatRegulacniPoplatky = HX_F_DM->Rec_Param_Ucty.KontrolovatExistenciRegulacnichPoplatku;
-  const QStringList zpravy = hx::desk::KontrolaRegulacnihoPoplatku(db(), k);
-  if (zpravy.isEmpty())
-    return true;
-  return zprava(this, QMessageBox::Warning, QStringLiteral("Kontrola před uzavřením karty pacienta"),
-                hx::desk::OtazkaKontrolPredUzavrenim(zpravy), QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::No) != QMessageBox::No;
-}
-
-void THX_F_DESK01::nabidkaIZIP() {
-  if (!HX_F_DM || !HX_F_DM->Rec_Akt_Uzivatel.iZip.iZip || !Akt_Rec_Kartoteka.izip || !sluzbyDesky().exportZaznamuIZIP)
-    return;
-  bool zaznamy = false;
-  try {
-    zaznamy = hx::desk::MaDnesniZaznamy(db(), Akt_Rec_Kartoteka.id, TDateTime::today());
-  } catch (const EHX_Databaze &) {
-    return;
-  }
-  if (zaznamy &&
-      zprava(this, QMessageBox::Warning, QStringLiteral("Internetová zdravotní knížka"),
-             QStringLiteral("Ošetřený pacient (") +
-                 SestavJmeno(Akt_Rec_Kartoteka.titul, Akt_Rec_Kartoteka.prijmeni, Akt_Rec_Kartoteka.jmeno,
-                             Akt_Rec_Kartoteka.titulZa) +
-                 QStringLiteral(") je registrován v IZIP.") + QStringLiteral("\n\n") +
-                 QStringLiteral("Přejete si zaslat dnešní záznamy do IZIP?"),
-             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
-    sluzbyDesky().exportZaznamuIZIP(Akt_Rec_Kartoteka, TDateTime::today());
-}
-
-void THX_F_DESK01::oznacKontroluPojisteni() {
-  if (Akt_Rec_Kartoteka.rodCis.trimmed().isEmpty())
-    return;
-  try {
-    hx::desk::OznacKontroluPojisteni(db(), Akt_Rec_Kartoteka.id);
-  } catch (const EHX_Databaze &e) {
-    // The close goes on; the user learns that the patient is not marked for the check.
-    zprava(this, QMessageBox::Warning, QStringLiteral("Označení kontroly pojištění"),
-           QStringLiteral("Při pokusu o označení pacienta ke kontrole pojištění došlo k chybě!\n") + e.zprava() +
-               QStringLiteral("\n\nPacient nebyl ke kontrole pojištění označen."));
-  }
-}
-
-void THX_F_DESK01::odchodZCekarny() {
-  const THX_F_Ciselnik &cekarny = Ciselniky.CisAktCekarny;
-  if (cekarny.IsEmpty())
-    return;
-  QStringList kody;
-  for (qint32 i = 0; i < cekarny.PocetPolozek(); ++i)
-    kody << cekarny.ZjistiKod_Index(i);
-  try {
-    const QList<TRec_Cekarna> radky = hx::desk::NactiCekajiciDnes(db(), Akt_Rec_Kartoteka.id, kody, TDateTime::today());
-    if (radky.isEmpty() || !hx::desk::HlidatOdchod(db(), radky.first().cekarna))
-      return;
-    if (zprava(this, QMessageBox::Warning, QStringLiteral("Odchod pacienta"),
-               QStringLiteral("Odchází pacient ") + SpojTexty({Akt_Rec_Kartoteka.jmeno, Akt_Rec_Kartoteka.prijmeni}, QStringLiteral(" ")) +
-                   QStringLiteral(" ošetřen?") + QStringLiteral("\n\n") + QStringLiteral("Přejete si zaznamenat datum a čas odchodu?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
-      hx::desk::ZapisOdchod(db(), radky, TDateTime::now());
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, QStringLiteral("Odchod pacienta"), e.zprava());
-  }
-}
-
 bool THX_F_DESK01::UzavreniKarty() {
   if (!PacientOtevren)
     return true;
   // The checks ask their question before any page is asked to drop its work: a No then keeps everything.
-  if (!kontrolyPredUzavrenim())
+  if (!hx::desk::KontrolyPredUzavrenimKarty(this, db(), Akt_Rec_Kartoteka))
     return false;
   if (!PozadavekUzavreni())
     return false;
-  nabidkaIZIP();
-  oznacKontroluPojisteni();
-  odchodZCekarny();
+  hx::desk::NabidkaExportuIZIP(this, db(), Akt_Rec_Kartoteka);
+  hx::desk::OznaceniKontrolyPojisteni(this, db(), Akt_Rec_Kartoteka);
+  hx::desk::OdchodZCekarny(this, db(), Akt_Rec_Kartoteka, Ciselniky);
   PacientOtevren = false;
   obnovTitulek();
   Akt_Objednavky.clear();
-  naplnObjednavky();
+  Akt_Objednavky = hx::desk::NaplnMenuObjednavek(*this, db());
   nastavZnackuPoznamek();
   // Nothing of the closed patient outlives him, his card included.
   Akt_Rec_Kartoteka = TRec_Kartoteka{};
@@ -1001,6 +818,7 @@ bool THX_F_DESK01::UzavreniKarty() {
   UmozniZakazFunkceKarty();
   if (TStranaDesky *s = Strana(VybranaStrana()))
     s->AktualizaceKarty();
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   return true;
 }
 
@@ -1035,6 +853,8 @@ bool THX_F_DESK01::ZmenaPracoviste() {
     }
     PacientOtevren = true;
     UmozniZakazFunkceKarty();
+    // The same patient with his card at the new workplace.
+    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
     if (!karta) {
       pozornost = true;
       if (zprava(this, QMessageBox::Warning, kTitulek,
@@ -1124,106 +944,3 @@ void THX_F_DESK01::FormClose() {
     sluzbyDesky().ukonciVysetreni();
   UlozNastaveniZalozek(this, TB_Karta);
 }
-
-// --- services for other modules
-
-bool THX_F_DESK01::NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiAnamnezu(DenAnamnezy, Obj_Anamneza);
-}
-
-bool THX_F_DESK01::NactiPosledniAnamnezu(TObj_Anamneza *Obj_Anamneza) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiPosledniAnamnezu(Obj_Anamneza);
-}
-
-bool THX_F_DESK01::NactiTextAnamnezy(TDateTime DenAnamnezy, QString &TextAnamnezy, bool &PlainText) {
-  auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(HX_FR_DESK11);
-  return s && s->NactiTextAnamnezy(DenAnamnezy, TextAnamnezy, PlainText);
-}
-
-bool THX_F_DESK01::ZjistiJeRozepsanyDekurs() {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->JeRozepsanyDekurs();
-}
-
-bool THX_F_DESK01::PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->PrepisOckovaniDoDekursu(Rec_Ockovani);
-}
-
-bool THX_F_DESK01::PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->PrepisProhlidkyDoDekursu(Rec_Prohlidky);
-}
-
-void THX_F_DESK01::VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
-  if (auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12); s && ZjistiJeRozepsanyDekurs())
-    s->VlozTextDoDekursu(Text, VlozitNaKonec);
-}
-
-void THX_F_DESK01::VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec) {
-  if (auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12); s && ZjistiJeRozepsanyDekurs())
-    s->VlozPlainTextDoDekursu(Text, VlozitNaKonec);
-}
-
-bool THX_F_DESK01::NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->NactiTextDekursu(DenDekursu, TextDekursu, PlainText);
-}
-
-bool THX_F_DESK01::NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDekursu>(HX_FR_DESK12);
-  return s && s->NactiDiaDekursu(DenDekursu, DiaDekursu);
-}
-
-bool THX_F_DESK01::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony,
-                                               const TRec_Cenik &Rec_Cenik) {
-  auto *s = rozhraniStrany<hx::desk::IStranaUctu>(HX_FR_DESK0A);
-  const int i = indexZalozky(QStringLiteral("Účty, cenové plány"));
-  return s && i >= 0 && TB_Karta->isTabVisible(i) && s->ZaznamenejRegulacniPoplatek(Rec_PojDoklady, Rec_PojVykony, Rec_Cenik);
-}
-
-bool THX_F_DESK01::ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven) {
-  TZastupciKoduParser parser(this);
-  parser.SetDBConnection(db());
-  parser.SetParameters(ZastupciKoduUroven, [this](TRec_CisZastupciKodu &z, TRec_CisZastupciKoduPolozky &p) {
-    return ZpracujPolozkuZastupceKodu(z, p);
-  });
-  try {
-    return parser.ZpracujZastupceKodu(Rec_CisZastupciKodu, ZastupciKoduUroven);
-  } catch (const EHX_Databaze &e) {
-    zprava(this, QMessageBox::Critical, QStringLiteral("Zástupce kódu"), e.zprava());
-    return false;
-  }
-}
-
-bool THX_F_DESK01::ZpracujPolozkuZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu,
-                                              TRec_CisZastupciKoduPolozky &Rec_CisZastupciKoduPolozky) {
-  auto *s = rozhraniStrany<hx::desk::IStranaDokladu>(HX_FR_DESK14);
-  hx::desk::IEditorDokladu *editor = s ? s->EditorDokladu() : nullptr;
-  return editor && hx::desk::ZpracujPolozkuZastupce(*editor, Rec_CisZastupciKodu, Rec_CisZastupciKoduPolozky, TDateTime::today());
-}
-
-namespace hx::desk {
-
-TRec_Kartoteka PacientDesky() {
-  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_Kartoteka() : TRec_Kartoteka{};
-}
-
-TRec_KartotekaEvidence KartaPacientaDesky() {
-  return HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren() ? HX_F_DESK01->GetAkt_Rec_KartotekaEvidence()
-                                                         : TRec_KartotekaEvidence{};
-}
-
-bool JeRozepsanyDekursDesky() { return HX_F_DESK01 && HX_F_DESK01->ZjistiJeRozepsanyDekurs(); }
-
-bool PrepisOckovaniDoDekursuDesky(const TRec_Ockovani &Rec_Ockovani) {
-  return HX_F_DESK01 && HX_F_DESK01->PrepisOckovaniDoDekursu(Rec_Ockovani);
-}
-
-bool PrepisProhlidkyDoDekursuDesky(const TRec_Prohlidky &Rec_Prohlidky) {
-  return HX_F_DESK01 && HX_F_DESK01->PrepisProhlidkyDoDekursu(Rec_Prohlidky);
-}
-
-} // namespace hx::desk

@@ -1,6 +1,6 @@
 // The patient card desk "Karta pacienta": one open patient at the current workplace, the thirteen record pages
 // driven through the page protocol, the menu with the current page's submenu, the actions and toolbar, opening,
-// switching and closing the patient, the workplace change and the services other modules call.
+// switching and closing the patient, the workplace change, and the interface its pages use.
 #pragma once
 
 #include "desk/pacient_desky.h"
@@ -20,11 +20,10 @@ class QMenuBar;
 class QTabBar;
 class QTimer;
 class QToolBar;
-class TObj_Anamneza;
-struct TRec_Cenik;
 
 namespace hx::desk {
 class IBocniOkno;
+class TRozhraniDesky;
 }
 
 class THX_F_DESK01 : public TVkForm {
@@ -85,23 +84,8 @@ public:
   /// The action states.
   void UmozniZakazFunkceKarty();
 
-  // --- services for other modules, forwarded to the pages that hold the data
-  bool NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza);
-  bool NactiPosledniAnamnezu(TObj_Anamneza *Obj_Anamneza);
-  bool NactiTextAnamnezy(TDateTime DenAnamnezy, QString &TextAnamnezy, bool &PlainText);
-  bool ZjistiJeRozepsanyDekurs();
-  bool PrepisOckovaniDoDekursu(const TRec_Ockovani &Rec_Ockovani);
-  bool PrepisProhlidkyDoDekursu(const TRec_Prohlidky &Rec_Prohlidky);
-  void VlozTextDoDekursu(const QString &Text, bool VlozitNaKonec);
-  void VlozPlainTextDoDekursu(const QString &Text, bool VlozitNaKonec);
-  bool NactiTextDekursu(TDateTime DenDekursu, QString &TextDekursu, bool &PlainText);
-  bool NactiDiaDekursu(TDateTime DenDekursu, QString &DiaDekursu);
-  /// Only while the accounts tab is in the bar and visible.
-  bool ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony,
-                                   const TRec_Cenik &Rec_Cenik);
-  bool ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven);
-  bool ZpracujPolozkuZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu,
-                                  TRec_CisZastupciKoduPolozky &Rec_CisZastupciKoduPolozky);
+  /// What the pages and frames the desk hosts use of it (they find it on the form they were created on).
+  hx::desk::TRozhraniDesky *Rozhrani() const { return m_rozhrani; }
 
   // --- state
   bool PacientOtevren = false;
@@ -180,21 +164,19 @@ protected:
   void FormClose() override;
 
 private:
+  friend class TRozhraniOknaDesky;
+
   QAction *akce(const char *nazev, const QString &text, const QString &napoveda, const QKeySequence &klavesa = {});
   void vytvorAkce();
-  void vytvorMenu();
+  void propojAkce();
+  void vytvorNastrojovouListu();
+  void vytvorCasovace();
   void VytvorStranky();
   void pripojMenuStrany(const hx::desk::PopisStrany &popis, TStranaDesky *strana);
   void NastavViditelnostMenuStran();
   void zmenaZalozky(int index);
   void aktivaceDesky(bool aktivni);
-  void naplnObjednavky();
   void nastavZnackuPoznamek();
-  void kontrolaB2BPriVyberuPacienta();
-  bool kontrolyPredUzavrenim();
-  void nabidkaIZIP();
-  void oznacKontroluPojisteni();
-  void odchodZCekarny();
   void kontrolaPojisteni();
   void presunZaznamu(bool naPracoviste);
   void nastaveniStranek();
@@ -207,6 +189,7 @@ private:
   QSqlDatabase db() const { return ADO_Spojeni.db(); }
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("karta_pacienta")};
+  hx::desk::TRozhraniDesky *m_rozhrani = nullptr;
   QString m_navrhTitulku;
   /// The tab whose page is the working page: a refused switch returns the bar to it.
   int m_aktualniZalozka = -1;

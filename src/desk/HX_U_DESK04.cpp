@@ -1,7 +1,7 @@
 // The label dialog: its two pages, the label rows of the report datasets and the sheet and roll printouts.
 #include "desk/HX_U_DESK04.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/dialogy.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
@@ -261,7 +261,8 @@ void THX_F_DESK04::TiskStitku(const TRec_Kartoteka &Rec_Kartoteka, const TRec_Ka
     CB_Tiskarny_Kotouc->setCurrentIndex(-1);
   Akt_Rec_Kartoteka = Rec_Kartoteka;
   Akt_Rec_KartotekaEvidence = Rec_KartotekaEvidence;
-  const bool otevren = HX_F_DESK01 && HX_F_DESK01->GetPacientOtevren();
+  const hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniOtevreneDesky();
+  const bool otevren = deska && deska->PacientOtevren();
   const auto u = hx::desk::VychoziUdajeStitku(Rec_Kartoteka, Rec_KartotekaEvidence, otevren,
                                               HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.naz : QString());
   vypln(arch(), u, !otevren);

@@ -2,6 +2,8 @@
 // the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
+#include "desk/rozhrani_desky.h"
+
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkForm.h"
@@ -35,6 +37,8 @@ void TStranaDesky::FrameCreate(QWidget *Form) {
   ParentObject_GetAkt_Rec_Kartoteka_Refresh = nullptr;
   ParentObject_GetAkt_Rec_KartotekaEvidence = nullptr;
 }
+
+hx::desk::TRozhraniDesky *TStranaDesky::Deska() const { return hx::desk::RozhraniDesky(ParentForm.data()); }
 
 void TStranaDesky::FrameDestroy() {
   ParentObject = hx::data::StranaDesky{};

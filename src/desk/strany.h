@@ -20,6 +20,10 @@ class QMenu;
 class QSplitter;
 class QStandardItemModel;
 
+namespace hx::desk {
+class TRozhraniDesky;
+}
+
 /// A record page of the desk. The desk creates it with itself as owner, calls `FrameCreate`, hands it the
 /// callbacks and then calls its operations at the protocol's fixed points; the page knows the desk only
 /// through the callbacks. Each page decides its vetoes by its own mode.
@@ -70,6 +74,8 @@ public:
 protected:
   /// The form given to `FrameCreate`: the desk.
   QPointer<QWidget> ParentForm;
+  /// The interface of the desk the page was created on; null on any other form.
+  hx::desk::TRozhraniDesky *Deska() const;
 
   // The wrappers through which a page calls its host: an unset callback, or one that throws, gives the
   // protocol's defaults (no patient, empty records, nothing done).

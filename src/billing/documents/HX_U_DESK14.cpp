@@ -6,7 +6,7 @@
 #include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/records/ovladani_zaznamu.h"
 #include "billing/documents/HX_U_DESK141.h"
@@ -227,7 +227,7 @@ QWidget *THX_F_DESK14::vytvorEditor(QSplitter *splitter, QWidget *Form) {
   // The regulatory fee of a written line goes into the patient's account on the desk.
   HX_FR_DOKPOJ01->ParentObject_ZaznamenejRegulacniPoplatek = [Form](const TRec_PojDoklady &d, const TRec_PojVykony &v,
                                                                     const TRec_Cenik &c) {
-    auto *deska = qobject_cast<THX_F_DESK01 *>(Form);
+    hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(Form);
     return deska && deska->ZaznamenejRegulacniPoplatek(d, v, c);
   };
   HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = G_Doklady;

@@ -12,7 +12,7 @@
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/session/HX_LOGAPP.h"
@@ -581,7 +581,7 @@ void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
 bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
   if (m_funkcnost != FunkcnostKartaPacienta)
     return false;
-  auto *deska = qobject_cast<THX_F_DESK01 *>(m_parentForm);
+  hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(m_parentForm);
   QString dia;
   if (!deska || !deska->NactiDiaDekursu(TDateTime::today(), dia))
     return false;

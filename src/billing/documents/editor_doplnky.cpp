@@ -4,12 +4,13 @@
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -65,8 +66,10 @@ QWidget *THX_F_DOKPOJ01::vytvorDoplnky(QSplitter *rodic) {
   HX_FR_ZASTUPCIDOKPOJ01 = new THX_F_ZASTUPCIDOKPOJ01(zas);
   zas->layout()->addWidget(HX_FR_ZASTUPCIDOKPOJ01);
   // The representatives are applied through the one desk, which hosts the editor that gets their lines.
-  HX_FR_ZASTUPCIDOKPOJ01->FrameCreate(m_parentForm, [](TRec_CisZastupciKodu &z, qint32 uroven) {
-    return HX_F_DESK01 && HX_F_DESK01->ProvedZastupceKodu(z, uroven);
+  HX_FR_ZASTUPCIDOKPOJ01->FrameCreate(m_parentForm, [deska = QPointer<QWidget>(m_parentForm)](TRec_CisZastupciKodu &z,
+                                                                                            qint32 uroven) {
+    hx::desk::TRozhraniDesky *d = hx::desk::RozhraniDesky(deska.data());
+    return d && d->ProvedZastupceKodu(z, uroven);
   });
 
   // The collapsed panel shows its tab strip; a stored width below that is raised to it.

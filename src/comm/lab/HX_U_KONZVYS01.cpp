@@ -5,7 +5,7 @@
 #include "comm/lab/konzultace.h"
 #include "comm/lab/tisk_vysledku.h"
 #include "core/data/records_requestforms.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "print/HX_U_REP01.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/zprava.h"
@@ -101,14 +101,14 @@ THX_F_KONZVYS01::THX_F_KONZVYS01(QWidget *parent) : TRamecLaboratore(parent) {
   connect(Act_PrepisDoDekursu, &QAction::triggered, this, [this] {
     const QString text = E_TextZpravy->toPlainText();
     if (!text.isEmpty())
-      if (THX_F_DESK01 *d = desk())
+      if (hx::desk::TRozhraniDesky *d = desk())
         d->VlozPlainTextDoDekursu(text, false);
   });
   connect(Act_PrepisDoSchranky, &QAction::triggered, this, [this] { doSchranky(E_TextZpravy->toPlainText()); });
   connect(Act_PrepisVyberuDoDekursu, &QAction::triggered, this, [this] {
     const QString text = vyber();
     if (!text.isEmpty())
-      if (THX_F_DESK01 *d = desk())
+      if (hx::desk::TRozhraniDesky *d = desk())
         d->VlozPlainTextDoDekursu(text, true);
   });
   connect(Act_PrepisVyberuDoSchranky, &QAction::triggered, this, [this] { doSchranky(vyber()); });
@@ -206,8 +206,8 @@ QString THX_F_KONZVYS01::vyber() const {
 void THX_F_KONZVYS01::NastavAkce() {
   const bool lze = m_aktivni && AktFunkcnost == FunkcnostKartaPacienta && !Akt_Rec_KonzZpravy.id.isNull();
   const bool vyber = E_TextZpravy->textCursor().hasSelection();
-  THX_F_DESK01 *d = desk();
-  const bool dekurs = lze && d && d->ZjistiJeRozepsanyDekurs();
+  hx::desk::TRozhraniDesky *d = desk();
+  const bool dekurs = lze && d && d->JeRozepsanyDekurs();
   Act_PrepisDoSchranky->setEnabled(lze);
   Act_PrepisVyberuDoSchranky->setEnabled(lze && vyber);
   Act_PrepisDoDekursu->setEnabled(dekurs);

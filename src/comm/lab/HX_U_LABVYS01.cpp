@@ -5,7 +5,7 @@
 #include "comm/lab/model_vysledku.h"
 #include "comm/lab/tisk_vysledku.h"
 #include "core/data/parametry_formularu.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
 #include "ui/infra/VkDBGrid.h"
@@ -712,9 +712,9 @@ void THX_F_LABVYS01::NastavAkcePrepisu() {
     return;
   }
   const bool lze = AktFunkcnost == FunkcnostKartaPacienta && !vybraneTypy().isEmpty();
-  THX_F_DESK01 *d = desk();
+  hx::desk::TRozhraniDesky *d = desk();
   Act_PrepisDoSchranky->setEnabled(lze);
-  Act_PrepisDoDekursu->setEnabled(lze && d && d->ZjistiJeRozepsanyDekurs());
+  Act_PrepisDoDekursu->setEnabled(lze && d && d->JeRozepsanyDekurs());
 }
 
 QString THX_F_LABVYS01::SestavTextPrepisu() {
@@ -736,7 +736,7 @@ void THX_F_LABVYS01::PrepisDoDekursu() {
   const QString text = SestavTextPrepisu();
   if (text.isEmpty())
     return;
-  if (THX_F_DESK01 *d = desk())
+  if (hx::desk::TRozhraniDesky *d = desk())
     d->VlozPlainTextDoDekursu(text, false);
 }
 

@@ -1,7 +1,7 @@
 // What the result and consult-report frames of the laboratory page share.
 #include "comm/lab/ramec_laboratore.h"
 
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/VkDBGrid.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -49,11 +49,7 @@ void TRamecLaboratore::povedHostiteli() {
   }
 }
 
-THX_F_DESK01 *TRamecLaboratore::desk() const {
-  if (auto *d = qobject_cast<THX_F_DESK01 *>(ParentForm.data()))
-    return d;
-  return AktFunkcnost == FunkcnostKartaPacienta ? HX_F_DESK01 : nullptr;
-}
+hx::desk::TRozhraniDesky *TRamecLaboratore::desk() const { return hx::desk::RozhraniDesky(ParentForm.data()); }
 
 QAction *TRamecLaboratore::akce(const char *jmeno, const QString &titulek, const QString &napoveda) {
   auto *a = new QAction(titulek, this);

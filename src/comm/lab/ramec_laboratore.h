@@ -10,8 +10,11 @@
 
 class QAbstractItemModel;
 class QAction;
-class THX_F_DESK01;
 class TVkDBGrid;
+
+namespace hx::desk {
+class TRozhraniDesky;
+}
 
 /// The frames only browse.
 enum TAktRezimLabVys { RezimProhlizeniVysledku };
@@ -51,8 +54,8 @@ protected:
   /// Tells the host of the mode, unless the frame serves the card while no patient is open; the host's
   /// exception is swallowed.
   void povedHostiteli();
-  /// The desk: the owner given at creation, or the open desk when the frame serves the patient card.
-  THX_F_DESK01 *desk() const;
+  /// The interface of the desk the frame was created on; null on any other owner.
+  hx::desk::TRozhraniDesky *desk() const;
   /// An action of the frame's list, whose shortcut works while the focus is inside the frame.
   QAction *akce(const char *jmeno, const QString &titulek, const QString &napoveda);
   /// Empty text leaves the clipboard as it was.

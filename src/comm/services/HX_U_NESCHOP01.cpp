@@ -1,17 +1,19 @@
-// The page of one sick-leave certificate.
+// The page of one sick-leave certificate: its modes, edits, events and submissions over the certificate's form.
 #include "comm/services/HX_U_NESCHOP01.h"
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "comm/services/HX_U_ENeschopKom.h"
 #include "comm/services/HX_U_LOGENESCHOP01.h"
 #include "comm/services/HX_U_eNeschop.h"
+#include "comm/services/formular_neschopenky.h"
+#include "comm/services/nova_neschopenka.h"
 #include "comm/services/podani_neschopenek.h"
 #include "comm/services/ulozeni_neschopenek.h"
 #include "core/common/HX_U_FCE_Slova.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
@@ -45,24 +47,6 @@ const QString kNovaTitulek = QStringLiteral("Nové potvrzení pracovní neschopn
 const QString kUlozeniTitulek = QStringLiteral("Uložení potvrzení pracovní neschopnosti");
 const QString kZruseniTitulek = QStringLiteral("Zrušení potvrzení pracovní neschopnosti");
 const QString kUkonceniTitulek = QStringLiteral("Ukončení potvrzení pracovní neschopnosti");
-
-const THX_F_Ciselnik &staty() { return hx::ciselniky::ciselnikShellu(QStringLiteral("CisStaty")); }
-const THX_F_Ciselnik &spravci() { return hx::ciselniky::ciselnikShellu(QStringLiteral("CisSpravcePojisteni")); }
-
-QString cislice(const QString &s) {
-  QString out;
-  for (const QChar c : s)
-    if (c.isDigit())
-      out += c;
-  return out;
-}
-
-QString hodiny(TDateTime t) { return t.isNull() ? QString() : t.toTime().toString(QStringLiteral("HH:mm")); }
-TDateTime hodinyZTextu(const QString &text) {
-  const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
-  return t.isValid() ? TDateTime::fromTime(t) : TDateTime();
-}
-QString cisloText(qint32 c) { return c ? QString::number(c) : QString(); }
 
 } // namespace
 
@@ -165,199 +149,9 @@ void THX_F_NESCHOP01::vytvorOvladace() {
   auto *svitek = new QScrollArea(this);
   svitek->setObjectName(QStringLiteral("SB_Neschopenka"));
   svitek->setWidgetResizable(true);
-  auto *obsah = new QWidget(svitek);
-  auto *v = new QVBoxLayout(obsah);
-  auto *nadpis = new QLabel(QStringLiteral("N E S C H O P E N K A"), obsah);
-  nadpis->setObjectName(QStringLiteral("L_Neschopenka"));
-  nadpis->setAlignment(Qt::AlignCenter);
-  QFont f = nadpis->font();
-  f.setBold(true);
-  nadpis->setFont(f);
-  v->addWidget(nadpis);
-
-  const auto edit = [](QWidget *rodic, const char *jmeno, int delka = 0, const QString &maska = {}) {
-    auto *e = new TVkEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    if (delka > 0)
-      e->setMaxLength(delka);
-    if (!maska.isEmpty())
-      e->setInputMask(maska);
-    return e;
-  };
-  const auto datum = [](QWidget *rodic, const char *jmeno) {
-    auto *e = new TVkDateEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    return e;
-  };
-  const auto combo = [](QWidget *rodic, const char *jmeno, const THX_F_Ciselnik &cis) {
-    auto *c = new TVkComboBox(rodic);
-    c->setObjectName(QString::fromLatin1(jmeno));
-    // The longest names of the lists would otherwise set the width of the whole form.
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(16);
-    Napln_ComboBox(cis, c);
-    return c;
-  };
-  const auto tlacitko = [](QWidget *rodic, QAction *a, const char *jmeno) {
-    auto *b = new QToolButton(rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setDefaultAction(a);
-    return b;
-  };
-  const auto skupina = [&](const QString &titulek, const char *jmeno) {
-    auto *g = new QGroupBox(titulek, obsah);
-    g->setObjectName(QString::fromLatin1(jmeno));
-    v->addWidget(g);
-    auto *m = new QGridLayout(g);
-    return std::pair{g, m};
-  };
-  const auto popis = [](QGridLayout *m, int r, int s, const QString &text, QWidget *w, int rozpeti = 1) {
-    auto *l = new QLabel(text, w->parentWidget());
-    l->setBuddy(w);
-    m->addWidget(l, r, s);
-    m->addWidget(w, r, s + 1, 1, rozpeti);
-  };
-
-  {
-    auto *w = new QWidget(obsah);
-    auto *m = new QGridLayout(w);
-    m->setContentsMargins(0, 0, 0, 0);
-    E_ICP = edit(w, "E_ICP", 0, QStringLiteral("99999999"));
-    E_Ordinace = edit(w, "E_Ordinace", 10);
-    E_Pracoviste = edit(w, "E_Pracoviste", 10);
-    E_Ordinace->installEventFilter(this);
-    E_Pracoviste->installEventFilter(this);
-    CB_SpravcePojisteni = combo(w, "CB_SpravcePojisteni", spravci());
-    E_CisloRozhodnuti = edit(w, "E_CisloRozhodnuti", 20);
-    popis(m, 0, 0, QStringLiteral("IČP/IČL:"), E_ICP);
-    popis(m, 0, 2, QStringLiteral("Ordinace:"), E_Ordinace);
-    popis(m, 0, 4, QStringLiteral("Pracoviště:"), E_Pracoviste);
-    popis(m, 1, 0, QStringLiteral("Správce pojištění:"), CB_SpravcePojisteni, 3);
-    popis(m, 2, 0, QStringLiteral("Číslo rozhodnutí:"), E_CisloRozhodnuti, 3);
-    v->addWidget(w);
-  }
-  {
-    auto [g, m] = skupina(QStringLiteral("A. Identifikace pojištěnce"), "GB_Pojistenec");
-    E_PojistenecPrijmeni = edit(g, "E_PojistenecPrijmeni", 100);
-    E_PojistenecJmeno = edit(g, "E_PojistenecJmeno", 100);
-    E_PojistenecTitul = edit(g, "E_PojistenecTitul", 40);
-    E_PojistenecDatumNarozeni = datum(g, "E_PojistenecDatumNarozeni");
-    E_PojistenecRodneCislo = edit(g, "E_PojistenecRodneCislo", 0, QStringLiteral("999999-9999"));
-    E_PojistenecCsszEcp = edit(g, "E_PojistenecCsszEcp", 10);
-    popis(m, 0, 0, QStringLiteral("Příjmení:"), E_PojistenecPrijmeni);
-    popis(m, 0, 2, QStringLiteral("Jméno:"), E_PojistenecJmeno);
-    popis(m, 1, 0, QStringLiteral("Titul:"), E_PojistenecTitul);
-    popis(m, 1, 2, QStringLiteral("Datum narození:"), E_PojistenecDatumNarozeni);
-    popis(m, 2, 0, QStringLiteral("Rodné číslo:"), E_PojistenecRodneCislo);
-    popis(m, 2, 2, QStringLiteral("ČSSZ EČP:"), E_PojistenecCsszEcp);
-  }
-  {
-    auto [g, m] = skupina(QStringLiteral("B. Přesná adresa místa pobytu v době DPN (včetně poschodí)"), "GB_Pobyt");
-    E_PobytUlice = edit(g, "E_PobytUlice", 100);
-    E_PobytCisloPopisne = edit(g, "E_PobytCisloPopisne", 9);
-    E_PobytCisloOrientacni = edit(g, "E_PobytCisloOrientacni", 4);
-    E_PobytPSC = edit(g, "E_PobytPSC", 0, QStringLiteral("999 99"));
-    E_PobytObec = edit(g, "E_PobytObec", 50);
-    CB_PobytKodStatu = combo(g, "CB_PobytKodStatu", staty());
-    E_PobytDodatek = edit(g, "E_PobytDodatek", 50);
-    E_PojistenecTelefon = edit(g, "E_PojistenecTelefon", 30);
-    popis(m, 0, 0, QStringLiteral("Ulice:"), E_PobytUlice, 3);
-    popis(m, 1, 0, QStringLiteral("Číslo popisné:"), E_PobytCisloPopisne);
-    popis(m, 1, 2, QStringLiteral("Číslo orientační:"), E_PobytCisloOrientacni);
-    popis(m, 2, 0, QStringLiteral("PSČ:"), E_PobytPSC);
-    popis(m, 2, 2, QStringLiteral("Obec:"), E_PobytObec);
-    popis(m, 3, 0, QStringLiteral("Stát:"), CB_PobytKodStatu);
-    popis(m, 3, 2, QStringLiteral("Dodatek:"), E_PobytDodatek);
-    popis(m, 4, 0, QStringLiteral("Telefon:"), E_PojistenecTelefon);
-    auto *t = new QHBoxLayout;
-    t->addWidget(tlacitko(g, Act_Neschopenky_TBydliste, "B_TBydliste"));
-    t->addWidget(tlacitko(g, Act_Neschopenky_PBydliste, "B_PBydliste"));
-    t->addWidget(tlacitko(g, Act_Neschopenky_eNeschopGetBydliste, "B_eNeschopGetBydliste"));
-    t->addStretch();
-    m->addLayout(t, 5, 0, 1, 4);
-  }
-  {
-    auto [g, m] = skupina(QStringLiteral("C. Název a adresa zaměstnavatele"), "GB_Zamestnavatel");
-    E_ZamestnaniNazevZamestnavatele = edit(g, "E_ZamestnaniNazevZamestnavatele", 150);
-    E_ZamestnaniProfese = edit(g, "E_ZamestnaniProfese", 50);
-    E_ZamestnaniAdresaUlice = edit(g, "E_ZamestnaniAdresaUlice", 100);
-    E_ZamestnaniAdresaCisloPopisne = edit(g, "E_ZamestnaniAdresaCisloPopisne", 9);
-    E_ZamestnaniAdresaCisloOrientacni = edit(g, "E_ZamestnaniAdresaCisloOrientacni", 4);
-    E_ZamestnaniAdresaPSC = edit(g, "E_ZamestnaniAdresaPSC", 0, QStringLiteral("999 99"));
-    E_ZamestnaniAdresaObec = edit(g, "E_ZamestnaniAdresaObec", 50);
-    CB_ZamestnaniAdresaKodStatu = combo(g, "CB_ZamestnaniAdresaKodStatu", staty());
-    E_ZamestnaniVariabilniSymbol = edit(g, "E_ZamestnaniVariabilniSymbol", 10);
-    E_ZamestnaniId = edit(g, "E_ZamestnaniId", 50);
-    popis(m, 0, 0, QStringLiteral("Zaměstnavatel:"), E_ZamestnaniNazevZamestnavatele, 3);
-    popis(m, 1, 0, QStringLiteral("Profese:"), E_ZamestnaniProfese, 3);
-    popis(m, 2, 0, QStringLiteral("Ulice:"), E_ZamestnaniAdresaUlice, 3);
-    popis(m, 3, 0, QStringLiteral("Číslo popisné:"), E_ZamestnaniAdresaCisloPopisne);
-    popis(m, 3, 2, QStringLiteral("Číslo orientační:"), E_ZamestnaniAdresaCisloOrientacni);
-    popis(m, 4, 0, QStringLiteral("PSČ:"), E_ZamestnaniAdresaPSC);
-    popis(m, 4, 2, QStringLiteral("Obec:"), E_ZamestnaniAdresaObec);
-    popis(m, 5, 0, QStringLiteral("Stát:"), CB_ZamestnaniAdresaKodStatu);
-    popis(m, 5, 2, QStringLiteral("Variabilní symbol:"), E_ZamestnaniVariabilniSymbol);
-    popis(m, 6, 0, QStringLiteral("ID zaměstnání:"), E_ZamestnaniId);
-    m->addWidget(tlacitko(g, Act_Neschopenky_eNeschopGetZamest, "B_eNeschopGetZamest"), 6, 3);
-  }
-  {
-    auto [g, m] = skupina(QStringLiteral("D. Údaje o DPN"), "GB_Dpn");
-    E_DpnDatumVystaveni = datum(g, "E_DpnDatumVystaveni");
-    E_DpnDatumNeschopenOd = datum(g, "E_DpnDatumNeschopenOd");
-    E_DpnKodDiagnozy = edit(g, "E_DpnKodDiagnozy", 5);
-    CHB_DpnUraz = new QCheckBox(QStringLiteral("Úraz"), g);
-    CHB_DpnUraz->setObjectName(QStringLiteral("CHB_DpnUraz"));
-    CHB_DpnPracovniUraz = new QCheckBox(QStringLiteral("Pracovní úraz"), g);
-    CHB_DpnPracovniUraz->setObjectName(QStringLiteral("CHB_DpnPracovniUraz"));
-    CHB_DpnUrazJinaOsoba = new QCheckBox(QStringLiteral("Úraz zaviněný jinou osobou"), g);
-    CHB_DpnUrazJinaOsoba->setObjectName(QStringLiteral("CHB_DpnUrazJinaOsoba"));
-    CHB_DpnAlkoholOmamneLatky = new QCheckBox(QStringLiteral("Požití alkoholu nebo omamných látek"), g);
-    CHB_DpnAlkoholOmamneLatky->setObjectName(QStringLiteral("CHB_DpnAlkoholOmamneLatky"));
-    E_DpnVystavilJmenoLekare = edit(g, "E_DpnVystavilJmenoLekare", 100);
-    E_DpnDalsiKontrola = datum(g, "E_DpnDalsiKontrola");
-    popis(m, 0, 0, QStringLiteral("Datum vystavení:"), E_DpnDatumVystaveni);
-    popis(m, 0, 2, QStringLiteral("Neschopen od:"), E_DpnDatumNeschopenOd);
-    popis(m, 1, 0, QStringLiteral("Diagnóza:"), E_DpnKodDiagnozy);
-    m->addWidget(CHB_DpnUraz, 1, 2);
-    m->addWidget(CHB_DpnPracovniUraz, 1, 3);
-    m->addWidget(CHB_DpnUrazJinaOsoba, 2, 2, 1, 2);
-    m->addWidget(CHB_DpnAlkoholOmamneLatky, 3, 2, 1, 2);
-    popis(m, 4, 0, QStringLiteral("Vystavil:"), E_DpnVystavilJmenoLekare, 3);
-    popis(m, 5, 0, QStringLiteral("Další kontrola:"), E_DpnDalsiKontrola);
-    GB_Ukonceni = new QGroupBox(QStringLiteral("Ukončení"), g);
-    GB_Ukonceni->setObjectName(QStringLiteral("GB_Ukonceni"));
-    auto *u = new QGridLayout(GB_Ukonceni);
-    E_DpnDatumNeschopenDo = datum(GB_Ukonceni, "E_DpnDatumNeschopenDo");
-    E_DpnKodKonecneDiagnozy = edit(GB_Ukonceni, "E_DpnKodKonecneDiagnozy", 4);
-    E_DpnRozhodlJmenoLekare = edit(GB_Ukonceni, "E_DpnRozhodlJmenoLekare", 100);
-    E_DpnDatumVystaveniUkonceni = datum(GB_Ukonceni, "E_DpnDatumVystaveniUkonceni");
-    popis(u, 0, 0, QStringLiteral("Neschopen do:"), E_DpnDatumNeschopenDo);
-    popis(u, 0, 2, QStringLiteral("Konečná diagnóza:"), E_DpnKodKonecneDiagnozy);
-    popis(u, 1, 0, QStringLiteral("Rozhodl:"), E_DpnRozhodlJmenoLekare);
-    popis(u, 1, 2, QStringLiteral("Datum rozhodnutí:"), E_DpnDatumVystaveniUkonceni);
-    m->addWidget(GB_Ukonceni, 6, 0, 1, 4);
-  }
-  {
-    auto [g, m] = skupina(QStringLiteral("E. Povolené vycházky"), "GB_Vychazky");
-    E_VychazkyDatumOd = datum(g, "E_VychazkyDatumOd");
-    E_VychazkyDatumDo = datum(g, "E_VychazkyDatumDo");
-    popis(m, 0, 0, QStringLiteral("Od:"), E_VychazkyDatumOd);
-    popis(m, 0, 2, QStringLiteral("Do:"), E_VychazkyDatumDo);
-    for (int i = 0; i < 6; ++i) {
-      E_VychazkyOd[i] = edit(g, QStringLiteral("E_VychazkyOd%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("99:99"));
-      E_VychazkyDo[i] = edit(g, QStringLiteral("E_VychazkyDo%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("99:99"));
-      // Two windows a day are what the form offers; the other four are kept for what the service returns.
-      if (i >= 2) {
-        E_VychazkyOd[i]->hide();
-        E_VychazkyDo[i]->hide();
-        continue;
-      }
-      popis(m, 1 + i, 0, QStringLiteral("%1. od:").arg(i + 1), E_VychazkyOd[i]);
-      popis(m, 1 + i, 2, QStringLiteral("do:"), E_VychazkyDo[i]);
-    }
-  }
-  v->addStretch();
-  svitek->setWidget(obsah);
+  Formular = new TFormularNeschopenky(svitek, {Act_Neschopenky_TBydliste, Act_Neschopenky_PBydliste,
+                                                Act_Neschopenky_eNeschopGetBydliste, Act_Neschopenky_eNeschopGetZamest});
+  svitek->setWidget(Formular);
   hlavni->addWidget(svitek, 4);
 
   auto *pravyPanel = new QWidget(this);
@@ -400,9 +194,9 @@ void THX_F_NESCHOP01::vytvorOvladace() {
   P_PotvrzeniOTrvani->setObjectName(QStringLiteral("P_PotvrzeniOTrvani"));
   {
     auto *f = new QFormLayout(P_PotvrzeniOTrvani);
-    E_UdalostVystavilJmenoLekare = edit(P_PotvrzeniOTrvani, "E_UdalostVystavilJmenoLekare", 100);
-    E_UdalostDatumVystaveni = datum(P_PotvrzeniOTrvani, "E_UdalostDatumVystaveni");
-    E_UdalostDatumTrvaKeDni = datum(P_PotvrzeniOTrvani, "E_UdalostDatumTrvaKeDni");
+    E_UdalostVystavilJmenoLekare = PoleFormulare(P_PotvrzeniOTrvani, "E_UdalostVystavilJmenoLekare", 100);
+    E_UdalostDatumVystaveni = DatumFormulare(P_PotvrzeniOTrvani, "E_UdalostDatumVystaveni");
+    E_UdalostDatumTrvaKeDni = DatumFormulare(P_PotvrzeniOTrvani, "E_UdalostDatumTrvaKeDni");
     f->addRow(QStringLiteral("Vystavil lékař:"), E_UdalostVystavilJmenoLekare);
     f->addRow(QStringLiteral("Datum vystavení:"), E_UdalostDatumVystaveni);
     auto *trva = new QLabel(QStringLiteral("Pracovní neschopnost trvá ke dni:"), P_PotvrzeniOTrvani);
@@ -410,8 +204,8 @@ void THX_F_NESCHOP01::vytvorOvladace() {
     f->addRow(trva, E_UdalostDatumTrvaKeDni);
     auto *t = new QHBoxLayout;
     t->addStretch();
-    t->addWidget(tlacitko(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Ulozeni, "B_UdalostUlozeni"));
-    t->addWidget(tlacitko(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Zpet, "B_UdalostZpet"));
+    t->addWidget(TlacitkoFormulare(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Ulozeni, "B_UdalostUlozeni"));
+    t->addWidget(TlacitkoFormulare(P_PotvrzeniOTrvani, Act_NeschopenkyUdalosti_Zpet, "B_UdalostZpet"));
     f->addRow(t);
   }
   P_PotvrzeniOTrvani->hide();
@@ -421,57 +215,6 @@ void THX_F_NESCHOP01::vytvorOvladace() {
   P_HlaseniOsLekare->hide();
   prava->addWidget(P_HlaseniOsLekare);
   hlavni->addWidget(pravyPanel, 1);
-}
-
-QList<QWidget *> THX_F_NESCHOP01::ovladaceNeschopenky() const {
-  QList<QWidget *> o{E_ICP, E_Ordinace, E_Pracoviste, CB_SpravcePojisteni, E_CisloRozhodnuti, E_PojistenecPrijmeni,
-                     E_PojistenecJmeno, E_PojistenecTitul, E_PojistenecDatumNarozeni, E_PojistenecRodneCislo,
-                     E_PojistenecCsszEcp, E_PobytUlice, E_PobytCisloPopisne, E_PobytCisloOrientacni, E_PobytPSC,
-                     E_PobytObec, CB_PobytKodStatu, E_PobytDodatek, E_PojistenecTelefon, E_ZamestnaniNazevZamestnavatele,
-                     E_ZamestnaniProfese, E_ZamestnaniAdresaUlice, E_ZamestnaniAdresaCisloPopisne,
-                     E_ZamestnaniAdresaCisloOrientacni, E_ZamestnaniAdresaPSC, E_ZamestnaniAdresaObec,
-                     CB_ZamestnaniAdresaKodStatu, E_ZamestnaniVariabilniSymbol, E_ZamestnaniId, E_DpnDatumVystaveni,
-                     E_DpnDatumNeschopenOd, E_DpnKodDiagnozy, CHB_DpnUraz, CHB_DpnPracovniUraz, CHB_DpnUrazJinaOsoba,
-                     CHB_DpnAlkoholOmamneLatky, E_DpnVystavilJmenoLekare, E_DpnDalsiKontrola, E_DpnDatumNeschopenDo,
-                     E_DpnKodKonecneDiagnozy, E_DpnRozhodlJmenoLekare, E_DpnDatumVystaveniUkonceni, E_VychazkyDatumOd,
-                     E_VychazkyDatumDo};
-  for (int i = 0; i < 6; ++i)
-    o << E_VychazkyOd[i] << E_VychazkyDo[i];
-  return o;
-}
-
-namespace {
-void nastavCteni(QWidget *w, bool cteni) {
-  if (auto *e = qobject_cast<TVkEdit *>(w))
-    e->setCteni(cteni);
-  else if (auto *d = qobject_cast<TVkDateEdit *>(w))
-    d->setCteni(cteni);
-  else if (auto *c = qobject_cast<TVkComboBox *>(w))
-    c->setCteni(cteni);
-  else
-    w->setEnabled(!cteni);
-}
-} // namespace
-
-bool THX_F_NESCHOP01::eventFilter(QObject *o, QEvent *e) {
-  if (e->type() == QEvent::FocusIn && (o == E_Ordinace || o == E_Pracoviste) && !static_cast<TVkEdit *>(o)->Cteni())
-    DoplnOrdinaciPracoviste(static_cast<TVkEdit *>(o));
-  return QWidget::eventFilter(o, e);
-}
-
-void THX_F_NESCHOP01::DoplnOrdinaciPracoviste(TVkEdit *edit) {
-  if (!edit->text().isEmpty())
-    return;
-  TRec_CisLek lek;
-  lek.kod_icl = E_ICP->text().trimmed();
-  lek.datz = E_DpnDatumVystaveni->JePrazdne() ? TDateTime::today() : E_DpnDatumVystaveni->Datum();
-  if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
-    return;
-  if (E_Ordinace->text().isEmpty())
-    E_Ordinace->setText(lek.ordinace);
-  if (E_Pracoviste->text().isEmpty())
-    E_Pracoviste->setText(lek.pracoviste);
-  edit->selectAll();
 }
 
 void THX_F_NESCHOP01::FrameCreate(QWidget *Form) {
@@ -540,117 +283,14 @@ bool THX_F_NESCHOP01::DeaktivaceNESCHOP() { return true; }
 
 void THX_F_NESCHOP01::ZobrazNeschopenku(const TRec_Neschopenky &rec) {
   NaplnOvladaceNeschopenky(rec);
-  GB_Ukonceni->setVisible(!rec.dpnDatumNeschopenDo.isNull() || UkonceniNeschopenky_InProgress);
+  Formular->ZobrazUkonceni(!rec.dpnDatumNeschopenDo.isNull() || UkonceniNeschopenky_InProgress);
 }
 
-void THX_F_NESCHOP01::NaplnOvladaceNeschopenky(const TRec_Neschopenky &r) {
-  E_ICP->setText(r.icp);
-  E_Ordinace->setText(r.ordinace);
-  E_Pracoviste->setText(r.pracoviste);
-  NastavKod_ComboBox(spravci(), CB_SpravcePojisteni, r.spravcepojisteni);
-  E_CisloRozhodnuti->setText(r.cisloRozhodnuti);
-  E_PojistenecPrijmeni->setText(r.pojistenecPrijmeni);
-  E_PojistenecJmeno->setText(r.pojistenecJmeno);
-  E_PojistenecTitul->setText(r.pojistenecTitul);
-  E_PojistenecDatumNarozeni->setDatum(r.pojistenecDatumNarozeni.datePart());
-  E_PojistenecRodneCislo->setText(r.pojistenecRodneCislo);
-  E_PojistenecCsszEcp->setText(r.pojistenecCsszEcp);
-  E_PobytUlice->setText(r.pobytUlice);
-  E_PobytCisloPopisne->setText(cisloText(r.pobytCisloPopisne));
-  E_PobytCisloOrientacni->setText(r.pobytCisloOrientacni);
-  E_PobytPSC->setText(r.pobytPSC);
-  E_PobytObec->setText(r.pobytObec);
-  NastavKod_ComboBox(staty(), CB_PobytKodStatu, r.pobytKodStatu);
-  E_PobytDodatek->setText(r.pobytDodatek);
-  E_PojistenecTelefon->setText(r.pojistenecTelefon);
-  E_ZamestnaniId->setText(r.zamestnaniId);
-  E_ZamestnaniVariabilniSymbol->setText(r.zamestnaniVariabilniSymbol);
-  E_ZamestnaniNazevZamestnavatele->setText(r.zamestnaniNazevZamestnavatele);
-  E_ZamestnaniProfese->setText(r.zamestnaniProfese);
-  E_ZamestnaniAdresaUlice->setText(r.zamestnaniAdresaUlice);
-  E_ZamestnaniAdresaCisloPopisne->setText(cisloText(r.zamestnaniAdresaCisloPopisne));
-  E_ZamestnaniAdresaCisloOrientacni->setText(r.zamestnaniAdresaCisloOrientacni);
-  E_ZamestnaniAdresaPSC->setText(r.zamestnaniAdresaPSC);
-  E_ZamestnaniAdresaObec->setText(r.zamestnaniAdresaObec);
-  NastavKod_ComboBox(staty(), CB_ZamestnaniAdresaKodStatu, r.zamestnaniAdresaKodStatu);
-  E_DpnDatumNeschopenOd->setDatum(r.dpnDatumNeschopenOd);
-  E_DpnKodDiagnozy->setText(r.dpnKodDiagnozy);
-  E_DpnDatumVystaveni->setDatum(r.dpnDatumVystaveni);
-  CHB_DpnUraz->setChecked(r.dpnUraz);
-  CHB_DpnPracovniUraz->setChecked(r.dpnPracovniUraz);
-  CHB_DpnUrazJinaOsoba->setChecked(r.dpnUrazJinaOsoba);
-  CHB_DpnAlkoholOmamneLatky->setChecked(r.dpnAlkoholOmamneLatky);
-  E_DpnVystavilJmenoLekare->setText(r.dpnVystavilJmenoLekare);
-  E_DpnDatumNeschopenDo->setDatum(r.dpnDatumNeschopenDo);
-  E_DpnKodKonecneDiagnozy->setText(r.dpnKodKonecneDiagnozy);
-  E_DpnDatumVystaveniUkonceni->setDatum(r.dpnDatumVystaveniUkonceni);
-  E_DpnRozhodlJmenoLekare->setText(r.dpnRozhodlJmenoLekare);
-  E_VychazkyDatumOd->setDatum(r.vychazkyDatumOd);
-  const TDateTime od[6] = {r.vychazkyOd1, r.vychazkyOd2, r.vychazkyOd3, r.vychazkyOd4, r.vychazkyOd5, r.vychazkyOd6};
-  const TDateTime d[6] = {r.vychazkyDo1, r.vychazkyDo2, r.vychazkyDo3, r.vychazkyDo4, r.vychazkyDo5, r.vychazkyDo6};
-  for (int i = 0; i < 6; ++i) {
-    E_VychazkyOd[i]->setText(hodiny(od[i]));
-    E_VychazkyDo[i]->setText(hodiny(d[i]));
-  }
-}
+void THX_F_NESCHOP01::NaplnOvladaceNeschopenky(const TRec_Neschopenky &r) { Formular->Napln(r); }
 
 TRec_Neschopenky THX_F_NESCHOP01::NactiOvladaceNeschopenky() const {
-  TRec_Neschopenky r;
+  TRec_Neschopenky r = Formular->Nacti(Akt_Rec_Neschopenky);
   const TRec_Neschopenky &a = Akt_Rec_Neschopenky;
-  r.id = a.id;
-  r.pacId = a.pacId;
-  r.kodSSZ = a.kodSSZ;
-  r.dpnIcpe = a.dpnIcpe;
-  r.jednotneEvidencniCislo = a.jednotneEvidencniCislo;
-  r.stavElPodani = a.stavElPodani;
-  r.icp = E_ICP->text().trimmed();
-  r.ordinace = E_Ordinace->text();
-  r.pracoviste = E_Pracoviste->text();
-  r.spravcepojisteni = ZjistiKod_ComboBox(spravci(), CB_SpravcePojisteni);
-  r.cisloRozhodnuti = E_CisloRozhodnuti->text().trimmed();
-  r.pojistenecPrijmeni = E_PojistenecPrijmeni->text();
-  r.pojistenecJmeno = E_PojistenecJmeno->text();
-  r.pojistenecTitul = E_PojistenecTitul->text();
-  r.pojistenecDatumNarozeni = E_PojistenecDatumNarozeni->Datum().datePart();
-  r.pojistenecRodneCislo = cislice(E_PojistenecRodneCislo->text());
-  r.pojistenecCsszEcp = E_PojistenecCsszEcp->text();
-  r.pobytUlice = E_PobytUlice->text();
-  r.pobytCisloPopisne = E_PobytCisloPopisne->text().trimmed().toInt();
-  r.pobytCisloOrientacni = E_PobytCisloOrientacni->text();
-  r.pobytPSC = cislice(E_PobytPSC->text());
-  r.pobytObec = E_PobytObec->text();
-  r.pobytKodStatu = ZjistiKod_ComboBox(staty(), CB_PobytKodStatu);
-  r.pobytDodatek = E_PobytDodatek->text();
-  r.pojistenecTelefon = E_PojistenecTelefon->text();
-  r.zamestnaniId = E_ZamestnaniId->text();
-  r.zamestnaniVariabilniSymbol = E_ZamestnaniVariabilniSymbol->text();
-  r.zamestnaniNazevZamestnavatele = E_ZamestnaniNazevZamestnavatele->text();
-  r.zamestnaniProfese = E_ZamestnaniProfese->text();
-  r.zamestnaniAdresaUlice = E_ZamestnaniAdresaUlice->text();
-  r.zamestnaniAdresaCisloPopisne = E_ZamestnaniAdresaCisloPopisne->text().trimmed().toInt();
-  r.zamestnaniAdresaCisloOrientacni = E_ZamestnaniAdresaCisloOrientacni->text();
-  r.zamestnaniAdresaPSC = cislice(E_ZamestnaniAdresaPSC->text());
-  r.zamestnaniAdresaObec = E_ZamestnaniAdresaObec->text();
-  r.zamestnaniAdresaKodStatu = ZjistiKod_ComboBox(staty(), CB_ZamestnaniAdresaKodStatu);
-  r.dpnDatumNeschopenOd = E_DpnDatumNeschopenOd->Datum().datePart();
-  r.dpnKodDiagnozy = E_DpnKodDiagnozy->text().trimmed();
-  r.dpnDatumVystaveni = E_DpnDatumVystaveni->Datum().datePart();
-  r.dpnUraz = CHB_DpnUraz->isChecked();
-  r.dpnPracovniUraz = CHB_DpnPracovniUraz->isChecked();
-  r.dpnUrazJinaOsoba = CHB_DpnUrazJinaOsoba->isChecked();
-  r.dpnAlkoholOmamneLatky = CHB_DpnAlkoholOmamneLatky->isChecked();
-  r.dpnVystavilJmenoLekare = E_DpnVystavilJmenoLekare->text();
-  r.dpnDatumNeschopenDo = E_DpnDatumNeschopenDo->Datum();
-  r.dpnKodKonecneDiagnozy = E_DpnKodKonecneDiagnozy->text().trimmed();
-  r.dpnDatumVystaveniUkonceni = E_DpnDatumVystaveniUkonceni->Datum();
-  r.dpnRozhodlJmenoLekare = E_DpnRozhodlJmenoLekare->text();
-  r.vychazkyDatumOd = E_VychazkyDatumOd->Datum();
-  TDateTime *od[6] = {&r.vychazkyOd1, &r.vychazkyOd2, &r.vychazkyOd3, &r.vychazkyOd4, &r.vychazkyOd5, &r.vychazkyOd6};
-  TDateTime *d[6] = {&r.vychazkyDo1, &r.vychazkyDo2, &r.vychazkyDo3, &r.vychazkyDo4, &r.vychazkyDo5, &r.vychazkyDo6};
-  for (int i = 0; i < 6; ++i) {
-    *od[i] = hodinyZTextu(E_VychazkyOd[i]->text());
-    *d[i] = hodinyZTextu(E_VychazkyDo[i]->text());
-  }
   if (NovaNeschopenka_InProgress || PrevzetiNeschopenky_InProgress) {
     QString icpe;
     TDateTime den;
@@ -663,29 +303,13 @@ TRec_Neschopenky THX_F_NESCHOP01::NactiOvladaceNeschopenky() const {
 }
 
 void THX_F_NESCHOP01::NastavRezimOvladacu() {
-  const QList<QWidget *> vse = ovladaceNeschopenky();
-  if (AktRezim == RezimProhlizeniNeschopenky) {
-    for (QWidget *w : vse)
-      nastavCteni(w, true);
-  } else if (AktRezim == RezimUpravaNeschopenky) {
-    QList<QWidget *> zapis;
-    if (UkonceniNeschopenky_InProgress) {
-      zapis = {E_DpnDatumNeschopenDo, E_DpnKodKonecneDiagnozy, E_DpnRozhodlJmenoLekare, E_DpnDatumVystaveniUkonceni};
-    } else if (!PredaniNeschopenky_InProgress) {
-      zapis = {CB_SpravcePojisteni, E_CisloRozhodnuti, E_PobytUlice, E_PobytCisloPopisne, E_PobytCisloOrientacni,
-               E_PobytPSC, E_PobytObec, CB_PobytKodStatu, E_PobytDodatek, E_PojistenecTelefon,
-               E_ZamestnaniNazevZamestnavatele, E_ZamestnaniProfese, E_ZamestnaniAdresaUlice,
-               E_ZamestnaniAdresaCisloPopisne, E_ZamestnaniAdresaCisloOrientacni, E_ZamestnaniAdresaPSC,
-               E_ZamestnaniAdresaObec, CB_ZamestnaniAdresaKodStatu, E_ZamestnaniVariabilniSymbol, E_ZamestnaniId,
-               E_DpnDatumNeschopenOd, E_DpnKodDiagnozy, E_DpnDatumVystaveni, CHB_DpnUraz, CHB_DpnPracovniUraz,
-               CHB_DpnUrazJinaOsoba, CHB_DpnAlkoholOmamneLatky, E_DpnDalsiKontrola, E_DpnVystavilJmenoLekare,
-               E_VychazkyDatumOd, E_VychazkyDatumDo};
-      for (int i = 0; i < 6; ++i)
-        zapis << E_VychazkyOd[i] << E_VychazkyDo[i];
-    }
-    for (QWidget *w : vse)
-      nastavCteni(w, !zapis.contains(w));
-  }
+  using TZapis = TFormularNeschopenky::TZapis;
+  if (AktRezim == RezimProhlizeniNeschopenky)
+    Formular->NastavZapis(TZapis::Zadny);
+  else if (AktRezim == RezimUpravaNeschopenky)
+    Formular->NastavZapis(UkonceniNeschopenky_InProgress   ? TZapis::Ukonceni
+                          : PredaniNeschopenky_InProgress ? TZapis::Zadny
+                                                          : TZapis::Cely);
   if (ParentObject_NastavAktRezim)
     try {
       ParentObject_NastavAktRezim();
@@ -781,33 +405,8 @@ QString THX_F_NESCHOP01::identifikatorPacienta() const {
 }
 
 void THX_F_NESCHOP01::predvyplneni(TRec_Neschopenky &r) const {
-  if (HX_F_DM) {
-    r.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
-    r.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-    r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-    if (HX_F_DM->Akt_Parametry)
-      r.kodSSZ = HX_F_DM->Akt_Parametry->Rec_Parametry.eNeschop.eNeschopKodSSZ;
-  }
-  TRec_CisLek lek;
-  lek.kod_icl = r.icp;
-  lek.datz = TDateTime::today();
-  if (!r.icp.isEmpty() && NactiRec_CisLek(lek)) {
-    if (r.ordinace.isEmpty())
-      r.ordinace = lek.ordinace;
-    if (r.pracoviste.isEmpty())
-      r.pracoviste = lek.pracoviste;
-  }
-  r.spravcepojisteni = spravci().VychoziKod;
-  if (AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta) {
-    const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
-    r.pacId = k.id;
-    r.pojistenecJmeno = k.jmeno;
-    r.pojistenecPrijmeni = k.prijmeni;
-    r.pojistenecTitul = k.titul;
-    r.pojistenecDatumNarozeni = k.datNar;
-    r.pojistenecRodneCislo = k.rodCis;
-    r.pojistenecCsszEcp = k.csszEcp;
-  }
+  const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
+  PredvyplnNeschopenku(r, AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta ? &k : nullptr);
 }
 
 void THX_F_NESCHOP01::ZalozNeschopenku() {
@@ -842,31 +441,9 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
   predvyplneni(r);
   r.cisloRozhodnutiIcpeDen = qint16(cisloDne);
   r.cisloRozhodnuti = SestavCisloRozhodnuti(icpe, cisloDne, TDateTime::today());
-  if (AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta) {
-    const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
-    const TRec_PodrobnaAdresa a = RozdelAdresu(k.tUlice, k.tObec, k.tPSC);
-    r.pobytUlice = a.NazevUlice;
-    r.pobytCisloPopisne = a.CisloPopisne;
-    r.pobytCisloOrientacni = a.CisloOrientacni;
-    r.pobytObec = a.NazevObce;
-    r.pobytPSC = a.PSC;
-    r.pobytKodStatu = k.stPrislusnost.isEmpty() || k.stPrislusnost == QLatin1String("1") ? staty().VychoziKod : QString();
-    r.pojistenecTelefon = k.tMobTelefon.isEmpty() ? k.tTelefon : k.tMobTelefon;
-    QStringList firma;
-    for (const QString &s : {k.firma, k.stredisko})
-      if (!s.isEmpty())
-        firma << s;
-    r.zamestnaniNazevZamestnavatele = firma.join(QLatin1Char(' '));
-    r.zamestnaniProfese = k.povolani;
-    const TRec_PodrobnaAdresa z = RozdelAdresu(k.zUlice, k.zObec, k.zPSC);
-    r.zamestnaniAdresaUlice = z.NazevUlice;
-    r.zamestnaniAdresaCisloPopisne = z.CisloPopisne;
-    r.zamestnaniAdresaCisloOrientacni = z.CisloOrientacni;
-    r.zamestnaniAdresaObec = z.NazevObce;
-    r.zamestnaniAdresaPSC = z.PSC;
-    r.zamestnaniAdresaKodStatu = staty().VychoziKod;
-  }
-  if (auto *deska = dynamic_cast<THX_F_DESK01 *>(ParentForm.data())) {
+  if (AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta)
+    DoplnNeschopenkuZKartoteky(r, VratAkt_Rec_Kartoteka());
+  if (hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(ParentForm.data())) {
     // The diagnosis of today's daily note, when there is one.
     QString dia;
     if (deska->NactiDiaDekursu(TDateTime::today(), dia))
@@ -880,7 +457,7 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
   NastavRezimOvladacu();
   NastavAkce();
   ZobrazNeschopenku(r);
-  (r.icp.isEmpty() ? static_cast<QWidget *>(E_ICP) : E_PobytUlice)->setFocus();
+  (r.icp.isEmpty() ? static_cast<QWidget *>(Formular->E_ICP) : Formular->E_PobytUlice)->setFocus();
 }
 
 void THX_F_NESCHOP01::PrevzetiNeschopenky() {
@@ -919,7 +496,7 @@ void THX_F_NESCHOP01::PrevzetiNeschopenky() {
   NastavRezimOvladacu();
   NastavAkce();
   ZobrazNeschopenku(r);
-  (r.icp.isEmpty() ? static_cast<QWidget *>(E_ICP) : E_PobytUlice)->setFocus();
+  (r.icp.isEmpty() ? static_cast<QWidget *>(Formular->E_ICP) : Formular->E_PobytUlice)->setFocus();
 }
 
 bool THX_F_NESCHOP01::ZamkniNeschopenku() {
@@ -958,7 +535,7 @@ void THX_F_NESCHOP01::OpravaNeschopenky() {
   ZobrazNeschopenku(Akt_Rec_Neschopenky);
   NastavRezimOvladacu();
   NastavAkce();
-  E_PobytUlice->setFocus();
+  Formular->E_PobytUlice->setFocus();
 }
 
 void THX_F_NESCHOP01::UkonceniNeschopenky() {
@@ -980,7 +557,7 @@ void THX_F_NESCHOP01::UkonceniNeschopenky() {
   ZobrazNeschopenku(r);
   NastavRezimOvladacu();
   NastavAkce();
-  E_DpnDatumNeschopenDo->setFocus();
+  Formular->E_DpnDatumNeschopenDo->setFocus();
 }
 
 void THX_F_NESCHOP01::ZruseniNeschopenky() {
@@ -1139,35 +716,9 @@ void THX_F_NESCHOP01::AktualizaceZCSSZ(const TRec_Neschopenky &rec) {
   OznamZobrazeniNeschopenky(rec);
 }
 
-void THX_F_NESCHOP01::NactiTrvaleBydliste() {
-  const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
-  const TRec_PodrobnaAdresa a = RozdelAdresu(k.tUlice, k.tObec, k.tPSC);
-  E_PobytUlice->setText(a.NazevUlice);
-  E_PobytCisloPopisne->setText(cisloText(a.CisloPopisne));
-  E_PobytCisloOrientacni->setText(a.CisloOrientacni);
-  E_PobytPSC->setText(a.PSC);
-  E_PobytObec->setText(a.NazevObce);
-  NastavKod_ComboBox(staty(), CB_PobytKodStatu,
-                     k.stPrislusnost.isEmpty() || k.stPrislusnost == QLatin1String("1") ? staty().VychoziKod : QString());
-  if (!k.tMobTelefon.isEmpty())
-    E_PojistenecTelefon->setText(k.tMobTelefon);
-  else if (!k.tTelefon.isEmpty())
-    E_PojistenecTelefon->setText(k.tTelefon);
-  E_PobytUlice->setFocus();
-}
+void THX_F_NESCHOP01::NactiTrvaleBydliste() { Formular->NaplnPobytZKartoteky(VratAkt_Rec_Kartoteka(), true); }
 
-void THX_F_NESCHOP01::NactiPrechodneBydliste() {
-  const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
-  const TRec_PodrobnaAdresa a = RozdelAdresu(k.pUlice, k.pObec, k.pPSC);
-  E_PobytUlice->setText(a.NazevUlice);
-  E_PobytCisloPopisne->setText(cisloText(a.CisloPopisne));
-  E_PobytCisloOrientacni->setText(a.CisloOrientacni);
-  E_PobytPSC->setText(a.PSC);
-  E_PobytObec->setText(a.NazevObce);
-  NastavKod_ComboBox(staty(), CB_PobytKodStatu,
-                     k.stPrislusnost.isEmpty() || k.stPrislusnost == QLatin1String("1") ? staty().VychoziKod : QString());
-  E_PobytUlice->setFocus();
-}
+void THX_F_NESCHOP01::NactiPrechodneBydliste() { Formular->NaplnPobytZKartoteky(VratAkt_Rec_Kartoteka(), false); }
 
 void THX_F_NESCHOP01::NactiBydlisteZCSSZ() {
   hx::eneschop::TRec_eNeschop_AdresaUplna a;
@@ -1175,15 +726,9 @@ void THX_F_NESCHOP01::NactiBydlisteZCSSZ() {
   hx::eneschop::TeNeschop klient;
   const bool ok = klient.VratAdresuPojistence(identifikatorPacienta(), a);
   KomunikaceNeschopenky_InProgress = false;
-  if (ok) {
-    E_PobytUlice->setText(a.Ulice);
-    E_PobytCisloPopisne->setText(cisloText(a.CisloPopisne));
-    E_PobytCisloOrientacni->setText(a.CisloOrientacni);
-    E_PobytPSC->setText(a.PostovniSmerovaciCislo);
-    E_PobytObec->setText(a.NazevObce);
-    NastavKod_ComboBox(staty(), CB_PobytKodStatu, a.KodStatu);
-  }
-  E_PobytUlice->setFocus();
+  if (ok)
+    Formular->NaplnPobyt(a);
+  Formular->E_PobytUlice->setFocus();
 }
 
 void THX_F_NESCHOP01::NactiZamestnaniZCSSZ() {
@@ -1192,19 +737,9 @@ void THX_F_NESCHOP01::NactiZamestnaniZCSSZ() {
   hx::eneschop::TeNeschop klient;
   const bool ok = klient.VratZamestnavatelePojistence(identifikatorPacienta(), z);
   KomunikaceNeschopenky_InProgress = false;
-  if (ok) {
-    E_ZamestnaniId->setText(z.Zamestnani.IdZamestnani);
-    E_ZamestnaniVariabilniSymbol->setText(z.Zamestnavatel.VariabilniSymbol);
-    E_ZamestnaniNazevZamestnavatele->setText(z.Zamestnavatel.NazevZamestnavatele);
-    E_ZamestnaniProfese->setText(z.Zamestnani.NazevDruhuCinnosti);
-    E_ZamestnaniAdresaUlice->setText(z.AdresaUplna.Ulice);
-    E_ZamestnaniAdresaCisloPopisne->setText(cisloText(z.AdresaUplna.CisloPopisne));
-    E_ZamestnaniAdresaCisloOrientacni->setText(z.AdresaUplna.CisloOrientacni);
-    E_ZamestnaniAdresaObec->setText(z.AdresaUplna.NazevObce);
-    E_ZamestnaniAdresaPSC->setText(z.AdresaUplna.PostovniSmerovaciCislo);
-    NastavKod_ComboBox(staty(), CB_ZamestnaniAdresaKodStatu, z.AdresaUplna.KodStatu);
-  }
-  E_ZamestnaniNazevZamestnavatele->setFocus();
+  if (ok)
+    Formular->NaplnZamestnani(z);
+  Formular->E_ZamestnaniNazevZamestnavatele->setFocus();
 }
 
 void THX_F_NESCHOP01::NactiPripadyZCSSZ() {
@@ -1395,11 +930,7 @@ bool THX_F_NESCHOP01::UlozeniNeschopenkyUdalosti() {
   u.id = QUuid::createUuid();
   try {
     hx::data::Transakce t(ADO_SpojeniUpdate.db());
-    hx::data::spust(ADO_SpojeniUpdate.db(),
-                    QStringLiteral("insert into NeschopenkyUdalosti (id, typUdalosti, neschopenkaId, datumTrvaKeDni, "
-                                   "datumVystaveni, vystavilJmenoLekare) values (?, ?, ?, ?, ?, ?)"),
-                    {u.id, u.typUdalosti, u.neschopenkaId, u.datumTrvaKeDni.toDateTime(), u.datumVystaveni.toDateTime(),
-                     u.vystavilJmenoLekare});
+    UlozUdalostNeschopenky(ADO_SpojeniUpdate.db(), u);
     t.commit();
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení události pracovní neschopnosti"),

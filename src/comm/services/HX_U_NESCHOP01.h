@@ -1,6 +1,8 @@
-// The page of one sick-leave certificate: its controls in the groups of the paper form, the modes of browsing and
-// of each edit, the states of its controls and actions, loading a certificate and clearing the page, the edits
-// themselves (new, take-over, correction, ending, cancellation, back, save) and the submissions that follow them.
+// The page of one sick-leave certificate: the certificate's form (formular_neschopenky) beside its events, the modes
+// of browsing and of each edit, the states of its controls and actions, loading a certificate and clearing the
+// page, the edits themselves (new, take-over, correction, ending, cancellation, back, save) and the submissions
+// that follow them; a new certificate starts from nova_neschopenka, the checks, saves and submissions are the
+// window-free units beside it.
 #pragma once
 
 #include "comm/services/HX_U_FCE_NESCHOPENKY.h"
@@ -22,6 +24,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTableWidget;
+class TFormularNeschopenky;
 class TVkComboBox;
 class TVkDBGrid;
 class TVkDateEdit;
@@ -130,29 +133,8 @@ public:
   QPointer<TVkDBGrid> ParentObject_PrehledNeschopenek;
   QPointer<QAbstractItemModel> ParentObject_DataPrehledNeschopenek;
 
-  // Controls of the certificate.
-  TVkEdit *E_ICP = nullptr, *E_Ordinace = nullptr, *E_Pracoviste = nullptr, *E_CisloRozhodnuti = nullptr;
-  TVkComboBox *CB_SpravcePojisteni = nullptr;
-  TVkEdit *E_PojistenecPrijmeni = nullptr, *E_PojistenecJmeno = nullptr, *E_PojistenecTitul = nullptr,
-          *E_PojistenecRodneCislo = nullptr, *E_PojistenecCsszEcp = nullptr;
-  TVkDateEdit *E_PojistenecDatumNarozeni = nullptr;
-  TVkEdit *E_PobytUlice = nullptr, *E_PobytCisloPopisne = nullptr, *E_PobytCisloOrientacni = nullptr,
-          *E_PobytPSC = nullptr, *E_PobytObec = nullptr, *E_PobytDodatek = nullptr, *E_PojistenecTelefon = nullptr;
-  TVkComboBox *CB_PobytKodStatu = nullptr;
-  TVkEdit *E_ZamestnaniNazevZamestnavatele = nullptr, *E_ZamestnaniProfese = nullptr, *E_ZamestnaniAdresaUlice = nullptr,
-          *E_ZamestnaniAdresaCisloPopisne = nullptr, *E_ZamestnaniAdresaCisloOrientacni = nullptr,
-          *E_ZamestnaniAdresaPSC = nullptr, *E_ZamestnaniAdresaObec = nullptr, *E_ZamestnaniVariabilniSymbol = nullptr,
-          *E_ZamestnaniId = nullptr;
-  TVkComboBox *CB_ZamestnaniAdresaKodStatu = nullptr;
-  TVkDateEdit *E_DpnDatumVystaveni = nullptr, *E_DpnDatumNeschopenOd = nullptr, *E_DpnDalsiKontrola = nullptr;
-  TVkEdit *E_DpnKodDiagnozy = nullptr, *E_DpnVystavilJmenoLekare = nullptr;
-  QCheckBox *CHB_DpnUraz = nullptr, *CHB_DpnPracovniUraz = nullptr, *CHB_DpnUrazJinaOsoba = nullptr,
-            *CHB_DpnAlkoholOmamneLatky = nullptr;
-  QGroupBox *GB_Ukonceni = nullptr;
-  TVkDateEdit *E_DpnDatumNeschopenDo = nullptr, *E_DpnDatumVystaveniUkonceni = nullptr;
-  TVkEdit *E_DpnKodKonecneDiagnozy = nullptr, *E_DpnRozhodlJmenoLekare = nullptr;
-  TVkDateEdit *E_VychazkyDatumOd = nullptr, *E_VychazkyDatumDo = nullptr;
-  TVkEdit *E_VychazkyOd[6] = {}, *E_VychazkyDo[6] = {};
+  /// The certificate's controls in the groups of the paper form.
+  TFormularNeschopenky *Formular = nullptr;
   QTableWidget *G_NeschopenkyUdalosti = nullptr;
   QWidget *P_PotvrzeniOTrvani = nullptr, *P_HlaseniOsLekare = nullptr;
   TVkEdit *E_UdalostVystavilJmenoLekare = nullptr;
@@ -171,12 +153,7 @@ public:
           *Act_Neschopenky_LogENeschop = nullptr;
   QList<QAction *> ACL_Neschopenky;
 
-protected:
-  bool eventFilter(QObject *o, QEvent *e) override;
-
 private:
-  /// An empty surgery or workplace entered takes the doctor's from the doctors' codebook.
-  void DoplnOrdinaciPracoviste(TVkEdit *edit);
   void vytvorOvladace();
   void vytvorAkce();
   bool JePacientOtevren() const;
@@ -191,7 +168,6 @@ private:
   void nactiUdalosti() { ZobrazNeschopenkyUdalosti(Akt_Rec_Neschopenky, Akt_Rec_NeschopenkyUdalosti); }
   void nastavAkceUdalosti();
   QList<TRec_NeschopenkyUdalosti> m_udalosti;
-  QList<QWidget *> ovladaceNeschopenky() const;
   /// The patient's identifier in the administration's registers.
   QString identifikatorPacienta() const;
   QString podpisUzivatele() const;

@@ -201,6 +201,14 @@ void UlozUkonceniNeschopenky(const QSqlDatabase &db, const TRec_Neschopenky &rec
          {"stavElPodani", QVariant(QMetaType(QMetaType::Int))}});
 }
 
+void UlozUdalostNeschopenky(const QSqlDatabase &db, const TRec_NeschopenkyUdalosti &u) {
+  hx::data::spust(db,
+                  QStringLiteral("insert into NeschopenkyUdalosti (id, typUdalosti, neschopenkaId, datumTrvaKeDni, "
+                                 "datumVystaveni, vystavilJmenoLekare) values (?, ?, ?, ?, ?, ?)"),
+                  {u.id, u.typUdalosti, u.neschopenkaId, u.datumTrvaKeDni.toDateTime(), u.datumVystaveni.toDateTime(),
+                   u.vystavilJmenoLekare});
+}
+
 void UlozAktualizaciZCSSZ(const QSqlDatabase &db, const TRec_Neschopenky &rec, const QUuid &jednotneEvidencniCislo) {
   auto pole = spolecnaPole(rec);
   pole << qMakePair("vychazkyOd3", datum(rec.vychazkyOd3)) << qMakePair("vychazkyDo3", datum(rec.vychazkyDo3))

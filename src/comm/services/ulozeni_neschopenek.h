@@ -31,6 +31,8 @@ void UlozPrevzetiNeschopenky(const QSqlDatabase &db, TRec_Neschopenky &rec, cons
 /// submission state, since the ending has not been sent yet.
 void UlozOpravuNeschopenky(const QSqlDatabase &db, const TRec_Neschopenky &rec);
 void UlozUkonceniNeschopenky(const QSqlDatabase &db, const TRec_Neschopenky &rec);
+/// A new event of a certificate (a confirmation of its duration) with the id it carries.
+void UlozUdalostNeschopenky(const QSqlDatabase &db, const TRec_NeschopenkyUdalosti &u);
 
 /// The refresh from the service: the common fields with all six outing pairs, the registration number and the
 /// submitted state.

@@ -11,7 +11,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/Obj_Anamneza.h"
 #include "core/data/records_practice.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "desk/HX_U_DESK21.h"
 #include "desk/strany.h"
 #include "desk/records/ovladani_zaznamu.h"
@@ -818,12 +818,12 @@ void THX_F_DESK10::hledejZadatele(TVkComboEdit *e) {
   QTimer::singleShot(1, e, [e] { hx::ciselniky::VyberKodCisZad_ComboEdit(e); });
 }
 
-void THX_F_DESK10::NactiDekurs() { vlozTextDne(&THX_F_DESK01::NactiTextDekursu); }
+void THX_F_DESK10::NactiDekurs() { vlozTextDne(&hx::desk::TRozhraniDesky::NactiTextDekursu); }
 
-void THX_F_DESK10::NactiAnamnezu() { vlozTextDne(&THX_F_DESK01::NactiTextAnamnezy); }
+void THX_F_DESK10::NactiAnamnezu() { vlozTextDne(&hx::desk::TRozhraniDesky::NactiTextAnamnezy); }
 
-void THX_F_DESK10::vlozTextDne(bool (THX_F_DESK01::*nacti)(TDateTime, QString &, bool &)) {
-  auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
+void THX_F_DESK10::vlozTextDne(bool (hx::desk::TRozhraniDesky::*nacti)(TDateTime, QString &, bool &)) {
+  hx::desk::TRozhraniDesky *desk = Deska();
   QString text;
   bool plain = false;
   if (!desk || !(desk->*nacti)(hlavicka().DatVysetreni->Datum(), text, plain))

@@ -8,7 +8,6 @@
 #include "ui/filtry/HX_F_DESK10_Filtr.h"
 
 class QAction;
-class THX_F_DESK01;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -112,7 +111,7 @@ private:
   void VycistiNalez();
   void hledejZadatele(TVkComboEdit *e);
   /// The text the desk reads of the document's day (its daily note or anamnesis) at the end of the text.
-  void vlozTextDne(bool (THX_F_DESK01::*nacti)(TDateTime, QString &, bool &));
+  void vlozTextDne(bool (hx::desk::TRozhraniDesky::*nacti)(TDateTime, QString &, bool &));
   int aktualniRadek() const;
 
   /// Open only while a printout runs.

@@ -8,7 +8,7 @@
 #include "codebooks/browse/obrazky.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "core/common/HX_U_FCE_SQL.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "desk/HX_U_DESK21.h"
 #include "core/data/Obj_Anamneza.h"
 #include "core/data/records_flow.h"
@@ -669,7 +669,7 @@ void THX_F_DESK12::NovyDekurs() {
   vychoziText(r.textDekursRTF, r.textDekurs, dekursy::KostraDekursu());
   TObj_Anamneza anamneza;
   bool dia = false;
-  if (auto *desk = qobject_cast<THX_F_DESK01 *>(ParentForm.data());
+  if (hx::desk::TRozhraniDesky *desk = Deska();
       desk && desk->NactiPosledniAnamnezu(&anamneza) && !anamneza.Rec_AnamnezyDiagnozy.isEmpty()) {
     r.dia1 = anamneza.Rec_AnamnezyDiagnozy.at(0).dia;
     if (anamneza.Rec_AnamnezyDiagnozy.size() > 1)

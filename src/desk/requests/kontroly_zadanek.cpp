@@ -3,7 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_vzp.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "ui/infra/zprava.h"
 
 namespace hx::desk::zadanky {
@@ -33,7 +33,8 @@ bool existujeAJeKoncova(const QString &dia, TDateTime datum, TRec_CisMKN &mkn) {
 
 bool ZjistiVychoziDiagnozuZadanky(QString &dia) {
   QString d;
-  if (!HX_F_DESK01 || !HX_F_DESK01->NactiDiaDekursu(TDateTime::today(), d))
+  hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniOtevreneDesky();
+  if (!deska || !deska->NactiDiaDekursu(TDateTime::today(), d))
     return false;
   dia = d.trimmed();
   return !dia.isEmpty();

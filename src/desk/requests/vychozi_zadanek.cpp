@@ -4,7 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/Obj_Anamneza.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "desk/HX_U_DESK01.h"
+#include "desk/rozhrani_desky.h"
 #include "desk/requests/kontroly_zadanek.h"
 #include "desk/requests/radky_zadanek.h"
 #include "desk/sluzby_desky.h"
@@ -16,7 +16,10 @@ TZdrojPacienta &zdrojPacientaZadanek() {
   static TZdrojPacienta zdroj{
       [] { return hx::desk::PacientDesky(); },
       [] { return hx::desk::KartaPacientaDesky(); },
-      [](TObj_Anamneza *a) { return HX_F_DESK01 && HX_F_DESK01->NactiPosledniAnamnezu(a); },
+      [](TObj_Anamneza *a) {
+        hx::desk::TRozhraniDesky *d = hx::desk::RozhraniOtevreneDesky();
+        return d && d->NactiPosledniAnamnezu(a);
+      },
       [](QString &dia) { return ZjistiVychoziDiagnozuZadanky(dia); },
   };
   return zdroj;

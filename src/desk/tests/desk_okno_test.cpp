@@ -7,6 +7,7 @@
 #include "desk/HX_U_DESK02.h"
 #include "desk/HX_U_DESK15.h"
 #include "desk/HX_U_DESK18.h"
+#include "desk/rozhrani_desky.h"
 
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
@@ -106,6 +107,31 @@ TEST_F(OknoDesky, AWindowsCardOfAPatientOpensHimByHisIdAloneAndAnUnknownOneIsNam
   odpovedi.zpravy.clear();
   karta(novak + 1000);
   QTRY_VERIFY(texty().contains(QStringLiteral("Vybraný pacient nebyl v kartotéce nalezen.")));
+}
+
+TEST_F(OknoDesky, ThePagesFindTheDesksInterfaceOnTheDeskAloneAndItTellsThemOfEachOpenAndClose) {
+  const qint32 id = pacientSKartou(QStringLiteral("Dvořák"), QStringLiteral("Jan"), "710405");
+  THX_F_DESK01 *d = desk();
+  hx::desk::TRozhraniDesky *r = hx::desk::RozhraniDesky(d);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r, hx::desk::RozhraniOtevreneDesky());
+  QWidget jineOkno;
+  EXPECT_EQ(hx::desk::RozhraniDesky(&jineOkno), nullptr);
+  EXPECT_EQ(hx::desk::RozhraniDesky(nullptr), nullptr);
+  QList<qint32> zmeny;
+  QObject::connect(r, &hx::desk::TRozhraniDesky::PacientZmenen, r, [&zmeny](const TRec_Kartoteka &p) { zmeny << p.id; });
+
+  d->KartaPacienta(TRec_Kartoteka{.id = id});
+  QTRY_COMPARE(zmeny, QList<qint32>{id});
+  EXPECT_TRUE(r->PacientOtevren());
+  EXPECT_EQ(r->Pacient().prijmeni, QStringLiteral("Dvořák"));
+  EXPECT_EQ(r->KartaPacienta().kontakt, "karta PRAK");
+
+  ASSERT_TRUE(d->UzavreniKarty());
+  EXPECT_EQ(zmeny, (QList<qint32>{id, 0}));
+  EXPECT_FALSE(r->PacientOtevren());
+  EXPECT_EQ(r->Pacient().id, 0);
+  EXPECT_TRUE(r->KartaPacienta().kontakt.isEmpty());
 }
 
 TEST_F(OknoDesky, ARefusedDeactivationKeepsTheOldPageSelectedAndShown) {

@@ -1,6 +1,7 @@
 // The decision number, the drawing of day numbers under its lock and the checks of a certificate with their messages.
 #include "comm/services/tests/neschopenky_fixture.h"
 
+#include "comm/services/nova_neschopenka.h"
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -44,6 +45,38 @@ TEST(CisloRozhodnuti, RozlozeniJenOsmnactiZnakuSeSkutecnymDnem) {
     EXPECT_FALSE(RozlozCisloRozhodnuti(QString::fromLatin1(spatne), icpe, cisloDne, datum)) << spatne;
     EXPECT_EQ(cisloDne, 0) << spatne;
     EXPECT_TRUE(icpe.isEmpty() && datum.isNull()) << spatne;
+  }
+}
+
+TEST(NovaNeschopenka, ZKartotekyTrvaleBydlisteMobilPredPevnouLinkouAFirmaSeStrediskem) {
+  struct Pripad {
+    const char *mobil, *pevna, *firma, *stredisko, *telefon, *zamestnavatel;
+  };
+  for (const Pripad &p : {Pripad{"603 111 222", "222 333 444", "Stavby", "Brno", "603 111 222", "Stavby Brno"},
+                          Pripad{"", "222 333 444", "", "Sklad", "222 333 444", "Sklad"},
+                          Pripad{"", "", "Stavby", "", "", "Stavby"}}) {
+    TRec_Kartoteka k;
+    k.tUlice = QStringLiteral("Na Výsluní 12/5");
+    k.tObec = QStringLiteral("Praha");
+    k.tPSC = QStringLiteral("11000");
+    k.tMobTelefon = QString::fromUtf8(p.mobil);
+    k.tTelefon = QString::fromUtf8(p.pevna);
+    k.firma = QString::fromUtf8(p.firma);
+    k.stredisko = QString::fromUtf8(p.stredisko);
+    k.povolani = QStringLiteral("Účetní");
+    k.zUlice = QStringLiteral("Dlouhá 3");
+    k.zObec = QStringLiteral("Brno");
+    TRec_Neschopenky r;
+    DoplnNeschopenkuZKartoteky(r, k);
+    EXPECT_EQ(r.pojistenecTelefon, QString::fromUtf8(p.telefon)) << p.telefon;
+    EXPECT_EQ(r.zamestnaniNazevZamestnavatele, QString::fromUtf8(p.zamestnavatel)) << p.zamestnavatel;
+    EXPECT_EQ(r.pobytUlice, QStringLiteral("Na Výsluní"));
+    EXPECT_EQ(r.pobytCisloPopisne, 12);
+    EXPECT_EQ(r.pobytCisloOrientacni, QStringLiteral("5"));
+    EXPECT_EQ(r.pobytObec, QStringLiteral("Praha"));
+    EXPECT_EQ(r.zamestnaniProfese, QStringLiteral("Účetní"));
+    EXPECT_EQ(r.zamestnaniAdresaUlice, QStringLiteral("Dlouhá"));
+    EXPECT_EQ(r.zamestnaniAdresaCisloPopisne, 3);
   }
 }
 

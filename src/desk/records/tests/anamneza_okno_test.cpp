@@ -4,6 +4,7 @@
 
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "desk/HX_U_DESK21.h"
+#include "desk/rozhrani_desky.h"
 #include "desk/records/HX_U_DESK11.h"
 #include "desk/records/HX_U_DESK12.h"
 #include "ui/infra/VkComboEdit.h"
@@ -146,7 +147,7 @@ TEST_F(AnamnezaOkno, CancellingAnOldAnamnesisOnlyMarksItAndTheReadsSkipIt) {
   EXPECT_TRUE(s->L_Neplatna->isVisibleTo(s));
   QString text;
   bool plain = true;
-  ASSERT_TRUE(d->NactiTextAnamnezy(TDateTime::today(), text, plain));
+  ASSERT_TRUE(d->Rozhrani()->NactiTextAnamnezy(TDateTime::today(), text, plain));
   EXPECT_EQ(text, "{\\rtf1 stará}") << "the reads skip the invalid one";
 }
 
