@@ -19,15 +19,6 @@ namespace hx::doklady {
 
 namespace {
 
-/// The first box of a procedure line of the type (the frame's boxes carry the field's short name).
-QString prvniPoleVykonu(const QString &t, bool novy) {
-  if (t == QLatin1String("34"))
-    return QStringLiteral("E_RKod34");
-  if (t == QLatin1String("80") && !novy)
-    return QStringLiteral("E_RCisPojist80");
-  return QStringLiteral("E_RDat") + t;
-}
-
 QVariant den(TDateTime d) { return d.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(d.toDateTime()); }
 
 } // namespace
@@ -35,11 +26,7 @@ QVariant den(TDateTime d) { return d.isNull() ? QVariant(QMetaType(QMetaType::QD
 void TCyklusRadku::fokus(const QString &nazev) {
   if (nazev.isEmpty())
     return;
-  // The line panels name their date box E_RDat<type> for procedures and drugs alike.
-  QString n = nazev;
-  n.replace(QLatin1String("E_RDatVyk"), QLatin1String("E_RDat")).replace(QLatin1String("E_RDatLec"), QLatin1String("E_RDat"));
-  n.replace(QLatin1String("E_RCispojist"), QLatin1String("E_RCisPojist"));
-  if (QWidget *c = m_okno.findChild<QWidget *>(n))
+  if (QWidget *c = m_okno.findChild<QWidget *>(poleKontroly(nazev)))
     c->setFocus();
 }
 
@@ -259,7 +246,7 @@ bool TCyklusRadku::OpravaVykonu() {
     return false;
   if (m_okno.m_typ == QLatin1String("36"))
     m_okno.NastavEditaciPma36();
-  fokus(prvniPoleVykonu(m_okno.m_typ, false));
+  fokus(polePrvniVykonu(m_okno.m_typ, false));
   return true;
 }
 
@@ -297,7 +284,7 @@ void TCyklusRadku::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
   zapamatujNovyRadek();
   if (nadLimitem(*m_okno.m_doklad.vykony, QStringLiteral("Nový výkon"), textLimituVykonu))
     return;
-  fokus(prvniPoleVykonu(m_okno.m_typ, true));
+  fokus(polePrvniVykonu(m_okno.m_typ, true));
 }
 
 bool TCyklusRadku::ulozRadekVykonu() {
