@@ -1,5 +1,6 @@
 // The insurer document editor frame: one document at a time, its header panel per type, its line tables, the mode
-// machine with the action refresh, and saving or dropping the whole document.
+// machine with the action refresh, and saving or dropping the whole document. Its steps (the lines, the header, the
+// line marks, the field routines, the side panel) are helper classes it owns and calls.
 #pragma once
 
 #include "billing/documents/akce_oznaceni.h"
