@@ -1,12 +1,18 @@
 // The insurer document editor frame: one document at a time, its header panel per type, its line tables, the mode
-// machine with the action refresh, and saving or dropping the whole document.
+// machine with the action refresh, and saving or dropping the whole document. Its steps (the lines, the header, the
+// line marks, the field routines, the side panel) are helper classes it owns and calls.
 #pragma once
 
+#include "billing/documents/akce_oznaceni.h"
+#include "billing/documents/cyklus_radku.h"
+#include "billing/documents/cyklus_zahlavi.h"
+#include "billing/documents/doplnky_editoru.h"
 #include "billing/documents/kontroly_dokladu.h"
 #include "billing/documents/model_dokladu.h"
 #include "billing/documents/pole_editoru.h"
 #include "billing/documents/radky_dokladu.h"
 #include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/rutiny_poli.h"
 #include "billing/documents/sekvence_kontrol.h"
 #include "billing/documents/seznam_akci.h"
 #include "billing/documents/ulozeni_dokladu.h"
@@ -69,8 +75,8 @@ public:
   void SetFunkcnostKarta();
   void SetFunkcnostSamostatnyDoklad();
   /// The patient, passed on to both side frames.
-  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
-  void ClearAkt_Rec_Kartoteka();
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { m_doplnky.SetAkt_Rec_Kartoteka(rec); }
+  void ClearAkt_Rec_Kartoteka() { m_doplnky.ClearAkt_Rec_Kartoteka(); }
   void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
   /// The page is shown: the editor's actions answer again. Leaving it suspends them; it never vetoes.
   void AktivaceDOKPOJ();
@@ -87,14 +93,16 @@ public:
   bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady);
   /// A row of the host's overview into the editor. Another row of the chain already shown only becomes the
   /// current one, without reading the database, unless `RefreshDoklad` asks for it.
-  bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad);
+  bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad) {
+    return m_doplnky.NactiAktDoklad(Rec_PojDoklady, RefreshDoklad);
+  }
   /// The drug document chosen in the overview when the chosen row was one; empty otherwise.
   const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_dokladLeciv; }
   /// The side frames' lists: reloaded for the patient or emptied; their failures are swallowed.
-  void NactiHisDokPoj();
-  void UvolniHisDokPoj();
-  void NactiZastupciDokPoj();
-  void UvolniZastupciDokPoj();
+  void NactiHisDokPoj() { m_doplnky.NactiHisDokPoj(); }
+  void UvolniHisDokPoj() { m_doplnky.UvolniHisDokPoj(); }
+  void NactiZastupciDokPoj() { m_doplnky.NactiZastupciDokPoj(); }
+  void UvolniZastupciDokPoj() { m_doplnky.UvolniZastupciDokPoj(); }
   /// A new document of a type ("01" ...) with the patient's header defaults, in header edit.
   void NovyDoklad(const QString &typdok);
   /// A re-billing copy of the billed document; false with the refusal shown.
@@ -103,72 +111,76 @@ public:
   /// Cancels the stored document shown: the delete right of the documents, the edit guard, the question.
   bool ZruseniDokladu();
   /// Header edit of the document shown.
-  bool OpravaZahlavi();
+  bool OpravaZahlavi() { return m_zahlavi.OpravaZahlavi(); }
   /// The document's compensation codes through the picker (header edit).
   void NastavNahrady();
-  void ZpetZahlavi();
-  bool OpravaVykonu();
-  void ZpetVykon();
-  bool ZruseniVykonu();
+  void ZpetZahlavi() { m_zahlavi.ZpetZahlavi(); }
+  bool OpravaVykonu() { return m_radky.OpravaVykonu(); }
+  void ZpetVykon() { m_radky.ZpetVykon(); }
+  bool ZruseniVykonu() { return m_radky.ZruseniVykonu(); }
   /// "Nový" of the drug page: a new drug document may be started, then its line.
-  void NoveLecivo();
-  void NoveLecivo(bool AutRad);
+  void NoveLecivo() { m_radky.NoveLecivo(); }
+  void NoveLecivo(bool AutRad) { m_radky.NoveLecivo(AutRad); }
   void NastavPriznak_NovyDokladLeciv() { Priznak_NovyDokladLeciv = true; }
-  bool OpravaLeciva();
-  bool UlozeniLeciva(bool RezimAutomat = false);
-  void ZpetLecivo();
-  bool ZruseniLeciva();
+  bool OpravaLeciva() { return m_radky.OpravaLeciva(); }
+  bool UlozeniLeciva(bool RezimAutomat = false) { return m_radky.UlozeniLeciva(RezimAutomat); }
+  void ZpetLecivo() { m_radky.ZpetLecivo(); }
+  bool ZruseniLeciva() { return m_radky.ZruseniLeciva(); }
   /// Aid lines of 12 and 14.
-  bool OpravaPomucky();
-  void NovaPomucka(bool AutRad);
-  bool UlozeniPomucky(bool RezimAutomat = false);
-  bool ZruseniPomucky();
-  void ZpetPomucka();
+  bool OpravaPomucky() { return m_radky.OpravaPomucky(); }
+  void NovaPomucka(bool AutRad) { m_radky.NovaPomucka(AutRad); }
+  bool UlozeniPomucky(bool RezimAutomat = false) { return m_radky.UlozeniPomucky(RezimAutomat); }
+  bool ZruseniPomucky() { return m_radky.ZruseniPomucky(); }
+  void ZpetPomucka() { m_radky.ZpetPomucka(); }
   /// F7: between the procedure and the drug page, starting the first line of an empty kind.
-  void PrepnutiVykonyLeciva();
+  void PrepnutiVykonyLeciva() { m_radky.PrepnutiVykonyLeciva(); }
   /// Writes a valued line (also the binding rules' callback); the written row, or -1.
   int ZapisVykonu(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony, const QString &nazPolCis,
-                  const TRec_CisVykonyVazby &Rec_CisVykonyVazby, qint32 VazebnyKodUroven);
-  void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony);
+                  const TRec_CisVykonyVazby &Rec_CisVykonyVazby, qint32 VazebnyKodUroven) {
+    return m_radky.ZapisVykonu(Rec_PojDoklady, Rec_PojVykony, nazPolCis, Rec_CisVykonyVazby, VazebnyKodUroven);
+  }
+  void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony) {
+    m_radky.ZpracujRegulacniVykony(Rec_PojDoklady, Rec_PojVykony);
+  }
   /// The birth date of the document's patient; 0 when unknown.
-  TDateTime UrciDatNar() const;
+  TDateTime UrciDatNar() const { return m_zahlavi.UrciDatNar(); }
   /// The marking and invalidation of the lines of a billed document, and the start of its re-billing.
-  void OznaceniRadku(hx::doklady::DruhRadku druh);
-  void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit);
-  void ZneplatneniRadku(hx::doklady::DruhRadku druh);
-  void ZahajPreuctovaniDokladu();
-  /// The column settings of the grid of the line page in front.
+  void OznaceniRadku(hx::doklady::DruhRadku druh) { m_oznaceni.OznaceniRadku(druh); }
+  void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit) { m_oznaceni.OznaceniVsechRadek(druh, Oznacit); }
+  void ZneplatneniRadku(hx::doklady::DruhRadku druh) { m_oznaceni.ZneplatneniRadku(druh); }
+  void ZahajPreuctovaniDokladu() { m_oznaceni.ZahajPreuctovaniDokladu(); }
   /// Enter in a requester's IČP box holding a name: the one requester whose name begins so, else the picker.
   /// True when the key was taken.
-  bool HledejZadatele(QLineEdit *e);
+  bool HledejZadatele(QLineEdit *e) { return m_rutiny.HledejZadatele(e); }
   /// The codebook price of the indication group into its price box (type 14).
-  void NastavCenuIndSkupiny14();
+  void NastavCenuIndSkupiny14() { m_rutiny.NastavCenuIndSkupiny14(); }
   /// The "Neúčtovat" box of a type-14 header from the header being edited and the aids; only the box is set.
-  void UrciNeuctovatZahlavi14();
+  void UrciNeuctovatZahlavi14() { m_rutiny.UrciNeuctovatZahlavi14(); }
   /// The codebook price of the drug or aid line being typed into its price box.
-  void NastavCenuLeciva();
+  void NastavCenuLeciva() { m_rutiny.NastavCenuLeciva(); }
   /// The header's specialty, cost centre and symbol from the doctor of its IČP.
-  void NastavUdajeLekare();
+  void NastavUdajeLekare() { m_rutiny.NastavUdajeLekare(); }
   /// The requester's specialty and cost centre (types 06 and 34).
-  void NastavUdajeZadatele();
+  void NastavUdajeZadatele() { m_rutiny.NastavUdajeZadatele(); }
   /// Whether the trip amount may be typed, and its default from the contracted rate (type 36).
-  void NastavEditaciPma36();
-  void DoplnPma36();
+  void NastavEditaciPma36() { m_rutiny.NastavEditaciPma36(); }
+  void DoplnPma36() { m_rutiny.DoplnPma36(); }
   /// The diagnosis of the open patient's clinical note of today, trimmed; false without one (desk only).
   bool NactiDiagnozuDekursu(QString &Dia);
   /// The standalone window's patient by the header's insured number.
-  void DohledejPojistence();
+  void DohledejPojistence() { m_zahlavi.DohledejPojistence(); }
   /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
-  std::function<bool(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &)> ParentObject_ZaznamenejRegulacniPoplatek;
+  std::function<bool(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &)>
+      ParentObject_ZaznamenejRegulacniPoplatek;
 
   // IEditorDokladu.
   bool ZmenaDokladu_InProgress() const override { return m_zmena; }
   qint32 AktRezim() const override { return m_rezim; }
   TTypOperace TypOperace() const override { return m_typOperace; }
   void ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) override;
-  bool UlozeniZahlavi() override;
-  void NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) override;
-  void UlozeniVykonu(bool RezimAutomat) override;
+  bool UlozeniZahlavi() override { return m_zahlavi.UlozeniZahlavi(); }
+  void NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) override { m_radky.NovyVykon(AutRad, Rec_PojVykony); }
+  void UlozeniVykonu(bool RezimAutomat) override { m_radky.UlozeniVykonu(RezimAutomat); }
 
   bool NovyDoklad_InProgress() const { return m_priznaky.novy; }
   hx::doklady::TAktFunkcnost AktFunkcnost() const { return m_funkcnost; }
@@ -209,20 +221,25 @@ public:
   THX_F_ZASTUPCIDOKPOJ01 *HX_FR_ZASTUPCIDOKPOJ01 = nullptr;
 
 private:
+  // The editor's steps over its document, boxes and grids; they reach the window's state directly.
+  friend class hx::doklady::TAkceOznaceni;
+  friend class hx::doklady::TCyklusRadku;
+  friend class hx::doklady::TCyklusZahlavi;
+  friend class hx::doklady::TDoplnkyEditoru;
+  friend class hx::doklady::TRutinyPoli;
+
   /// Leaving the main diagnosis of an injury adds the workplace's linked diagnosis to the other diagnoses.
-  void VazbaDiaS(const QString &typ);
+  void VazbaDiaS(const QString &typ) { m_rutiny.VazbaDiaS(typ); }
   void vytvorPanely();
   /// The side panel with the history and the representatives at its stored width.
-  QWidget *vytvorDoplnky(QSplitter *rodic);
-  void ulozDoplnky();
+  QWidget *vytvorDoplnky(QSplitter *rodic) { return m_doplnky.vytvorDoplnky(rodic); }
+  void ulozDoplnky() { m_doplnky.ulozDoplnky(); }
   /// The line menus of the actions the editor has, in their order.
-  void vytvorNabidky();
+  void vytvorNabidky() { m_doplnky.vytvorNabidky(); }
   /// The line grids take the names and stored layouts of the tables they show.
-  void nastavGridyTypu();
+  void nastavGridyTypu() { m_doplnky.nastavGridyTypu(); }
   /// Stores the layouts of the tables the line grids show.
-  void ulozGridy();
-  /// What entering a save button (a click or a tab; F2 and the menus do not enter it) does in the mode of its panel.
-  void priVstupuNaTlacitko(const QString &nazev, hx::doklady::TAktRezim rezim, std::function<void()> f);
+  void ulozGridy() { m_doplnky.ulozGridy(); }
   void T_AfterZpetDokladTimer();
   void T_AfterUlozeniDokladuTimer();
   QLineEdit *pole(const QString &nazev) const { return m_boxy.pole(nazev); }
@@ -240,61 +257,16 @@ private:
   /// Shows a row of a line table in the line boxes of the type.
   void zobrazHodnoty(const QSqlRecord &r, const QString &typ);
   /// Gives the focus to the control of that name, when it exists.
-  void fokus(const QString &nazev);
-  hx::doklady::TZapisRadku zapisovac();
-  hx::doklady::KontextRadku kontextRadku();
-  /// Runs the header sequence of the type on the header just read; false with the focus on the failed field.
-  bool kontrolaZahlavi(const hx::doklady::TDokladEditoru &ulozeny);
-  /// The line being typed checked, valued and written into its table; false when the check refused it.
-  bool ulozRadekVykonu();
-  void vytvorAkceOznaceni();
+  void fokus(const QString &nazev) { m_radky.fokus(nazev); }
+  void vytvorAkceOznaceni() { m_oznaceni.vytvorAkceOznaceni(); }
   /// The line panel follows the current row of a line grid while the document is browsed.
-  void pripojPosunMrizek();
-  void pripojUdalostiPoli();
-  /// The routines of a box that follow what is typed into it: the insured-number lookup, capitals, code tails,
-  /// codebook prices, the requester picked by Enter.
-  void pripojZmenyPole(const QString &n, QLineEdit *e);
-  /// The routines run as the user enters a box: a selection to overtype, a default filled in.
-  void pripojVstupyPole(const QString &n, QLineEdit *e);
-  void pripojVstupyTlacitek();
-  /// The date of the trip being typed; today when it holds none.
-  TDateTime denJizdy36() const;
-  /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
-  bool KontrolaOpravneni(const char *pravo);
-  hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const;
-  TVkDBGrid *gridDruhu(hx::doklady::DruhRadku druh) const;
-  /// The document is billed and has lines of the kind; the box of an unbilled one.
-  bool smiOznacovat(hx::doklady::DruhRadku druh);
+  void pripojPosunMrizek() { m_radky.pripojPosunMrizek(); }
+  void pripojUdalostiPoli() { m_rutiny.pripojUdalostiPoli(); }
+  hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const { return m_oznaceni.tabulkaDruhu(druh); }
+  TVkDBGrid *gridDruhu(hx::doklady::DruhRadku druh) const { return m_oznaceni.gridDruhu(druh); }
   /// Drops the new or emptied document and shows the host's list again.
-  void opustDoklad();
-  /// The line type whose boxes show a row of the kind; the mode of editing one.
-  QString typDruhu(hx::doklady::DruhRadku druh) const;
-  static hx::doklady::TAktRezim rezimDruhu(hx::doklady::DruhRadku druh);
-  /// Opens the kind's current row for correction; false without a row, outside browsing or when the change is
-  /// refused.
-  bool opravRadek(hx::doklady::DruhRadku druh);
-  /// A new line of the kind on its page, in its mode.
-  void zahajNovyRadek(hx::doklady::DruhRadku druh);
-  /// Deletes the kind's current row after the question, the header period following, `poZruseni` run once it
-  /// is gone; back to browsing whatever the answer. False when nothing was deleted.
-  bool zrusRadek(hx::doklady::DruhRadku druh, const QString &titulek, const QString &text,
-                 const std::function<void()> &poZruseni = {});
-  /// Drops the line being edited in the kind's mode: back to browsing its lines, or with `opustit` the new
-  /// document is left. True when the editor browses the kind's lines afterwards.
-  bool zpetRadek(hx::doklady::DruhRadku druh, bool opustit);
-  /// Browsing again: the kind's current row shown in its line boxes and its grid focused.
-  void prohlizejRadky(hx::doklady::DruhRadku druh);
-  void ukazRadekDruhu(hx::doklady::DruhRadku druh);
-  /// The table holds the type's most lines: the new line is left, the document may be saved and continued on a
-  /// copy; false while there is room.
-  bool nadLimitem(const hx::doklady::TPametovaTabulka &t, const QString &titulek, QString (*text)(int));
-  /// Remembers what a new line started with, and tells whether the user has typed into it since.
-  void zapamatujNovyRadek();
-  /// The table and line type of the line being edited; null when none.
-  std::pair<hx::doklady::TPametovaTabulka *, QString> radekVUprave() const;
-  bool radekNezmenen() const;
-  /// A drug or aid line valued by the codebook and its price decided; the codebook's name of the item.
-  QString ocenPolozku(TRec_PojLeciva &radek);
+  void opustDoklad() { m_radky.opustDoklad(); }
+  bool radekNezmenen() const { return m_radky.radekNezmenen(); }
   QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
   /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
   bool smiPreuctovat();
@@ -326,14 +298,14 @@ private:
   bool m_zmena = false;
   bool m_zamceno = false;
   QString m_typ;
-  int m_radek = -1; ///< the line being corrected
+  int m_radek = -1;       ///< the line being corrected
   QSqlRecord m_novyRadek; ///< the values a new line started with
   qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
   bool Priznak_NovyDokladLeciv = false;
   bool AktEditaceCisPojist = false;
   bool m_cisloDopsano = false; ///< the user leaves the insured-number box: the number typed is whole
   hx::doklady::TTabulkaOFR MD_PomOFR;
-  bool m_obnovaMrizek = false; ///< a grid layout is being restored, not changed by the user
+  bool m_obnovaMrizek = false;     ///< a grid layout is being restored, not changed by the user
   QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
   TRec_PojDoklady m_dokladLeciv{};
   QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
@@ -342,4 +314,9 @@ private:
   /// Every action of the editor's own lists (document, header, lines).
   hx::doklady::TSeznamAkci m_akce;
   hx::doklady::TPoleEditoru m_boxy{this};
+  hx::doklady::TCyklusZahlavi m_zahlavi{*this};
+  hx::doklady::TCyklusRadku m_radky{*this};
+  hx::doklady::TAkceOznaceni m_oznaceni{*this};
+  hx::doklady::TRutinyPoli m_rutiny{*this};
+  hx::doklady::TDoplnkyEditoru m_doplnky{*this};
 };

@@ -76,4 +76,18 @@ Currency castkaDopravy36(const QString &vakm, int pocet, Currency smCena) {
 
 QString doplnKodNa7(const QString &kod) { return kod.size() == 5 ? QStringLiteral("00") + kod : kod; }
 
+QString poleKontroly(const QString &nazev) {
+  QString n = nazev;
+  n.replace(QLatin1String("E_RDatVyk"), QLatin1String("E_RDat")).replace(QLatin1String("E_RDatLec"), QLatin1String("E_RDat"));
+  return n.replace(QLatin1String("E_RCispojist"), QLatin1String("E_RCisPojist"));
+}
+
+QString polePrvniVykonu(const QString &typ, bool novy) {
+  if (typ == QLatin1String("34"))
+    return QStringLiteral("E_RKod34");
+  if (typ == QLatin1String("80") && !novy)
+    return QStringLiteral("E_RCisPojist80");
+  return QStringLiteral("E_RDat") + typ;
+}
+
 } // namespace hx::doklady

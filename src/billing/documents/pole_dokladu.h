@@ -1,5 +1,5 @@
 // Small routines the line and header edits share: the date range of the document's lines, the header period that
-// follows the latest line, and the completion of a 5-digit drug or aid code.
+// follows the latest line, the completion of a 5-digit drug or aid code, and the box a check or a new line goes to.
 #pragma once
 
 #include "billing/documents/model_dokladu.h"
@@ -23,6 +23,12 @@ QString NastavCharDok(const QString &hodnota);
 QString ZjistiCharDok(const QString &vybrany);
 /// The amount of a trip: the rate times the count when the transport code counts kilometres ("1"), else the rate.
 Currency castkaDopravy36(const QString &vakm, int pocet, Currency smCena);
+/// The box a check names by its field: the line panels name their date box E_RDat<type> for procedures and drugs
+/// alike, and the insured number of a line E_RCisPojist<type>.
+QString poleKontroly(const QString &nazev);
+/// The box a procedure line of the type starts on: the transport code of 34, the insured number of a corrected 80
+/// line, else the date.
+QString polePrvniVykonu(const QString &typ, bool novy);
 
 /// True when the document has no line of the kind (also for a type without that kind).
 inline bool jeBez(const TPametovaTabulka *t) { return !t || t->prazdna(); }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 using namespace hx::doklady;
 
 namespace {
@@ -188,6 +191,20 @@ TEST_F(RadkySuite, CenaIndikacniSkupiny) {
   EXPECT_EQ(poleFokusuZalozeni("80", false, h, DatoveRozhrani_DR62_012025, false, [](const QString &n) { return n == "E_Stred80"; }),
             QStringLiteral("E_Stred80"));
   EXPECT_EQ(poleFokusuZalozeni("36", true, h, DatoveRozhrani_DR62_012025, false, vse), QStringLiteral("E_CisPojist36"));
+}
+
+TEST_F(RadkySuite, PoleKontrolyAPrvniPoleVykonu) {
+  // A check names the field; the focus goes to the box that shows it.
+  const std::pair<const char *, const char *> kontroly[] = {
+      {"E_RDatVyk01", "E_RDat01"}, {"E_RDatLec03s", "E_RDat03s"}, {"E_RCispojist05", "E_RCisPojist05"},
+      {"E_RKod01", "E_RKod01"},    {"E_Dia01", "E_Dia01"}};
+  for (const auto &[pole, box] : kontroly)
+    EXPECT_EQ(poleKontroly(QString::fromLatin1(pole)), QString::fromLatin1(box)) << pole;
+  const std::tuple<const char *, bool, const char *> prvni[] = {
+      {"01", true, "E_RDat01"}, {"34", true, "E_RKod34"}, {"34", false, "E_RKod34"},
+      {"80", true, "E_RDat80"}, {"80", false, "E_RCisPojist80"}};
+  for (const auto &[typ, novy, box] : prvni)
+    EXPECT_EQ(polePrvniVykonu(QString::fromLatin1(typ), novy), QString::fromLatin1(box)) << typ << novy;
 }
 
 TEST_F(RadkySuite, NeuctovatSkupiny14) {

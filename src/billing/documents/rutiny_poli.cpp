@@ -1,6 +1,7 @@
-// The editor's field routines: the insured-number lookup while typing, the zero tails of IČP boxes, the day of a
-// date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's fields, the
-// trip amount of type 36 and the capitalised transport addresses.
+// The insurer document editor's field routines: the insured-number lookup while typing, the zero tails of IČP boxes, the
+// day of a date box, code completion, codebook prices of drug and aid lines, the doctor's and the requester's
+// fields, the trip amount of type 36 and the capitalised transport addresses.
+#include "billing/documents/rutiny_poli.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/doplneni_poli.h"
 #include "billing/documents/udalosti_poli.h"
@@ -21,33 +22,33 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-using namespace hx::doklady;
+namespace hx::doklady {
 
-void THX_F_DOKPOJ01::pripojUdalostiPoli() {
-  for (auto it = m_boxy.edity().cbegin(); it != m_boxy.edity().cend(); ++it) {
+void TRutinyPoli::pripojUdalostiPoli() {
+  for (auto it = m_okno.m_boxy.edity().cbegin(); it != m_okno.m_boxy.edity().cend(); ++it) {
     pripojZmenyPole(it.key(), it.value());
     pripojVstupyPole(it.key(), it.value());
   }
   pripojVstupyTlacitek();
 }
 
-void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
+void TRutinyPoli::pripojZmenyPole(const QString &n, QLineEdit *e) {
   static const QStringList adresy34 = {"E_OdkudUlice34", "E_OdkudObec34", "E_KamUlice34", "E_KamObec34"};
   if (n.startsWith(QLatin1String("E_CisPojist")) || n == QLatin1String("E_RCisPojist05") ||
       n == QLatin1String("E_RCisPojist36") || n == QLatin1String("E_RCisPojist80")) {
-    connect(e, &QLineEdit::textChanged, this, [this] { DohledejPojistence(); });
+    QObject::connect(e, &QLineEdit::textChanged, &m_okno, [this] { m_okno.DohledejPojistence(); });
     priZmeneFokusu(e, [this, n](bool vstup) {
       // A 9-digit number is whole only when the user leaves the box; it fills the insurer as if typed whole.
-      if (!vstup && AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
-          QString(hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
-        m_cisloDopsano = true;
-        DohledejPojistence();
-        m_cisloDopsano = false;
+      if (!vstup && m_okno.AktEditaceCisPojist && n.startsWith(QLatin1String("E_CisPojist")) &&
+          QString(m_okno.hodnota(n)).remove(QLatin1Char('-')).trimmed().size() == 9) {
+        m_okno.m_cisloDopsano = true;
+        m_okno.DohledejPojistence();
+        m_okno.m_cisloDopsano = false;
       }
-      AktEditaceCisPojist = vstup;
+      m_okno.AktEditaceCisPojist = vstup;
     });
   } else if (adresy34.contains(n)) {
-    connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
+    QObject::connect(e, &QLineEdit::textEdited, &m_okno, [e](const QString &text) {
       const int kurzor = e->cursorPosition();
       e->setText(VelkePrvniPismeno(text));
       e->setCursorPosition(kurzor);
@@ -55,25 +56,25 @@ void THX_F_DOKPOJ01::pripojZmenyPole(const QString &n, QLineEdit *e) {
   }
   if (n == QLatin1String("E_RKod03") || n == QLatin1String("E_RKod03s") || n == QLatin1String("E_RKod12") ||
       n == QLatin1String("E_RKod14") || n == QLatin1String("E_IndSkupina14"))
-    connect(e, &QLineEdit::editingFinished, this, [e] {
+    QObject::connect(e, &QLineEdit::editingFinished, &m_okno, [e] {
       if (!e->isReadOnly())
         e->setText(doplnKodNa7(e->text()));
     });
   if (n == QLatin1String("E_RKod12") || n == QLatin1String("E_RKod14"))
-    connect(e, &QLineEdit::textChanged, this, [this, e](const QString &text) {
+    QObject::connect(e, &QLineEdit::textChanged, &m_okno, [this, e](const QString &text) {
       if (!e->isReadOnly() && text.size() == 7 && !(HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv))
         NastavCenuLeciva();
     });
   if (n == QLatin1String("E_ICPZad06") || n == QLatin1String("E_ICPZad34") || n == QLatin1String("E_ICPZad36"))
     priEnteru(e, [this, e] { return HledejZadatele(e); });
   if (n == QLatin1String("E_RDat36"))
-    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+    QObject::connect(e, &QLineEdit::editingFinished, &m_okno, [this, e] {
       if (!e->isReadOnly())
         NastavEditaciPma36();
     });
 }
 
-void THX_F_DOKPOJ01::pripojVstupyPole(const QString &n, QLineEdit *e) {
+void TRutinyPoli::pripojVstupyPole(const QString &n, QLineEdit *e) {
   if (n.startsWith(QLatin1String("E_ICP")))
     priVstupu(e, [e] {
       const auto [od, delka] = nulovyKonecICP(e->text());
@@ -91,18 +92,18 @@ void THX_F_DOKPOJ01::pripojVstupyPole(const QString &n, QLineEdit *e) {
     const bool zadatel = n.contains(QLatin1String("Zad"));
     priVstupu(e, [this, e, n, zadatel] {
       if (zadatel) {
-        const QString odb = QStringLiteral("E_OdbZad") + m_typ;
-        if (hodnota(odb).isEmpty()) {
+        const QString odb = QStringLiteral("E_OdbZad") + m_okno.m_typ;
+        if (m_okno.hodnota(odb).isEmpty()) {
           NastavUdajeZadatele();
-          if (QLineEdit *o = pole(odb))
+          if (QLineEdit *o = m_okno.pole(odb))
             o->selectAll();
         }
         return;
       }
       const TRec_Param_DokPoj *p = HX_F_DM ? &HX_F_DM->Rec_Param_DokPoj : nullptr;
-      const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb")) ? p->OdbornostLekareNastavovatVzdy
+      const bool vzdy = p && (n.startsWith(QLatin1String("E_Odb"))     ? p->OdbornostLekareNastavovatVzdy
                               : n.startsWith(QLatin1String("E_Stred")) ? p->StrediskoLekareNastavovatVzdy
-                                                                      : p->PSymbolLekareNastavovatVzdy);
+                                                                       : p->PSymbolLekareNastavovatVzdy);
       if (e->text().isEmpty() || vzdy) {
         NastavUdajeLekare();
         e->selectAll();
@@ -118,7 +119,7 @@ void THX_F_DOKPOJ01::pripojVstupyPole(const QString &n, QLineEdit *e) {
     });
 }
 
-void THX_F_DOKPOJ01::pripojVstupyTlacitek() {
+void TRutinyPoli::pripojVstupyTlacitek() {
   // Entering a save button fills in what its save reads: the type-14 header prices the indication group and shows
   // whether it is billed, a drug or aid line takes its codebook price, a trip its contracted amount.
   const auto vlastniCeny = [] { return HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VlastniCenyLeciv; };
@@ -138,9 +139,9 @@ void THX_F_DOKPOJ01::pripojVstupyTlacitek() {
   priVstupuNaTlacitko(QStringLiteral("BitBtn11"), RezimUpravaRadkyVykonu, [this] { DoplnPma36(); });
 }
 
-void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
-  const QLineEdit *dia = pole(QStringLiteral("E_Dia") + t);
-  if (m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
+void TRutinyPoli::VazbaDiaS(const QString &t) {
+  const QLineEdit *dia = m_okno.pole(QStringLiteral("E_Dia") + t);
+  if (m_okno.m_rezim != RezimUpravaZahlaviDokladu || !dia || !dia->isEnabled() || dia->isReadOnly() || !HX_F_DM)
     return;
   const TRec_Param_DokPoj &p = HX_F_DM->Rec_Param_DokPoj;
   const QString vazba = p.VazbaDiaSDia.trimmed();
@@ -148,7 +149,7 @@ void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
     return;
   QList<QLineEdit *> ostatni;
   for (int i = 1; i <= 4; ++i)
-    if (QLineEdit *o = pole(QStringLiteral("E_ODia%1").arg(i) + t))
+    if (QLineEdit *o = m_okno.pole(QStringLiteral("E_ODia%1").arg(i) + t))
       ostatni << o;
   for (const QLineEdit *o : std::as_const(ostatni))
     if (o->text().trimmed().compare(vazba, Qt::CaseInsensitive) == 0)
@@ -160,30 +161,30 @@ void THX_F_DOKPOJ01::VazbaDiaS(const QString &t) {
     }
 }
 
-void THX_F_DOKPOJ01::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {
-  auto *b = findChild<QPushButton *>(nazev);
+void TRutinyPoli::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {
+  auto *b = m_okno.findChild<QPushButton *>(nazev);
   if (!b)
     return;
   // Before the click that entered it runs the save; coming back to the window on the button enters nothing.
   priVstupuSDuvodem(b, [this, rezim, f = std::move(f)](Qt::FocusReason duvod) {
-    if (m_rezim == rezim && duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+    if (m_okno.m_rezim == rezim && duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
       f();
   });
 }
 
-void THX_F_DOKPOJ01::UrciNeuctovatZahlavi14() {
-  auto *cb = findChild<QCheckBox *>(QStringLiteral("CB_IndSkupinaNeuctovat14"));
-  if (m_typ != QLatin1String("14") || !m_doklad.pomucky || !cb)
+void TRutinyPoli::UrciNeuctovatZahlavi14() {
+  auto *cb = m_okno.findChild<QCheckBox *>(QStringLiteral("CB_IndSkupinaNeuctovat14"));
+  if (m_okno.m_typ != QLatin1String("14") || !m_okno.m_doklad.pomucky || !cb)
     return;
-  const QDate vydano = QDate::fromString(hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-  const QString cena = hodnota(QStringLiteral("E_IndSkupinaCena14")).trimmed();
-  const Currency g = Currency::parse(cena, cena.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.'))
-                         .value_or(Currency());
-  const bool dite = JePacientDite(UrciDatNar(), vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime());
-  cb->setChecked(neuctovatIndSkupinu(ZjistiCenyPomucek14(*m_doklad.pomucky, skupinaZCiselniku()), g, dite));
+  const QDate vydano = QDate::fromString(m_okno.hodnota(QStringLiteral("E_DatVyd14")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+  const QString cena = m_okno.hodnota(QStringLiteral("E_IndSkupinaCena14")).trimmed();
+  const Currency g =
+      Currency::parse(cena, cena.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.')).value_or(Currency());
+  const bool dite = JePacientDite(m_okno.UrciDatNar(), vydano.isValid() ? TDateTime::fromDate(vydano) : TDateTime());
+  cb->setChecked(neuctovatIndSkupinu(ZjistiCenyPomucek14(*m_okno.m_doklad.pomucky, skupinaZCiselniku()), g, dite));
 }
 
-bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
+bool TRutinyPoli::HledejZadatele(QLineEdit *e) {
   const QString text = e->text().trimmed();
   static const QRegularExpression cislice(QStringLiteral("^[0-9]*$"));
   // An IČP typed as a code is no name to search by.
@@ -191,7 +192,8 @@ bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
     return false;
   QList<TRec_CisZad> nalezeni;
   try {
-    QSqlQuery q = hx::data::spust(ADO_Spojeni.db(), QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
+    QSqlQuery q = hx::data::spust(m_okno.ADO_Spojeni.db(),
+                                  QStringLiteral("select * from CisZadatele where naz like ? order by naz limit 2"),
                                   {TextProLike(text) + QLatin1Char('%')});
     nalezeni = hx::data::nactiRadky<TRec_CisZad>(q);
   } catch (const EHX_Databaze &) {
@@ -215,64 +217,67 @@ bool THX_F_DOKPOJ01::HledejZadatele(QLineEdit *e) {
   return true;
 }
 
-void THX_F_DOKPOJ01::NastavCenuIndSkupiny14() {
-  if (m_typ != QLatin1String("14"))
+void TRutinyPoli::NastavCenuIndSkupiny14() {
+  if (m_okno.m_typ != QLatin1String("14"))
     return;
-  nastav(QStringLiteral("E_IndSkupinaCena14"),
-         cenaIndSkupiny14(hodnota(QStringLiteral("E_DatVyd14")), hodnota(QStringLiteral("E_IndSkupina14"))));
+  m_okno.nastav(QStringLiteral("E_IndSkupinaCena14"),
+                cenaIndSkupiny14(m_okno.hodnota(QStringLiteral("E_DatVyd14")), m_okno.hodnota(QStringLiteral("E_IndSkupina14"))));
 }
 
-void THX_F_DOKPOJ01::NastavCenuLeciva() {
-  const bool pomucka = m_doklad.pomucky != nullptr;
-  if (!typDokladu(m_typ) || (!pomucka && !m_doklad.leciva))
+void TRutinyPoli::NastavCenuLeciva() {
+  const bool pomucka = m_okno.m_doklad.pomucky != nullptr;
+  if (!typDokladu(m_okno.m_typ) || (!pomucka && !m_okno.m_doklad.leciva))
     return;
-  const QString t = pomucka ? m_typ : typDokladu(m_typ)->typLeciv;
-  TPametovaTabulka *tab = pomucka ? m_doklad.pomucky : m_doklad.leciva;
-  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(prectiRadek(tab, t, tab->prazdnyRadek()));
+  const QString t = pomucka ? m_okno.m_typ : typDokladu(m_okno.m_typ)->typLeciv;
+  TPametovaTabulka *tab = pomucka ? m_okno.m_doklad.pomucky : m_okno.m_doklad.leciva;
+  TRec_PojLeciva r = zRadku<TRec_PojLeciva>(m_okno.prectiRadek(tab, t, tab->prazdnyRadek()));
   QString naz;
   OcenLecivo(r, naz);
-  nastav(QStringLiteral("E_RCena") + t, QString::number(r.cena.toDouble(), 'f', 2));
-  if (m_typ == QLatin1String("14"))
-    nastav(QStringLiteral("E_RKonecnaCena14"), QString::number(r.konecnaCena.toDouble(), 'f', 2));
+  m_okno.nastav(QStringLiteral("E_RCena") + t, QString::number(r.cena.toDouble(), 'f', 2));
+  if (m_okno.m_typ == QLatin1String("14"))
+    m_okno.nastav(QStringLiteral("E_RKonecnaCena14"), QString::number(r.konecnaCena.toDouble(), 'f', 2));
 }
 
-void THX_F_DOKPOJ01::NastavUdajeLekare() {
+void TRutinyPoli::NastavUdajeLekare() {
   const TRec_Param_DokPoj p = HX_F_DM ? HX_F_DM->Rec_Param_DokPoj : TRec_Param_DokPoj{};
-  for (const auto &[nazev, text] : udajeLekare(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, p))
-    nastav(nazev, text);
+  for (const auto &[nazev, text] : udajeLekare(
+           m_okno.m_typ, m_okno.m_doklad.hlavicka, [this](const QString &n) { return m_okno.hodnota(n); }, p))
+    m_okno.nastav(nazev, text);
 }
 
-void THX_F_DOKPOJ01::NastavUdajeZadatele() {
+void TRutinyPoli::NastavUdajeZadatele() {
   const bool vzdy = HX_F_DM && HX_F_DM->Rec_Param_DokPoj.OdbornostLekareNastavovatVzdy;
-  for (const auto &[nazev, text] : udajeZadatele(m_typ, m_doklad.hlavicka, [this](const QString &n) { return hodnota(n); }, vzdy))
-    nastav(nazev, text);
+  for (const auto &[nazev, text] : udajeZadatele(
+           m_okno.m_typ, m_okno.m_doklad.hlavicka, [this](const QString &n) { return m_okno.hodnota(n); }, vzdy))
+    m_okno.nastav(nazev, text);
 }
 
-TDateTime THX_F_DOKPOJ01::denJizdy36() const {
-  const TDateTime d = datumPole(hodnota(QStringLiteral("E_RDat36")));
+TDateTime TRutinyPoli::denJizdy36() const {
+  const TDateTime d = datumPole(m_okno.hodnota(QStringLiteral("E_RDat36")));
   return d.isNull() ? TDateTime::today() : d;
 }
 
-
-void THX_F_DOKPOJ01::NastavEditaciPma36() {
-  QLineEdit *e = pole(QStringLiteral("E_RPma36"));
-  if (!e || m_rezim != RezimUpravaRadkyVykonu)
+void TRutinyPoli::NastavEditaciPma36() {
+  QLineEdit *e = m_okno.pole(QStringLiteral("E_RPma36"));
+  if (!e || m_okno.m_rezim != RezimUpravaRadkyVykonu)
     return;
   TRec_CisDOP dop{};
   // A code the codebook does not know, or one with a contracted rate, keeps the amount open.
-  const bool pevna = sazbaDopravy36(m_doklad.hlavicka36.kodDop, denJizdy36(), dop) == 0;
+  const bool pevna = sazbaDopravy36(m_okno.m_doklad.hlavicka36.kodDop, denJizdy36(), dop) == 0;
   e->setReadOnly(pevna);
   e->setFocusPolicy(pevna ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
-void THX_F_DOKPOJ01::DoplnPma36() {
-  QLineEdit *e = pole(QStringLiteral("E_RPma36"));
-  if (!e || e->isReadOnly() || m_rezim != RezimUpravaRadkyVykonu)
+void TRutinyPoli::DoplnPma36() {
+  QLineEdit *e = m_okno.pole(QStringLiteral("E_RPma36"));
+  if (!e || e->isReadOnly() || m_okno.m_rezim != RezimUpravaRadkyVykonu)
     return;
-  const QString castka =
-      castkaJizdy36(m_doklad, denJizdy36(), hodnota(QStringLiteral("E_RPocet36")).toInt(), hodnota(QStringLiteral("E_RPma36")));
+  const QString castka = castkaJizdy36(m_okno.m_doklad, denJizdy36(), m_okno.hodnota(QStringLiteral("E_RPocet36")).toInt(),
+                                       m_okno.hodnota(QStringLiteral("E_RPma36")));
   if (castka.isEmpty())
     return;
-  nastav(QStringLiteral("E_RPma36"), castka);
+  m_okno.nastav(QStringLiteral("E_RPma36"), castka);
   e->selectAll();
 }
+
+} // namespace hx::doklady

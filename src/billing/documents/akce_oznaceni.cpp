@@ -1,0 +1,155 @@
+// The insurer document editor's marking, invalidation and re-billing actions of a billed document, with their rights.
+#include "billing/documents/akce_oznaceni.h"
+#include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/documents/oznaceni_radku.h"
+
+#include "core/session/HX_U_DMOPR.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/HX_U_SYS01.h"
+#include "ui/infra/VkDBGrid.h"
+#include "ui/infra/zprava.h"
+
+#include <QtGui/QAction>
+
+namespace hx::doklady {
+
+void TAkceOznaceni::vytvorAkceOznaceni() {
+  struct Popis {
+    const char *nazev, *text, *napoveda;
+    QKeySequence klavesa;
+    DruhRadku druh;
+    int co; ///< 0 toggle the mark, 1 mark all, 2 unmark all, 3 invalidate
+  };
+  const Popis popisy[] = {
+      {"Act_Pojistovna_OznaceniRadkuV", "Označení", "Označení řádku výkonu", QKeySequence(Qt::CTRL | Qt::Key_Space),
+       DruhRadku::Vykony, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekV", "Označení (vše)", "Označení všech řádků výkonů/pomůcek",
+       QKeySequence(Qt::CTRL | Qt::Key_A), DruhRadku::Vykony, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekV",
+       "Zrušení označení (vše)",
+       "Zrušení označení všech řádků výkonů/pomůcek",
+       {},
+       DruhRadku::Vykony,
+       2},
+      {"Act_Pojistovna_ZneplatneniRadkuV", "Zneplatnění", "Zneplatnění řádku výkonu/pomůcky",
+       QKeySequence(Qt::CTRL | Qt::Key_Delete), DruhRadku::Vykony, 3},
+      {"Act_Pojistovna_OznaceniRadkuL", "Označení", "Označení řádku léčiva", QKeySequence(Qt::CTRL | Qt::Key_Space),
+       DruhRadku::Leciva, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekL", "Označení (vše)", "Označení všech řádků léčiv", QKeySequence(Qt::CTRL | Qt::Key_A),
+       DruhRadku::Leciva, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekL",
+       "Zrušení označení (vše)",
+       "Zrušení označení všech řádků léčiv",
+       {},
+       DruhRadku::Leciva,
+       2},
+      {"Act_Pojistovna_ZneplatneniRadkuL", "Zneplatnění", "Zneplatnění řádku léčiva", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       DruhRadku::Leciva, 3},
+      {"Act_Pojistovna_OznaceniRadkuP", "Označení", "Označení řádku výkonu", QKeySequence(Qt::CTRL | Qt::Key_Space),
+       DruhRadku::Pomucky, 0},
+      {"Act_Pojistovna_OznaceniVsechRadekP", "Označení (vše)", "Označení všech řádků výkonů/pomůcek",
+       QKeySequence(Qt::CTRL | Qt::Key_A), DruhRadku::Pomucky, 1},
+      {"Act_Pojistovna_ZruseniOznaceniVsechRadekP",
+       "Zrušení označení (vše)",
+       "Zrušení označení všech řádků výkonů/pomůcek",
+       {},
+       DruhRadku::Pomucky,
+       2},
+      {"Act_Pojistovna_ZneplatneniRadkuP", "Zneplatnění", "Zneplatnění řádku výkonu/pomůcky",
+       QKeySequence(Qt::CTRL | Qt::Key_Delete), DruhRadku::Pomucky, 3},
+  };
+  for (const Popis &p : popisy) {
+    // Each page carries its own actions, so that the page in front takes the shortcut.
+    QWidget *stranka = p.druh == DruhRadku::Vykony   ? m_okno.TS_Vykony
+                       : p.druh == DruhRadku::Leciva ? m_okno.TS_Leciva
+                                                     : m_okno.TS_Pomucky;
+    auto *a = new QAction(QString::fromUtf8(p.text), &m_okno);
+    a->setObjectName(QString::fromLatin1(p.nazev));
+    a->setToolTip(QString::fromUtf8(p.napoveda));
+    if (!p.klavesa.isEmpty()) {
+      a->setShortcut(p.klavesa);
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    stranka->addAction(a);
+    const DruhRadku druh = p.druh;
+    const int co = p.co;
+    QObject::connect(a, &QAction::triggered, &m_okno, [this, druh, co] {
+      if (co == 0)
+        OznaceniRadku(druh);
+      else if (co == 3)
+        ZneplatneniRadku(druh);
+      else
+        OznaceniVsechRadek(druh, co == 1);
+    });
+    m_okno.m_akceOznaceni << a;
+    // Suspended with the editor's other actions while the page is away.
+    m_okno.m_akce.pridej(a);
+  }
+}
+
+bool TAkceOznaceni::KontrolaOpravneni(const char *pravo) {
+  if (m_okno.m_zmena)
+    return false;
+  if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QString::fromLatin1(pravo)).a)
+    return true;
+  HX_F_DMOPR->ZobrazChybuOpravneni(titulekPrava(QString::fromLatin1(pravo)));
+  return false;
+}
+
+TPametovaTabulka *TAkceOznaceni::tabulkaDruhu(DruhRadku druh) const { return hx::doklady::tabulkaDruhu(m_okno.m_doklad, druh); }
+
+TVkDBGrid *TAkceOznaceni::gridDruhu(DruhRadku druh) const {
+  return druh == DruhRadku::Vykony ? m_okno.G_Vykony : druh == DruhRadku::Leciva ? m_okno.G_Leciva : m_okno.G_Pomucky;
+}
+
+bool TAkceOznaceni::smiOznacovat(DruhRadku druh) {
+  if (m_okno.m_doklad.hlavicka.davka == 0) {
+    hx::ui::zobrazZpravu(&m_okno, {QMessageBox::Warning, QStringLiteral("Označování řádků individuálního dokladu"),
+                                   QStringLiteral("Doklad nebyl ještě vyúčtován, řádky nelze označovat!")});
+    return false;
+  }
+  return tabulkaDruhu(druh) != nullptr;
+}
+
+void TAkceOznaceni::OznaceniRadku(DruhRadku druh) {
+  if (!KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  if (smiOznacovat(druh))
+    prepniOznaceni(*tabulkaDruhu(druh), gridDruhu(druh)->currentIndex().row());
+  m_okno.NastavDostupnostFunkci();
+}
+
+void TAkceOznaceni::OznaceniVsechRadek(DruhRadku druh, bool Oznacit) {
+  if (!KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  if (smiOznacovat(druh))
+    oznacVse(*tabulkaDruhu(druh), Oznacit);
+  m_okno.NastavDostupnostFunkci();
+}
+
+void TAkceOznaceni::ZneplatneniRadku(DruhRadku druh) {
+  if (!KontrolaOpravneni(kPravoZneplatneni))
+    return;
+  QString zprava;
+  const ChybaPlatnosti c =
+      prepniPlatnostRadku(m_okno.ADO_SpojeniUpdate.db(), m_okno.m_doklad, druh, gridDruhu(druh)->currentIndex().row(), &zprava);
+  if (c == ChybaPlatnosti::Zadna)
+    return;
+  const auto [titulek, text] = textPlatnosti(c, zprava);
+  hx::ui::zobrazZpravu(&m_okno, {c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
+}
+
+void TAkceOznaceni::ZahajPreuctovaniDokladu() {
+  if (m_okno.m_doklad.hlavicka.id.isNull() || !KontrolaOpravneni(kPravoPreuctovani))
+    return;
+  const QString titulek = QStringLiteral("Přeúčtování individuálního dokladu");
+  if (m_okno.m_doklad.hlavicka.neplatny)
+    hx::ui::zobrazZpravu(&m_okno, {QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")});
+  else if (m_okno.m_doklad.hlavicka.davka == 0)
+    hx::ui::zobrazZpravu(&m_okno,
+                         {QMessageBox::Warning, titulek, QStringLiteral("Doklad nebyl ještě vyúčtován, nelze jej přeúčtovat!")});
+  else
+    m_okno.PreuctovaniDoklad(TRec_PojDoklady(m_okno.m_doklad.hlavicka));
+}
+
+} // namespace hx::doklady
