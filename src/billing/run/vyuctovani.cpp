@@ -168,6 +168,22 @@ private:
   QHash<QString, QList<TLekar>> m_lekari;
 };
 
+/// What a document takes of its rate: the batch's fund, care, branch and order, the rate's codes, the kind of
+/// payment (the first one for the insurance kinds 2 and 4) and the point value (transport documents have their own).
+void prevezmiSazbu(const TRec_CisSaz &c, TRec_MD_Doklad &d) {
+  d.vydFond = c.vydFond;
+  d.druhPece = c.druhPece;
+  d.pobocka = c.pobocka;
+  d.poradiZprac = c.poradiZprac;
+  d.typSaz = c.typSaz;
+  d.sazOdb = c.kod_odb;
+  d.sazIcp = c.kod_icl;
+  d.sazPozn = c.pozn;
+  d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
+                                                                                        : c.druhUhrady;
+  d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
+}
+
 } // namespace
 
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n, TDokladyBehu *nactene) {
@@ -252,17 +268,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
     d.icz = c.icz.isEmpty() ? lekari.icz(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
-    d.vydFond = c.vydFond;
-    d.druhPece = c.druhPece;
-    d.pobocka = c.pobocka;
-    d.poradiZprac = c.poradiZprac;
-    d.typSaz = c.typSaz;
-    d.sazOdb = c.kod_odb;
-    d.sazIcp = c.kod_icl;
-    d.sazPozn = c.pozn;
-    d.druhUhrady = (d.druhPoj == QLatin1String("2") || d.druhPoj == QLatin1String("4")) ? QStringLiteral("1")
-                                                                                          : c.druhUhrady;
-    d.sazBod = (d.typDok == QLatin1String("34") || d.typDok == QLatin1String("36")) ? c.sazBodDoprava : c.sazBod;
+    prevezmiSazbu(c, d);
     if (nactene) {
       TRec_PojDoklady dok;
       if (!radek.napln(q, &dok))
