@@ -1,4 +1,4 @@
-// The insurer data analysis over a year of 100 000 billed lines: loading them into the pivot beside a bare fetch
+// The insurer data analysis over a year of 100 000 and of 1 000 000 billed lines: loading them into the pivot beside a bare fetch
 // of the same query, and regrouping them (insurer and code by month, sums and counts with subtotals and totals)
 // beside a bare group-by of the fetched values in a hash map.
 #include "bench_databaze.h"
@@ -18,32 +18,51 @@
 
 namespace {
 
-constexpr int kRadku = 100000;
+int g_radku = 100000;
 const THX_F_ANA01_Nastaveni kRok{QDate(2024, 1, 1), QDate(2024, 12, 31)};
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
+
+// Each document of a patient, and of one of three doctors (the documents from number `od` on).
+void lekariAPacienti(int od) {
+  hx::data::spust(hx::bench::spojeni(),
+                  QStringLiteral("update PojDoklady set pacId = 1 + dokl % 2000, icp = (array['11111111', '22222222', "
+                                 "'33333333'])[1 + dokl % 3] where dokl > ?"),
+                  {od});
+}
 
 void priprava() {
   hx::bench::otevriSpojeni(QStringLiteral("bench_analyza"));
   spust(QStringLiteral("insert into Kartoteka (id, rodCis, prijmeni, jmeno, kodPoj) select i, lpad((7000000000 + i)::text, "
                        "10, '0'), 'Pacient' || i, 'Jan', '111' from generate_series(1, 2000) i"));
-  hx::bench::vlozRokDokladu(kRadku);
-  // Each document of a patient, and of one of three doctors.
-  spust(QStringLiteral("update PojDoklady set pacId = 1 + dokl % 2000, icp = (array['11111111', '22222222', "
-                       "'33333333'])[1 + dokl % 3]"));
+  hx::bench::vlozRokDokladu(g_radku);
+  lekariAPacienti(0);
   hx::bench::analyzuj();
 }
 
+// The year topped up to `radku` lines (the larger year after the smaller).
+void zajistiRadky(int radku) {
+  if (radku <= g_radku)
+    return;
+  hx::bench::vlozRokDokladu(radku, g_radku);
+  lekariAPacienti(g_radku / 10);
+  g_radku = radku;
+  hx::bench::analyzuj();
+}
+
+// The year's lines loaded once for the regrouping (again once the year grew).
 hx::sestavy::TDataPivotu &data() {
   static hx::sestavy::TDataPivotu d;
-  if (d.pocetRadku() == 0)
+  if (d.pocetRadku() != g_radku) {
+    d = {};
     hx::sestavy::NactiAnalyzu(hx::bench::spojeni(), kRok, true, d);
+  }
   return d;
 }
 
 void nacteni() {
   hx::sestavy::TDataPivotu d;
-  if (hx::sestavy::NactiAnalyzu(hx::bench::spojeni(), kRok, true, d) != kRadku)
+  if (hx::sestavy::NactiAnalyzu(hx::bench::spojeni(), kRok, true, d) != g_radku)
     throw std::runtime_error("not every line was loaded");
 }
 
@@ -57,20 +76,22 @@ void holeNacteni() {
       benchmark::DoNotOptimize(r.value(i));
     ++n;
   }
-  if (n != kRadku)
+  if (n != g_radku)
     throw std::runtime_error("not every line was fetched");
 }
 
 // The load into the pivot's columns beside a bare fetch of every value of the same query, alternately.
 void BM_NacteniAnalyzy(benchmark::State &state) {
+  zajistiRadky(int(state.range(0)));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, nacteni, holeNacteni));
-  state.SetItemsProcessed(state.iterations() * kRadku);
+  state.SetItemsProcessed(state.iterations() * g_radku);
 }
 
 // Insurer and code by month with sums, counts, subtotals and totals, beside the values as a plain fetch leaves
 // them grouped by their texts in a hash map (the leaf cells only), alternately.
 void BM_PreskupeniPivotu(benchmark::State &state) {
+  zajistiRadky(int(state.range(0)));
   const hx::sestavy::TDataPivotu &d = data();
   hx::sestavy::TRozvrzeniPivotu r;
   r.radky = {d.pole(QStringLiteral("dok_kodpoj")), d.pole(QStringLiteral("rad_kod"))};
@@ -106,11 +127,14 @@ void BM_PreskupeniPivotu(benchmark::State &state) {
   };
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(7, pivot, hole));
-  state.SetItemsProcessed(state.iterations() * kRadku);
+  state.SetItemsProcessed(state.iterations() * g_radku);
 }
 
-BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The argument is the year's lines; the smaller year first, as it is only ever topped up.
+BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
+BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
+BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000000);
+BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000000);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // A sick-leave certificate submitted to a local e-sick-leave service over HTTPS with the practice's certificate:
 // the request built and written, both messages logged, the post on the worker thread behind the progress
 // window and the answer read and checked, against a bare libcurl POST of the same bytes with the same two log rows
-// inserted; measured alternately (goal: within 1.5×).
+// inserted; measured alternately (goal: within 1.5×), one certificate and ten in a row in each round.
 #include "bench_databaze.h"
 #include "comm/services/HX_U_FCE_LOGENESCHOP.h"
 #include "comm/services/HX_U_IkreDpnPripravPodani_v1_API_1_14.h"
@@ -100,18 +100,25 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
                          "datumCasKomunikace, stanice, userId, obsah) values ($1, null, null, $2, $3, $4, $5, $6, $7, $8)",
                          8, nullptr, hodnoty, delky, binarni, 0));
   };
+  const int kolik = int(state.range(0));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        40, [&] { benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o)); },
+                                        40,
                                         [&] {
-                                          zaloguj("out", odeslane);
-                                          holy.posli(odeslane);
-                                          zaloguj("in", QByteArray::fromStdString(holy.prijato()));
+                                          for (int i = 0; i < kolik; ++i)
+                                            benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o));
+                                        },
+                                        [&] {
+                                          for (int i = 0; i < kolik; ++i) {
+                                            zaloguj("out", odeslane);
+                                            holy.posli(odeslane);
+                                            zaloguj("in", QByteArray::fromStdString(holy.prijato()));
+                                          }
                                         }));
   hx::neschopenky::UvolniLogENeschop();
   hx::eneschop::ZdrojParametruENeschop() = {};
 }
-BENCHMARK(BM_PodaniNeschopenkyProtiHolemuPostu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PodaniNeschopenkyProtiHolemuPostu)->Iterations(1)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10);
 
 } // namespace
 

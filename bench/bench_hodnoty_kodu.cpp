@@ -1,10 +1,12 @@
-// Recomputing the code values of 100 000 unbilled procedure lines, beside the same UPDATE run bare: one
-// statement joining the lines to their documents and to the codebook row valid on the line's date.
+// Recomputing the code values of 100 000 unbilled procedure lines, beside the same work run bare: one
+// statement pricing each line from its contracted value (the insurer's own row before the one for every insurer)
+// or else the codebook row valid on the line's date, and the look-up of the lines none of them reaches.
 #include "bench_databaze.h"
 #include "codebooks/import/hodnoty_kodu.h"
 #include "core/data/HX_U_DM.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -62,22 +64,63 @@ void BM_AktualizaceHodnotKodu(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
+void holy(benchmark::State &state) {
+  const QString radky = QStringLiteral("from PojVykony l join PojDoklady d on d.rok = l.rok and d.dokl = l.dokl");
+  const QString kde = QStringLiteral(
+      "d.typdok in ('01', '01s', '05', '06') and coalesce(d.davka, 0) = 0 and l.datVyk >= date '2024-03-01' and "
+      "l.datVyk < date '2024-05-01'");
+  // The contracted value of the line's insurer, then the one for every insurer, then the codebook's: one row each
+  // at most is valid on a day, so three outer joins find it.
+  const QString platny = QStringLiteral("%1.kod = l.kod and %1.datz <= cast(l.datVyk as date) and %1.datu >= cast(l.datVyk as date)");
+  const QString ceny =
+      QStringLiteral(" left join CisSmluvniVykony s on %1 and s.kodPoj = d.kodpoj left join CisSmluvniVykony v on %2 and "
+                     "coalesce(v.kodPoj, '') = '' left join CisVZP_Vykony c on %3")
+          .arg(platny.arg(QLatin1Char('s')), platny.arg(QLatin1Char('v')), platny.arg(QLatin1Char('c')));
+  QSqlQuery q = hx::data::spust(
+      hx::bench::spojeni(),
+      QStringLiteral("with x as (select l.id, coalesce(s.bod, v.bod, c.bod) * l.pocet as body, coalesce(s.ubo, v.ubo, "
+                     "c.ubo) * 100 * l.pocet as bodyCiste, coalesce(s.pma, v.pma, c.pma) * l.pocet as pma %1%2 where %3 "
+                     "and coalesce(s.kod, v.kod, c.kod) is not null) update PojVykony t set body = x.body, bodyCiste = "
+                     "x.bodyCiste, pma = x.pma from x where t.id = x.id")
+          .arg(radky, ceny, kde));
+  if (q.numRowsAffected() != kRadku)
+    state.SkipWithError("not every line was written");
+  QSqlQuery bez = hx::data::spust(hx::bench::spojeni(),
+                                  QStringLiteral("select l.id::text, l.kod %1%2 where %3 and coalesce(s.kod, v.kod, c.kod) "
+                                                 "is null order by 2, 1")
+                                      .arg(radky, ceny, kde));
+  while (bez.next()) {
+  }
+}
+
 void BM_HolyUpdate(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     vratHodnoty();
     state.ResumeTiming();
-    spust(QStringLiteral(
-        "update PojVykony l set body = c.bod * l.pocet, bodyCiste = c.ubo * 100 * l.pocet, pma = c.pma * l.pocet "
-        "from PojDoklady d, CisVZP_Vykony c where d.rok = l.rok and d.dokl = l.dokl and d.typdok in ('01', '01s', "
-        "'05', '06') and coalesce(d.davka, 0) = 0 and l.datVyk >= date '2024-03-01' and l.datVyk < date "
-        "'2024-05-01' and c.kod = l.kod and c.datz <= cast(l.datVyk as date) and c.datu >= cast(l.datVyk as date)"));
+    holy(state);
   }
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
 BENCHMARK(BM_AktualizaceHodnotKodu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HolyUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two alternately, each from the lines back at 1 point; the median round's ratio.
+void BM_AktualizacePomer(benchmark::State &state) {
+  vratHodnoty();
+  for (auto _ : state) {
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        5,
+                                        [&] {
+                                          if (hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni())
+                                                  .aktualizovano != kRadku)
+                                            state.SkipWithError("not every line was written");
+                                        },
+                                        [&] { holy(state); }, [] { vratHodnoty(); }));
+  }
+}
+BENCHMARK(BM_AktualizacePomer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

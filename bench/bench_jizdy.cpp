@@ -1,14 +1,15 @@
-// The trip documents of 200 travel logs of 40 journeys each (one insurer, tariff pricing) beside a bare COPY of the
-// same rows the build leaves (documents, their type-36 rows, lines and trip lines, every column) and the logs'
-// stamps in one transaction; and the accounting export of 2 000 and of 20 000 invoices of two cost centres each
-// beside bare runs of the same statements (invoices, batches, their lines by centre and by centre and symbol,
-// payers) and a write of the same bytes.
+// The trip documents of 200 and of 2 000 travel logs of 40 journeys each (one insurer, tariff pricing; a month each)
+// beside a bare COPY of the same rows the build leaves (documents, their type-36 rows, lines and trip lines, every
+// column) and the month's logs' stamps in one transaction; and the accounting export of 2 000 and of 20 000 invoices
+// of two cost centres each beside bare runs of the same statements (invoices, batches, their lines by centre and by
+// centre and symbol, payers) and a write of the same bytes.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "economics/doklady_cest.h"
 #include "economics/magma.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMap>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 
@@ -17,9 +18,13 @@
 
 namespace {
 
-constexpr int kVykazu = 200;
+// The logs of a month: 200 in May, ten times as many in June.
+int mesicVykazu(int vykazu) { return vykazu == 200 ? 5 : 6; }
 
-QByteArray g_doklady, g_doklady36, g_vykony, g_vykony36;
+struct RadkyCest {
+  QByteArray doklady, doklady36, vykony, vykony36;
+};
+QMap<int, RadkyCest> g_radky;
 /// The invoices of one month for the accounting export; the ten times larger month shows the ratio not growing.
 struct TVelikostExportu {
   int faktur, mesic, od; ///< invoices, their month, the first batch and invoice number less one
@@ -28,10 +33,10 @@ constexpr TVelikostExportu kVelikosti[] = {{2000, 12, 0}, {20000, 11, 10000}};
 QByteArray g_export[std::size(kVelikosti)];
 QTemporaryDir *g_slozka = nullptr;
 
-THX_F_JIZDY04_Nastaveni kveten() {
+THX_F_JIZDY04_Nastaveni mesic(int m) {
   THX_F_JIZDY04_Nastaveni n;
   n.rok = 2025;
-  n.mesicOd = n.mesicDo = 5;
+  n.mesicOd = n.mesicDo = m;
   n.tichyRezim = true;
   return n;
 }
@@ -48,13 +53,28 @@ void priprava() {
       "'2099-12-31', 3, 1.5, 'N', 'N', 'N')");
   sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values ('111', '', '', '2020-01-01', "
       "'2099-12-31', 0)");
-  sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) select "
-      "md5('v' || n)::uuid, 2025, 5, 'PRAK', 'ICP1', '001', 'S1', '2025-05-01', '2025-05-28' from generate_series(1, 200) n");
-  sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, cispojist, kodPoj, odkudUlice, "
-      "odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka) select gen_random_uuid(), "
-      "md5('v' || v)::uuid, timestamp '2025-05-01' + (j % 28) * interval '1 day', timestamp '2025-05-01' + (j % 28) * "
-      "interval '1 day', j, 0, '7103150005', '111', 'Dlouhá 5', 'Praha', '11000', 'Krátká ' || j, 'Říčany', '25101', 12, "
-      "(j % 5 = 0)::int, 0, 0 from generate_series(1, 200) v, generate_series(1, 40) j");
+  for (const int vykazu : {200, 2000}) {
+    const int m = mesicVykazu(vykazu);
+    const QString od = QStringLiteral("2025-%1-01").arg(m, 2, 10, QLatin1Char('0'));
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat) "
+                                   "select md5('v%1-' || n)::uuid, 2025, %1, 'PRAK', 'ICP1', '001', 'S1', date '%2', date "
+                                   "'%2' + 27 from generate_series(1, %3) n")
+                        .arg(m)
+                        .arg(od)
+                        .arg(vykazu));
+    hx::data::spust(hx::bench::spojeni(),
+                    QStringLiteral("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, pacId, "
+                                   "cispojist, kodPoj, odkudUlice, odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, "
+                                   "posledniJizda, laborator, objizdka) select gen_random_uuid(), md5('v%1-' || v)::uuid, "
+                                   "timestamp '%2' + (j % 28) * interval '1 day', timestamp '%2' + (j % 28) * interval '1 "
+                                   "day', j, 0, '7103150005', '111', 'Dlouhá 5', 'Praha', '11000', 'Krátká ' || j, "
+                                   "'Říčany', '25101', 12, (j % 5 = 0)::int, 0, 0 from generate_series(1, %3) v, "
+                                   "generate_series(1, 40) j")
+                        .arg(m)
+                        .arg(od)
+                        .arg(vykazu));
+  }
   // The invoices for the export, each over a batch of two centres: 2 000 of December and 20 000 of November.
   for (const TVelikostExportu &v : kVelikosti) {
     const QString m = QString::number(v.mesic), p = QString::number(v.faktur), o = QString::number(v.od);
@@ -101,29 +121,37 @@ void uklidCest() {
   sql("update VykazyJizd set datCasZpracovani = null");
 }
 
-void sestav(benchmark::State &state) {
-  const hx::ekonomika::TBehDokladuCest b = hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
-  if (!b.vysledek.ok || b.vysledek.dokladu != kVykazu)
+void sestav(benchmark::State &state, int vykazu) {
+  const hx::ekonomika::TBehDokladuCest b =
+      hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), mesic(mesicVykazu(vykazu)), {1, 99999});
+  if (!b.vysledek.ok || b.vysledek.dokladu != vykazu)
     state.SkipWithError("the trip build failed");
 }
 
-void holeVlozeni(benchmark::State &state) {
+void holeVlozeni(benchmark::State &state, int vykazu) {
+  const RadkyCest &r = g_radky[vykazu];
+  const QByteArray razitka =
+      QByteArray("update VykazyJizd set datCasZpracovani = localtimestamp where rok = 2025 and mesic = ") +
+      QByteArray::number(mesicVykazu(vykazu));
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
-  hx::bench::kopirujRadky(state, "copy PojDoklady from stdin", g_doklady);
-  hx::bench::kopirujRadky(state, "copy PojDoklady36 from stdin", g_doklady36);
-  hx::bench::kopirujRadky(state, "copy PojVykony from stdin", g_vykony);
-  hx::bench::kopirujRadky(state, "copy PojVykony36 from stdin", g_vykony36);
-  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "update VykazyJizd set datCasZpracovani = localtimestamp"));
+  hx::bench::kopirujRadky(state, "copy PojDoklady from stdin", r.doklady);
+  hx::bench::kopirujRadky(state, "copy PojDoklady36 from stdin", r.doklady36);
+  hx::bench::kopirujRadky(state, "copy PojVykony from stdin", r.vykony);
+  hx::bench::kopirujRadky(state, "copy PojVykony36 from stdin", r.vykony36);
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), razitka.constData()));
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
 void pripravRadky() {
-  hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), kveten(), {1, 99999});
-  g_doklady = hx::bench::vykopirujRadky("copy (select * from PojDoklady where typdok = '36') to stdout");
-  g_doklady36 = hx::bench::vykopirujRadky("copy PojDoklady36 to stdout");
-  g_vykony = hx::bench::vykopirujRadky("copy (select * from PojVykony where dokl < 100000) to stdout");
-  g_vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
-  uklidCest();
+  for (const int vykazu : {200, 2000}) {
+    hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), mesic(mesicVykazu(vykazu)), {1, 99999});
+    RadkyCest &r = g_radky[vykazu];
+    r.doklady = hx::bench::vykopirujRadky("copy (select * from PojDoklady where typdok = '36') to stdout");
+    r.doklady36 = hx::bench::vykopirujRadky("copy PojDoklady36 to stdout");
+    r.vykony = hx::bench::vykopirujRadky("copy (select * from PojVykony where dokl < 100000) to stdout");
+    r.vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
+    uklidCest();
+  }
   for (size_t i = 0; i < std::size(kVelikosti); ++i) {
     THX_F_MAGMA02_Nastaveni p;
     p.rok = 2025;
@@ -134,12 +162,14 @@ void pripravRadky() {
   hx::bench::analyzuj();
 }
 
-void BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows(benchmark::State &state) {
+// The argument is the month's logs.
+void BM_TripDocumentsBesideCopyOfTheSameRows(benchmark::State &state) {
+  const int vykazu = int(state.range(0));
   for (auto _ : state)
-    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { sestav(state); }, [&state] { holeVlozeni(state); },
-                                                       uklidCest));
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        5, [&] { sestav(state, vykazu); }, [&] { holeVlozeni(state, vykazu); }, uklidCest));
 }
-BENCHMARK(BM_TripDocumentsOf200LogsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TripDocumentsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(200)->Arg(2000);
 
 void cti(benchmark::State &state, const QByteArray &s) {
   PGresult *r = PQexec(hx::bench::pg(), s.constData());

@@ -1,10 +1,12 @@
 // The drug list over 100 000 insurer drug rows: a name typed key by key, each key's load of the list beside the
-// bare indexed query of the same first block, and the list opened from the main menu.
+// bare read of the same first block (the list's own statement with both ratings, through a cursor, every cell
+// taken raw), and the list opened from the main menu.
 #include "bench_databaze.h"
 #include "codebooks/browse/HX_U_HVL01.h"
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
+#include "core/data/prikazy.h"
 #include "core/session/HX_U_DB01.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/sluzby.h"
@@ -19,6 +21,7 @@
 #include <QtWidgets/QMdiArea>
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <memory>
 
@@ -76,7 +79,6 @@ void BM_TypingANameKeyByKey(benchmark::State &state) {
     state.SkipWithError("the list did not open");
     return;
   }
-  const QString dnes = QDate::currentDate().toString(Qt::ISODate);
   const auto program = [okno] {
     for (const QString &t : kNapsano) {
       okno->E_Vyber->setText(t);
@@ -86,15 +88,32 @@ void BM_TypingANameKeyByKey(benchmark::State &state) {
       hx::session::zpracujUdalosti();
     }
   };
-  // The same first block of the same rows in the same order, by the name index, nothing else.
-  const auto holy = [&dnes] {
-    for (const QString &t : kNapsano) {
-      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
-                                    "select * from CisVZP_HVLP where lower(naz) like lower(?) and datz <= ? and datu >= ? "
-                                    "order by naz, kod, datz limit 200",
-                                    {t + QLatin1Char('%'), dnes, dnes});
-      while (q.next()) {
-      }
+  // Each key's statement as the list ran it (the columns, both ratings, the validity and the order), read as the
+  // list reads it: in a transaction of its own, through a cursor, its first block, every cell taken as the server
+  // wrote it; the grid, the completion and the conversion of the values are the list's work measured.
+  QStringList dotazy;
+  for (const QString &t : kNapsano) {
+    okno->E_Vyber->setText(t);
+    okno->RefreshCiselnik = true;
+    okno->KrokHledani();
+    okno->T_Hledani->stop();
+    hx::session::zpracujUdalosti();
+    dotazy << okno->PosledniDotaz();
+    if (dotazy.last().contains(QLatin1Char('?')) || !dotazy.last().contains(QLatin1String("GetHodnoceniPL_VZP"))) {
+      state.SkipWithError(("the list's statement is not the one the bare reads: " + dotazy.last()).toUtf8().constData());
+      return;
+    }
+  }
+  const auto holy = [&dotazy] {
+    const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+    for (const QString &sql : std::as_const(dotazy)) {
+      // The list's reading still open from the key before ends first, as the list's own next reading ends it.
+      if (PQtransactionStatus(hx::data::pgSpojeni(db)) != PQTRANS_IDLE)
+        hx::data::spust(db, QStringLiteral("commit"));
+      hx::data::spust(db, QStringLiteral("begin"));
+      hx::data::spustPrikaz(db, QStringLiteral("declare holy_blok no scroll cursor for ") + sql, {}, false);
+      benchmark::DoNotOptimize(hx::bench::prectiBunky(hx::data::spust(db, QStringLiteral("fetch 200 from holy_blok"))));
+      hx::data::spust(db, QStringLiteral("commit"));
     }
   };
   for (auto _ : state)

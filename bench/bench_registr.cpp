@@ -4,6 +4,7 @@
 #include "bench_databaze.h"
 #include "bench_main.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/kartoteka.h"
 
@@ -121,9 +122,11 @@ void BM_IndexOnlySurname(benchmark::State &state) {
   bare(state, "select id from Kartoteka where hledani like ? limit 1000", "%nov%");
 }
 // The register's load into its rows beside its own statement run bare with the same values, every column of every
-// row read: the same columns, the same card lookup, the same order and limit. Alternating rounds, the median
-// round's ratio. The argument is the patients in the register.
+// row read: the same columns, the same card lookup, the same order and limit, kept prepared as the program keeps it
+// (the surname's fragment of three letters; a birth number's beginning is planned for its text). Alternating
+// rounds, the median round's ratio. The argument is the patients in the register.
 void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
+  const bool pripravit = typ == hx::registr::TypFiltrPriJm;
   zajistiPacienty(int(state.range(0)));
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   QVariantList hodnoty;
@@ -133,7 +136,7 @@ void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const Q
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         15, [&] { radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size(); },
                                         [&] {
-                                          QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), sql, hodnoty);
+                                          QSqlQuery q = hx::data::spustPrikaz(HX_F_DM->ADO_Spojeni(), sql, hodnoty, pripravit);
                                           const int n = q.record().count();
                                           while (q.next())
                                             for (int i = 0; i < n; ++i)

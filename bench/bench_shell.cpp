@@ -20,12 +20,16 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -210,13 +214,15 @@ void BM_LoginToReadyMainWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// What the login reads, as one bare connection asks it: the user's row and the login guard, the log's
-// table, the parameters and the settings document, the structure version, the main window's codebooks,
-// the user's workplaces and their series, the role check, the workplace's registrations and books, and
-// the user's stored choices. The statements are those the program runs (the server's statement log of
-// one login), with the same values.
+// What the login reads, as one bare connection asks it: the connection's own settings, the user's row and the
+// login guard, the log's table, the parameters and the settings document, the structure version, the main
+// window's codebooks, the user's workplaces and their series, the role check, the workplace's registrations and
+// books, and the user's stored choices. The statements are those the program runs (the server's statement log of
+// one login up to the ready window), with the same values, each one the program prepares prepared once on the
+// connection and run again by its name.
 struct HolePrihlaseni {
   struct Dotaz {
+    bool pripravit;
     const char *sql;
     std::vector<QByteArray> hodnoty;
   };
@@ -230,76 +236,169 @@ HolePrihlaseni::HolePrihlaseni() {
   prihlaseni();
   spojeni = ("host=" + databaze().host() + " dbname=" + databaze().name()).toUtf8();
   const QByteArray u = hx::platform::osUserName().toUtf8();
-  dotazy = {
-      {"select * from Users where upper(UserName) = upper($1)", {u}},
-      {"select pg_try_advisory_lock(18520, hashtext(lower($1)))", {u}},
-      {"select 1 from AplikacniLog limit 1", {}},
-      {"select parName, parValue from Parametry", {}},
-      {"select xmlSettings from Settings where UserID = (select UserID from Users where UserName = $1) limit 1", {u}},
-      {"select to_regclass('versions') is not null", {}},
-      {"select versNr from Versions order by versNrMajor desc, versNrMinor desc, versNrRelease desc, versNrBuild desc limit 1", {}},
-  };
-  for (const char *tabulka : {"CisNarodnosti", "CisStPrislusnosti", "CisStavy", "CisZamestnani", "CisPohlavi",
-                              "CisRegistratori", "CisPece", "CisStavReg", "CisVychoziVzory", "CisKrevSkup", "CisDuchod",
-                              "CisBezmocnost", "CisPrukaz", "CisDokladyPoj", "CisTypyKodu", "CisNahrady", "CisMerneJednotky"}) {
-    static std::vector<QByteArray> texty;
-    texty.push_back(QByteArray("select * from ") + tabulka + " order by kod");
-    dotazy.push_back({texty.back().constData(), {}});
+  QByteArray id;
+  {
+    QSqlDatabase db = databaze().open(QStringLiteral("bench_uzivatel"));
+    QSqlRecord r;
+    hx::data::prvniRadek(db, QStringLiteral("select UserID from Users where UserName = ?"), {QString::fromUtf8(u)}, r);
+    id = r.value(0).toString().toUtf8();
   }
-  const std::vector<Dotaz> dalsi = {
-      {"select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join CisPracoviste p on u.par = p.kod "
-       "where u.typPar = 'PRC' and u.UserName = $1 order by u.par", {u}},
-      {"select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c on u.par = c.kod "
+  dotazy = {
+      {false, "SELECT version()", {}},
+      {false, "SELECT '\\\\' x", {}},
+      {false, "SET CLIENT_ENCODING TO 'UNICODE'", {}},
+      {false, "SET DATESTYLE TO 'ISO'", {}},
+      {false, "SET bytea_output TO escape", {}},
+      {true, "select u.UserID, u.UserIdGuid, u.prijmeni, u.jmeno, u.titul, u.titulZa, u.UserName, u.tel, u.email, "
+       "u.podpis, u.elKom, u.komEmail, u.komUserName, u.komPOP3, u.komSMTP, u.iZip, u.iZipIdcZp, "
+       "u.okruh_MUDR, u.duplicitniLogin, u.zablokovany, u.kontrolaOpravneni, h.komPassword, "
+       "h.iZipPristHeslo, h.iZipOsobniHeslo from Users u left join V_UsersHesla h on h.UserID = u.UserID "
+       "where upper(u.UserName) = upper($1)", {u}},
+      {true, "select pg_try_advisory_lock($1, $2)", {"18520", id}},
+      {false, "select 1 from AplikacniLog limit 1", {}},
+      {false, "select parName, parValue from Parametry", {}},
+      {true, "select xmlSettings from Settings where UserID = $1 limit 1", {id}},
+      {false, "select to_regclass('versions') is not null", {}},
+      {false, "select versNr from Versions order by versNrMajor desc, versNrMinor desc, versNrRelease desc, "
+       "versNrBuild desc limit 1", {}},
+      {false, "select * from CisNarodnosti order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisStPrislusnosti order by case when kod::text ~ '^[0-9]{1,18}$' then "
+       "kod::text::bigint end, kod", {}},
+      {false, "select * from CisStavy order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisZamestnani order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisPohlavi order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisRegistratori order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisPece order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, kod", {}},
+      {false, "select * from CisStavReg order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisVychoziVzory order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisKrevSkup order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisDuchod order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisBezmocnost order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisPrukaz order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisDokladyPoj order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {false, "select * from CisTypyKodu order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisNahrady order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, "
+       "kod", {}},
+      {false, "select * from CisMerneJednotky order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint "
+       "end, kod", {}},
+      {true, "select u.par as kod, p.naz as hodnota, u.vychozi from UsersNastaveni u left join CisPracoviste p on "
+       "u.par = p.kod where u.typPar = 'PRC' and u.UserName = $1 order by u.par", {u}},
+      {true, "select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c on u.par = c.kod "
        "where u.typPar = 'CEK' and u.UserName = $1 order by u.par", {u}},
-      {"select u.par as kod, o.nazev as hodnota from UsersNastaveni u left join CisObjednaciKnihy o on u.par = o.kod "
-       "where u.typPar = 'OBJKNIHY' and u.UserName = $1 order by u.par", {u}},
-      {"select kod, nazev as hodnota from CisOkresyCSSZ order by nazev", {}},
-      {"select kod, nazev as hodnota, vychozi from CisSpravcePojisteni order by poradi", {}},
-      {"select kod, plnyNazev as hodnota, vychozi from CisStaty order by plnyNazev", {}},
-      {"select * from CisDruhPojisteni order by druhPojisteni", {}},
-      {"select * from CisDruhUhrady order by druhUhrady", {}},
-      {"select * from CisMeny order by kodMeny", {}},
-      {"select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild from Versions order by versNrMajor desc, "
-       "versNrMinor desc, versNrRelease desc, versNrBuild desc limit 1", {}},
-      {"select * from CisPracoviste where kod = $1 limit 1", {"A"}},
+      {true, "select u.par as kod, o.nazev as hodnota from UsersNastaveni u left join CisObjednaciKnihy o on u.par "
+       "= o.kod where u.typPar = 'OBJKNIHY' and u.UserName = $1 order by u.par", {u}},
+      {false, "select kod, nazev as hodnota from CisOkresyCSSZ order by nazev", {}},
+      {false, "select kod, nazev as hodnota, vychozi from CisSpravcePojisteni order by poradi", {}},
+      {false, "select kod, plnyNazev as hodnota, vychozi from CisStaty order by plnyNazev", {}},
+      {false, "select * from CisDruhPojisteni order by case when druhPojisteni::text ~ '^[0-9]{1,18}$' then "
+       "druhPojisteni::text::bigint end, druhPojisteni", {}},
+      {false, "select * from CisDruhUhrady order by case when druhUhrady::text ~ '^[0-9]{1,18}$' then "
+       "druhUhrady::text::bigint end, druhUhrady", {}},
+      {false, "select * from CisMeny order by case when kodMeny::text ~ '^[0-9]{1,18}$' then kodMeny::text::bigint "
+       "end, kodMeny", {}},
+      {false, "BEGIN", {}},
+      {false, "select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild from Versions order by "
+       "versNrMajor desc, versNrMinor desc, versNrRelease desc, versNrBuild desc limit 1", {}},
+      {false, "COMMIT", {}},
+      {true, "select * from CisPracoviste where kod = $1 limit 1", {"A"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "CISRAD_DOKPOJ"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "CISRAD_DAVPOJ"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "CISRAD_UCTY"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "PORIZENI_DOKPOJ"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "DEKURSY"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "VYKAZY_JIZD"}},
+      {true, "select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3", {"CisPracoviste", "A", "VYKAZY_KONTROLY"}},
+      {true, "select r.rolsuper or coalesce(pg_has_role(r.oid, g.oid, 'member'), false) from pg_roles r left join "
+       "pg_roles g on g.rolname = 'hx_admin' where r.rolname = $1", {u}},
+      {true, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisRegistratori t on n.par = "
+       "t.kod where n.ciselnik = 'CisPracoviste' and n.typPar = 'REG' and n.kod in (select par from "
+       "UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod", {u}},
+      {true, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisDokladyPoj t on n.par = "
+       "t.kod where n.ciselnik = 'CisPracoviste' and n.typPar = 'DOKPOJ' and n.kod in (select par from "
+       "UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod", {u}},
+      {false, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisDokladyPoj t on n.par = "
+       "t.kod where n.ciselnik = 'CisPracoviste' and n.typPar = 'DOKPOJ' order by kod", {}},
+      {true, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisDokladyPoj t on n.par = "
+       "t.kod where n.ciselnik = 'CisPracoviste' and n.typPar = 'DOKPOJ' and coalesce(t.pocitatelny, 0) = 1 "
+       "and n.kod in (select par from UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod", {u}},
+      {false, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisDokladyPoj t on n.par = "
+       "t.kod where n.ciselnik = 'CisPracoviste' and n.typPar = 'DOKPOJ' and coalesce(t.pocitatelny, 0) = 1 "
+       "order by kod", {}},
+      {true, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisNahrady t on n.par = t.kod "
+       "where n.ciselnik = 'CisPracoviste' and n.typPar = 'NAHRADY' and n.kod in (select par from "
+       "UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod", {u}},
+      {false, "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisNahrady t on n.par = t.kod "
+       "where n.ciselnik = 'CisPracoviste' and n.typPar = 'NAHRADY' order by kod", {}},
+      {true, "select distinct n.par as kod, s.nazev as hodnota from CisNastaveni n left join CisStatistickeSkupiny "
+       "s on n.par = s.kod where n.ciselnik = 'CisPracoviste' and n.kod = $1 and n.typPar = 'STATSKUPINY' "
+       "order by kod", {"A"}},
+      {true, "select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1", {u, "strediska_ICP", "A"}},
+      {true, "select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1", {u, "strediska_stredisko", "A"}},
+      {true, "select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1", {u, "strediska_ordinace", "A"}},
+      {true, "select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1", {u, "stredisky_psymbol", "A"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{AnamTiskPodpisu,AnamTiskZobNah,AnamTiskVychTis,AnamTiskZvolTis,AnamTiskFormA4/A5,DekTiskAnamnez,DekTiskZadanek,DekTiskReceptu,DekTiskVykonu,DekTiskLeku,DekTiskPodpisu,DekTiskZobNah,DekTiskDuplex,DekTiskVychTis,DekTiskZvolTis,DekTiskFormA4/A5,ZprTiskZadanek,ZprTiskReceptu,ZprTiskLeku,ZprTiskPodpisu,ZprTiskPokZprav,ZprTiskZobNah,ZprTiskVychTis,ZprTiskZvolTis,ZprTiskFormA4/A5,MUDrTiskZobNah,MUDrTiskVychTis,MUDrTiskZvolTis,MUDrTiskFormA4/A5,KonzVysTiskZobNah,KonzVysTiskVychTis,KonzVysTiskZvolTis,KonzVysTiskFormA4/A5}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{BarHodLabVys,BarHodLabVysNormHod,BarHodLabVysMimoHod1,BarHodLabVysMimoHod2,BarHodLabVysMimoHod3,BarHodLabVysMimoHod4}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{BarHodObj,BarHodObjMimoPracDobu,BarHodObjPrekryte,BarHodObjVolnyCas,BarHodObjOk}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{BarHodProh,BarHodProhPlanovane,BarHodProhZmeskane,BarHodProhOk}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{BarHodOck,BarHodOckPlanovane,BarHodOckZmeskane,BarHodOckOk}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{UctDoklPridAut,UctPtatSeNaUzivatele,UctAutZakRegPopl,UctKonRegPopl}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{PojKonRegVyk,PojKonVyk}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{DigPodAutPodepisovat,DigPodSerioveCislo,DigPodICAPKCS11,CertPortalZPVZP,CertPortalZPOstZP}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{ErpReceptyAut,ErpUcetLekare,ErpHesloLekare,ErpTelefonLekare}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{ObdZpracSystem}"}},
+      {true, "select typPar, par, parHex from V_UsersNastaveniHesla where UserName = $1 and typPar = any "
+       "($2::varchar[])", {u, "{CasovaToleranceVzad,CasovaToleranceVpred}"}},
   };
-  dotazy.insert(dotazy.end(), dalsi.begin(), dalsi.end());
-  for (const char *typ : {"CISRAD_DOKPOJ", "CISRAD_DAVPOJ", "CISRAD_UCTY", "PORIZENI_DOKPOJ", "DEKURSY", "VYKAZY_JIZD",
-                          "VYKAZY_KONTROLY"})
-    dotazy.push_back({"select parName, parValue from CisParametry where ciselnik = $1 and kod = $2 and typPar = $3",
-                      {"CisPracoviste", "A", typ}});
-  dotazy.push_back({"select r.rolsuper or coalesce(pg_has_role(r.oid, g.oid, 'member'), false) from pg_roles r "
-                    "left join pg_roles g on g.rolname = 'hx_admin' where r.rolname = $1", {u}});
-  for (const char *typ : {"REG", "DOKPOJ", "NAHRADY"})
-    dotazy.push_back({"select distinct n.par as kod from CisNastaveni n where n.ciselnik = 'CisPracoviste' and n.typPar = $2 "
-                      "and n.kod in (select par from UsersNastaveni where typPar = 'PRC' and UserName = $1) order by kod",
-                      {u, typ}});
-  for (const char *typ : {"DOKPOJ", "NAHRADY"})
-    dotazy.push_back({"select distinct n.par as kod from CisNastaveni n where n.ciselnik = 'CisPracoviste' and n.typPar = $1 "
-                      "order by kod", {typ}});
-  dotazy.push_back({"select distinct n.par as kod, s.nazev as hodnota from CisNastaveni n left join CisStatistickeSkupiny s "
-                    "on n.par = s.kod where n.ciselnik = 'CisPracoviste' and n.kod = $1 and n.typPar = 'STATSKUPINY' "
-                    "order by kod", {"A"}});
-  for (const char *nazev : {"strediska_ICP", "strediska_stredisko", "strediska_ordinace", "stredisky_psymbol"})
-    dotazy.push_back({"select parValue from UsersParametry where UserName = $1 and typPar = $2 and parName = $3 limit 1",
-                      {u, nazev, "A"}});
-  for (int i = 0; i < 11; ++i)
-    dotazy.push_back({"select typPar, par, parHex from UsersNastaveni where UserName = $1 and typPar = any ($2::varchar[])",
-                      {u, "{AnamTiskPodpisu,AnamTiskZobNah,BarHodLabVys,ObdZpracSystem}"}});
-  dotazy.push_back({"select pg_advisory_unlock(18520, hashtext(lower($1)))", {u}});
 }
 
 bool HolePrihlaseni::proved() const {
   PGconn *c = PQconnectdb(spojeni.constData());
   bool ok = PQstatus(c) == CONNECTION_OK;
+  std::map<const char *, std::string, bool (*)(const char *, const char *)> pripravene(
+      [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
   for (const Dotaz &d : dotazy) {
     if (!ok)
       break;
     std::vector<const char *> hodnoty;
     for (const QByteArray &h : d.hodnoty)
       hodnoty.push_back(h.constData());
-    PGresult *r = PQexecParams(c, d.sql, int(hodnoty.size()), nullptr, hodnoty.data(), nullptr, nullptr, 0);
-    ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PGresult *r = nullptr;
+    if (!d.pripravit) {
+      r = PQexec(c, d.sql);
+    } else {
+      auto i = pripravene.find(d.sql);
+      if (i == pripravene.end()) {
+        i = pripravene.emplace(d.sql, "holy_" + std::to_string(pripravene.size())).first;
+        PGresult *p = PQprepare(c, i->second.c_str(), d.sql, int(hodnoty.size()), nullptr);
+        ok = PQresultStatus(p) == PGRES_COMMAND_OK;
+        PQclear(p);
+      }
+      r = PQexecPrepared(c, i->second.c_str(), int(hodnoty.size()), hodnoty.data(), nullptr, nullptr, 0);
+    }
+    ok = ok && (PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK);
     PQclear(r);
   }
   PQfinish(c);

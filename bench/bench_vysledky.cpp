@@ -1,4 +1,4 @@
-// The results of procedure codes over a year of 100 000 lines grouped by insurer, beside the same groups and sums
+// The results of procedure codes over a year of 100 000 and of 1 000 000 lines grouped by insurer, beside the same groups and sums
 // taken bare: the insurers with their names, and one GROUP BY over the valid lines joined to their documents (and the
 // linked document that gives the type) with the point rate of each document, and one over the material lines.
 #include "bench_databaze.h"
@@ -14,7 +14,16 @@
 
 namespace {
 
-constexpr int kRadku = 100000;
+int g_radku = 100000;
+
+// The year topped up to `radku` lines (the larger year after the smaller).
+void zajistiRadky(int radku) {
+  if (radku <= g_radku)
+    return;
+  hx::bench::vlozRokDokladu(radku, g_radku);
+  g_radku = radku;
+  hx::bench::analyzuj();
+}
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
 
@@ -24,7 +33,7 @@ void priprava() {
                        "null, '2024-01-01', '2024-12-31', 1.05, 2 from unnest(array['111', '201', '205', '207', '211']) p"));
   spust(QStringLiteral("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, sazBod) values "
                        "('111', '12345678', '001', '2024-01-01', '2024-12-31', 1.1)"));
-  hx::bench::vlozRokDokladu(kRadku);
+  hx::bench::vlozRokDokladu(g_radku);
   hx::bench::analyzuj();
 }
 
@@ -89,13 +98,15 @@ void holeSoucty() {
 }
 
 // The report's sums beside the bare GROUP BY, in alternating rounds.
+// The argument is the year's lines.
 void BM_VysledkyKodu(benchmark::State &state) {
+  zajistiRadky(int(state.range(0)));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, vysledky, holeSoucty));
-  state.SetItemsProcessed(state.iterations() * kRadku);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000)->Arg(1000000);
 
 } // namespace
 

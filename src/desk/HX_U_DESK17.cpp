@@ -340,9 +340,7 @@ void RegistrujStranuZpravyLekare() {
   for (const QString &format : {QStringLiteral("A4"), QStringLiteral("A5")})
     for (const bool hlavicka : {true, false}) {
       const QString nazev = NazevSestavyZpravy(format == QStringLiteral("A5") ? 2 : 1, hlavicka);
-      QFile f(QStringLiteral(":/desk/") + nazev + QStringLiteral(".hxs"));
-      if (f.open(QIODevice::ReadOnly))
-        hx::tisk::ZapisSestavu(nazev, f.readAll());
+      hx::tisk::ZapisSestavuZeSouboru(nazev, QStringLiteral(":/desk/") + nazev + QStringLiteral(".hxs"));
     }
 }
 

@@ -27,13 +27,41 @@ HX_FORMULAR(THX_F_REP03, HX_F_REP03)
 
 namespace hx::tisk {
 
+/// A report the program carries: its template, or the file it is read from when first chosen.
+struct TVestavenaSestava {
+  QByteArray sablona;
+  QString soubor;
+};
+
 /// The reports the program carries, by name.
-static QMap<QString, QByteArray> &vestaveneSestavy() {
-  static QMap<QString, QByteArray> s;
+static QMap<QString, TVestavenaSestava> &vestaveneSestavy() {
+  static QMap<QString, TVestavenaSestava> s;
   return s;
 }
 
-void ZapisSestavu(const QString &nazev, const QByteArray &sablona) { vestaveneSestavy().insert(nazev, sablona); }
+void ZapisSestavu(const QString &nazev, const QByteArray &sablona) { vestaveneSestavy().insert(nazev, {sablona, {}}); }
+
+void ZapisSestavuZeSouboru(const QString &nazev, const QString &soubor) {
+  if (QFile::exists(soubor))
+    vestaveneSestavy().insert(nazev, {{}, soubor});
+}
+
+/// The carried report's template, read from its file the first time; false when the program carries none of the
+/// name or its file can no longer be read.
+static bool vestavenaSablona(const QString &nazev, QByteArray &sablona) {
+  const auto it = vestaveneSestavy().find(nazev);
+  if (it == vestaveneSestavy().end())
+    return false;
+  if (!it->soubor.isEmpty()) {
+    QFile f(it->soubor);
+    if (!f.open(QIODevice::ReadOnly))
+      return false;
+    it->sablona = f.readAll();
+    it->soubor.clear();
+  }
+  sablona = it->sablona;
+  return true;
+}
 
 QMap<QString, QByteArray> NactiProjektSestav(const QByteArray &projekt) {
   QMap<QString, QByteArray> out;
@@ -129,14 +157,20 @@ THX_F_REP01::THX_F_REP01(QWidget *parent) : TVkForm(parent) {
 THX_F_REP01::~THX_F_REP01() = default;
 
 bool THX_F_REP01::VyberSestavu(const QString &nazev) {
-  QMap<QString, QByteArray> sestavy = hx::tisk::vestaveneSestavy();
-  if (HX_F_DM && HX_F_DM->SestavyStream)
-    for (auto [k, v] : hx::tisk::NactiProjektSestav(*HX_F_DM->SestavyStream).asKeyValueRange())
-      sestavy.insert(k, v);
-  if (!sestavy.contains(nazev))
+  // The project file's report of the name before the one the program carries.
+  QByteArray sablona;
+  bool nalezena = false;
+  if (HX_F_DM && HX_F_DM->SestavyStream) {
+    const QMap<QString, QByteArray> projekt = hx::tisk::NactiProjektSestav(*HX_F_DM->SestavyStream);
+    if (const auto it = projekt.constFind(nazev); it != projekt.cend()) {
+      sablona = it.value();
+      nalezena = true;
+    }
+  }
+  if (!nalezena && !hx::tisk::vestavenaSablona(nazev, sablona))
     return false;
   try {
-    Report = hx::tisk::nactiSablonu(sestavy.value(nazev));
+    Report = hx::tisk::nactiSablonu(sablona);
   } catch (const hx::tisk::ChybaSablony &) {
     return false;
   }

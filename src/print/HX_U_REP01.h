@@ -21,6 +21,9 @@ namespace hx::tisk {
 /// Named reports the program carries (modules add theirs at start); the project file's reports of the
 /// same name take precedence.
 void ZapisSestavu(const QString &nazev, const QByteArray &sablona);
+/// The same for a report whose template lies in a file (a resource of the program): read when the report is first
+/// chosen, so that the start decompresses none of them. A file that is not there registers nothing.
+void ZapisSestavuZeSouboru(const QString &nazev, const QString &soubor);
 /// The project file: `<Sestavy><Sestava nazev="…"><Sablona …/></Sestava>…</Sestavy>`; its reports by name.
 QMap<QString, QByteArray> NactiProjektSestav(const QByteArray &projekt);
 /// Writes a prepared report into a page file; false when it cannot be written.

@@ -48,9 +48,7 @@ namespace hx::sestavy {
 
 namespace {
 void zapisSestavu(const char *nazev) {
-  QFile f(QStringLiteral(":/sestavy/%1.hxs").arg(QLatin1String(nazev)));
-  if (f.open(QIODevice::ReadOnly))
-    hx::tisk::ZapisSestavu(QLatin1String(nazev), f.readAll());
+  hx::tisk::ZapisSestavuZeSouboru(QLatin1String(nazev), QStringLiteral(":/sestavy/%1.hxs").arg(QLatin1String(nazev)));
 }
 
 // A report's selection dialog from the menus: made when first asked for, then asking its conditions.

@@ -26,11 +26,9 @@ QString cas(TDateTime t) { return t.isNull() ? QString() : t.toDateTime().toStri
 } // namespace
 
 void ZapisSestavyLaboratore() {
-  for (const char *nazev : {kSestavaVysledku, "KONZVYS_A4", "KONZVYS_A5"}) {
-    QFile f(QStringLiteral(":/laborator/") + QLatin1String(nazev) + QStringLiteral(".hxs"));
-    if (f.open(QIODevice::ReadOnly))
-      hx::tisk::ZapisSestavu(QLatin1String(nazev), f.readAll());
-  }
+  for (const char *nazev : {kSestavaVysledku, "KONZVYS_A4", "KONZVYS_A5"})
+    hx::tisk::ZapisSestavuZeSouboru(QLatin1String(nazev),
+                                    QStringLiteral(":/laborator/") + QLatin1String(nazev) + QStringLiteral(".hxs"));
 }
 
 void NaplnDataTiskuVysledku(const QSqlDatabase &db, const TRec_LabHlav &hlav, const TRadekBloku &blok,

@@ -403,6 +403,35 @@ TEST_F(OknaSuite, CheckUpAndPriceListDialogsStartFromTheirFixedValues) {
   EXPECT_EQ(c.PlatnostKeDni.toDate(), QDate::currentDate());
 }
 
+// A carried report whose template lies in a file is read when it is chosen, not when it is registered; a file that
+// is not there registers nothing.
+TEST_F(OknaSuite, CarriedReportFromAFileIsReadWhenChosen) {
+  QTemporaryDir dir;
+  const QString soubor = dir.filePath(QStringLiteral("R_ZeSouboru.hxs"));
+  const auto zapis = [&soubor](double sirka, double vyska) {
+    TSablona t;
+    TStranka s;
+    s.sirka = sirka;
+    s.vyska = vyska;
+    t.stranky << s;
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ulozSablonu(t));
+  };
+  zapis(210, 297);
+  ZapisSestavuZeSouboru(QStringLiteral("R_ZeSouboru"), soubor);
+  ZapisSestavuZeSouboru(QStringLiteral("R_BezSouboru"), dir.filePath(QStringLiteral("neni.hxs")));
+  zapis(297, 210);
+  Vytvor_HX_F_REP01();
+  EXPECT_FALSE(HX_F_REP01->VyberSestavu(QStringLiteral("R_BezSouboru")));
+  ASSERT_TRUE(HX_F_REP01->VyberSestavu(QStringLiteral("R_ZeSouboru")));
+  EXPECT_EQ(HX_F_REP01->Orientace(), QStringLiteral("poLandScape")) << "the file as it is when the report is chosen";
+  // Chosen again after the file is gone: the template read the first time.
+  QFile::remove(soubor);
+  EXPECT_TRUE(HX_F_REP01->VyberSestavu(QStringLiteral("R_ZeSouboru")));
+  Uvolni_HX_F_REP01();
+}
+
 TEST_F(OknaSuite, OlderReportRunsByNameIntoPreviewAndPrint) {
   TSablona t;
   TStranka s;
