@@ -10,6 +10,8 @@
 #include "ui/session/HX_F_SYS03.h"
 #include "ui/richtext/HX_U_RichView.h"
 
+#include "testing/pacienti.h"
+
 #include <QtGui/QAction>
 #include <QtCore/QTimer>
 #include <QtSql/QSqlRecord>
@@ -36,10 +38,10 @@ protected:
         "'MUDr. Eva Zavřelová', '001')");
     sql("insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', '9999-12-31', 'Akutní "
         "infekce horních dýchacích cest')");
-    sql("insert into Kartoteka (prijmeni, jmeno, rodCis, kodPoj, archiv, pohlavi, datNar) values "
-        "('Zavřená', 'Marie', '7555010017', '111', 0, 'F', '1975-05-01')");
-    sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'ZAVR', '1', '2024-01-02' "
-        "from Kartoteka where rodCis = '7555010017'");
+    const qint32 pacId = hx::testing::VlozPacienta(
+        db(), {.prijmeni = QStringLiteral("Zavřená"), .jmeno = QStringLiteral("Marie"), .rodCis = QStringLiteral("7555010017"),
+               .kodPoj = QStringLiteral("111"), .pohlavi = QStringLiteral("F"), .datNar = QDate(1975, 5, 1), .archiv = 0});
+    sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) values (?, 'ZAVR', '1', '2024-01-02')", {pacId});
   }
   static QVariant prvniHodnota(const QString &dotaz) {
     QSqlRecord r;
