@@ -14,6 +14,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_F_Ciselnik.h"
+#include "core/data/record.h"
 #include "core/data/records_contract.h"
 #include "patients/register/HX_U_REG03.h"
 #include "patients/register/sluzby_registru.h"
@@ -529,9 +530,11 @@ void THX_F_DESK01::AktivaceStrany(const QString &pageCaption) {
 TRec_Kartoteka THX_F_DESK01::GetAkt_Rec_Kartoteka_Refresh() {
   try {
     TRec_Kartoteka p;
-    if (PacientOtevren && hx::desk::NactiPacienta(db(), Akt_Rec_Kartoteka.id, p)) {
+    if (PacientOtevren && hx::desk::NactiPacienta(db(), Akt_Rec_Kartoteka.id, p) &&
+        !hx::data::StejneZaznamy(p, Akt_Rec_Kartoteka)) {
       Akt_Rec_Kartoteka = p;
       obnovTitulek();
+      Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
     }
   } catch (const EHX_Databaze &) {
     // The page goes on with the copy it had.
@@ -710,6 +713,7 @@ void THX_F_DESK01::AktualizacePacienta(const TRec_Kartoteka &rec) {
           Akt_Rec_Kartoteka = p;
         obnovTitulek();
         hx::desk::NactiKartu(db(), rec.id, HX_F_DM->Rec_Akt_Pracoviste.kod, Akt_Rec_KartotekaEvidence);
+        Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
       } catch (const EHX_Databaze &e) {
         zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
       }
@@ -813,12 +817,13 @@ bool THX_F_DESK01::UzavreniKarty() {
   // Nothing of the closed patient outlives him, his card included.
   Akt_Rec_Kartoteka = TRec_Kartoteka{};
   Akt_Rec_KartotekaEvidence = TRec_KartotekaEvidence{};
+  // Told before the refresh below, so that the page in front shows its empty view with nothing of him left.
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   for (hx::desk::IBocniOkno *o : bocniOkna())
     o->ZavriPacienta();
   UmozniZakazFunkceKarty();
   if (TStranaDesky *s = Strana(VybranaStrana()))
     s->AktualizaceKarty();
-  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
   return true;
 }
 

@@ -39,7 +39,8 @@ public:
   // --- the callbacks the pages receive
   bool GetPacientOtevren() const { return PacientOtevren; }
   TRec_Kartoteka GetAkt_Rec_Kartoteka() const { return Akt_Rec_Kartoteka; }
-  /// Re-reads the open patient's row and makes it the desk's patient; a failed read keeps the copy.
+  /// Re-reads the open patient's row and makes it the desk's patient, told to the pages when it changed; a failed
+  /// read keeps the copy.
   TRec_Kartoteka GetAkt_Rec_Kartoteka_Refresh();
   TRec_KartotekaEvidence GetAkt_Rec_KartotekaEvidence() const { return Akt_Rec_KartotekaEvidence; }
   bool DeaktivaceAktualniStrany();

@@ -175,6 +175,13 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
 
   vytvorAkce();
   vytvorNabidky(lista);
+  if (hx::desk::TRozhraniDesky *deska = Deska())
+    m_zmenaPacienta = connect(deska, &hx::desk::TRozhraniDesky::PacientZmenen, this,
+                              [this, deska](const TRec_Kartoteka &pacient) {
+                                HX_FR_DOKPOJ01->PacientOtevren = deska->PacientOtevren();
+                                prevezmiPacienta(pacient);
+                                HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(deska->KartaPacienta());
+                              });
   m_rozlozeniGridu = NactiNastaveniGridu(this, G_Doklady);
   TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
   bool cislo = false;
@@ -360,6 +367,7 @@ void THX_F_DESK14::KopirujNabidkuEditoru(const QString &titulek, const QMenu *na
 }
 
 void THX_F_DESK14::FrameDestroy() {
+  disconnect(m_zmenaPacienta);
   if (HX_FR_DOKPOJ01) {
     HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = nullptr;
     HX_FR_DOKPOJ01->FrameDestroy();
@@ -431,16 +439,23 @@ bool THX_F_DESK14::UzavreniPacienta() {
   return HX_FR_DOKPOJ01->UzavreniRozepsanehoDokladu();
 }
 
+void THX_F_DESK14::prevezmiPacienta(const TRec_Kartoteka &pacient) {
+  if (pacient.id == 0)
+    HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
+  else
+    HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(pacient);
+}
+
 void THX_F_DESK14::predejPacienta() {
-  // The editor and its side frames keep the copy they were handed; a new one goes to them only when the desk
-  // holds another patient or his row or card changed.
   HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
+  // On the desk the editor hears of each change of the patient from the desk itself.
+  if (Deska())
+    return;
+  // Another host is asked at each step: the editor and its side frames keep the copy they were handed, and a new
+  // one goes to them only when the host holds another patient or his row or card changed.
   const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
   if (!m_predanyPacient || !hx::data::StejneZaznamy(pacient, *m_predanyPacient)) {
-    if (pacient.id == 0)
-      HX_FR_DOKPOJ01->ClearAkt_Rec_Kartoteka();
-    else
-      HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(pacient);
+    prevezmiPacienta(pacient);
     m_predanyPacient = pacient;
   }
   const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();

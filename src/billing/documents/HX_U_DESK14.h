@@ -136,9 +136,14 @@ private:
   void vytvorNabidky(QToolBar *lista);
   /// The editor's menu items copied under the page menu's items of that caption.
   void KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka);
-  /// The desk's patient and his card into the editor, when they are not what it was handed last.
+  /// The host's patient and his card into the editor, when they are not what it was handed last; on the desk only
+  /// whether a patient is open, the desk's change of the patient hands him over.
   void predejPacienta();
+  /// The patient (none for id 0) into the editor and its side frames.
+  void prevezmiPacienta(const TRec_Kartoteka &pacient);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
+  /// The desk's change of the patient into the editor, while the editor lives.
+  QMetaObject::Connection m_zmenaPacienta;
   std::optional<TRec_Kartoteka> m_predanyPacient;
   std::optional<TRec_KartotekaEvidence> m_predanaKarta;
   hx::doklady::TModelDokladu *m_model = nullptr;

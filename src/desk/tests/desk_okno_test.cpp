@@ -1,6 +1,6 @@
 // The desk driven by its controls: a patient opened from the search, pages switched, a close vetoed by a page with
 // typed work and then done, the menu of the current page, pages not built, what closing does to the patient, and
-// the workplace change under an open patient.
+// the workplace change under an open patient, the one read of a patient's row on each way of opening him.
 #include "desk_fixture.h"
 
 #include "desk/HX_U_DESK01G.h"
@@ -20,6 +20,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -109,6 +111,33 @@ TEST_F(OknoDesky, AWindowsCardOfAPatientOpensHimByHisIdAloneAndAnUnknownOneIsNam
   QTRY_VERIFY(texty().contains(QStringLiteral("Vybraný pacient nebyl v kartotéce nalezen.")));
 }
 
+TEST_F(OknoDesky, EachWayOfOpeningAPatientReadsHisRowOnce) {
+  const qint32 id = pacientSKartou(QStringLiteral("Jedličková"), QStringLiteral("Marie"), "865120");
+  THX_F_DESK01 *d = desk();
+  ddl(QStringLiteral("create extension if not exists pg_stat_statements"));
+  // Every read of a patient's row by his id the server saw in this database, whoever ran it.
+  const auto cteniRadku = [] {
+    return pocet(QStringLiteral("select coalesce(sum(calls), 0) from pg_stat_statements where dbid = (select oid from "
+                                "pg_database where datname = current_database()) and query ilike "
+                                "'select * from Kartoteka where id = %'"));
+  };
+  TRec_CekarnaKartoteka cekajici;
+  cekajici.pacId = id;
+  const std::initializer_list<std::pair<const char *, std::function<void()>>> cesty = {
+      {"a window's card, through the splash and the desk's timers", [id] { hx::session::vstupyOken().kartaPacienta(id); }},
+      {"the search", [d, id] { d->PacientVyhledan(TRec_Kartoteka{.id = id}, true); }},
+      {"the waiting room", [d, &cekajici] { d->PacientZCekarnyVybran(cekajici); }},
+  };
+  for (const auto &[cesta, otevri] : cesty) {
+    ASSERT_TRUE(d->UzavreniKarty()) << cesta;
+    hodnota(QStringLiteral("select pg_stat_statements_reset()"));
+    otevri();
+    QTRY_VERIFY(d->PacientOtevren);
+    EXPECT_EQ(d->Akt_Rec_Kartoteka.prijmeni, QStringLiteral("Jedličková")) << cesta;
+    EXPECT_EQ(cteniRadku(), 1) << cesta;
+  }
+}
+
 TEST_F(OknoDesky, ThePagesFindTheDesksInterfaceOnTheDeskAloneAndItTellsThemOfEachOpenAndClose) {
   const qint32 id = pacientSKartou(QStringLiteral("Dvořák"), QStringLiteral("Jan"), "710405");
   THX_F_DESK01 *d = desk();
@@ -127,8 +156,20 @@ TEST_F(OknoDesky, ThePagesFindTheDesksInterfaceOnTheDeskAloneAndItTellsThemOfEac
   EXPECT_EQ(r->Pacient().prijmeni, QStringLiteral("Dvořák"));
   EXPECT_EQ(r->KartaPacienta().kontakt, "karta PRAK");
 
+  // A re-read tells them only when the row changed.
+  d->GetAkt_Rec_Kartoteka_Refresh();
+  EXPECT_EQ(zmeny, QList<qint32>{id});
+  sql(QStringLiteral("update Kartoteka set jmeno = 'Josef' where id = ?"), {id});
+  d->GetAkt_Rec_Kartoteka_Refresh();
+  EXPECT_EQ(zmeny, (QList<qint32>{id, id}));
+  EXPECT_EQ(r->Pacient().jmeno, QStringLiteral("Josef"));
+  sql(QStringLiteral("update Kartoteka set jmeno = 'Jan' where id = ?"), {id});
+  d->AktualizacePacienta(TRec_Kartoteka{.id = id});
+  EXPECT_EQ(zmeny, (QList<qint32>{id, id, id})) << "the identity dialog's re-read";
+  EXPECT_EQ(r->Pacient().jmeno, QStringLiteral("Jan"));
+
   ASSERT_TRUE(d->UzavreniKarty());
-  EXPECT_EQ(zmeny, (QList<qint32>{id, 0}));
+  EXPECT_EQ(zmeny, (QList<qint32>{id, id, id, 0}));
   EXPECT_FALSE(r->PacientOtevren());
   EXPECT_EQ(r->Pacient().id, 0);
   EXPECT_TRUE(r->KartaPacienta().kontakt.isEmpty());

@@ -1,10 +1,12 @@
 // The desk's documents page on its own: the chain list and its position, the new-document button by the enabled
-// kinds, invalidation and re-billing with their refusals and rights, the list held while a document is changed.
+// kinds, invalidation and re-billing with their refusals and rights, the list held while a document is changed, the
+// patient handed to the editor once for each change.
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DESK141.h"
 
 #include "codebooks/browse/tests/zaskrtnuti.h"
 #include "core/data/parametry_formularu.h"
+#include "desk/rozhrani_desky.h"
 #include "patients/register/tests/registr_fixture.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
@@ -535,4 +537,82 @@ TEST_F(StranaSuite, MnozstviACenyPolozekSeZobraziSeSvymiDesetinami) {
   EXPECT_DOUBLE_EQ(e->Doklad().pomucky->radek(0).value("mno").toDouble(), 2.5) << "the stored quantity is as it was";
   e->ZpetPomucka();
   EXPECT_TRUE(e->ZpetDoklad());
+}
+
+namespace {
+
+/// The desk's interface with no desk behind it: the patient it is given and the change it tells.
+class ZkusebniDeska final : public hx::desk::TRozhraniDesky {
+public:
+  using TRozhraniDesky::TRozhraniDesky;
+  bool PacientOtevren() const override { return pacient.id != 0; }
+  TRec_Kartoteka Pacient() const override { return pacient; }
+  TRec_KartotekaEvidence KartaPacienta() const override { return {}; }
+  bool NactiAnamnezu(TDateTime, TObj_Anamneza *) override { return false; }
+  bool NactiPosledniAnamnezu(TObj_Anamneza *) override { return false; }
+  bool NactiTextAnamnezy(TDateTime, QString &, bool &) override { return false; }
+  bool JeRozepsanyDekurs() override { return false; }
+  bool PrepisOckovaniDoDekursu(const TRec_Ockovani &) override { return false; }
+  bool PrepisProhlidkyDoDekursu(const TRec_Prohlidky &) override { return false; }
+  void VlozTextDoDekursu(const QString &, bool) override {}
+  void VlozPlainTextDoDekursu(const QString &, bool) override {}
+  bool NactiTextDekursu(TDateTime, QString &, bool &) override { return false; }
+  bool NactiDiaDekursu(TDateTime, QString &) override { return false; }
+  bool ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &) override {
+    return false;
+  }
+  bool ProvedZastupceKodu(TRec_CisZastupciKodu &, qint32) override { return false; }
+  TRec_Kartoteka pacient{};
+};
+
+} // namespace
+
+TEST_F(StranaSuite, EditorDostanePacientaJednouZaZmenuNaDesceIBezNi) {
+  for (const bool naDesce : {true, false}) {
+    SCOPED_TRACE(naDesce ? "na desce" : "bez desky");
+    QWidget deska;
+    auto *rozhrani = new ZkusebniDeska(&deska);
+    THX_F_DESK14 s;
+    s.FrameCreate(naDesce ? &deska : nullptr);
+    s.SetFunction_ParentObject_GetPacientOtevren([rozhrani] { return rozhrani->PacientOtevren(); });
+    s.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([rozhrani] { return rozhrani->pacient; });
+    const QLabel *pacient = s.HX_FR_DOKPOJ01->L_Pacient;
+    ASSERT_NE(pacient, nullptr);
+    // The desk tells the change, which alone hands the patient over, and then activates its page; another host is
+    // only asked.
+    const auto zmen = [&](const QString &jmeno) {
+      rozhrani->pacient = {};
+      if (!jmeno.isEmpty()) {
+        rozhrani->pacient.id = pacId;
+        rozhrani->pacient.prijmeni = QStringLiteral("Horáková");
+        rozhrani->pacient.jmeno = jmeno;
+      }
+      if (naDesce) {
+        Q_EMIT rozhrani->PacientZmenen(rozhrani->pacient);
+        EXPECT_EQ(pacient->text(), QStringList({rozhrani->pacient.prijmeni, jmeno}).join(QLatin1Char(' ')).trimmed());
+      }
+      s.Aktivace();
+    };
+
+    zmen(QStringLiteral("Eva"));
+    EXPECT_EQ(pacient->text(), "Horáková Eva");
+    EXPECT_TRUE(s.HX_FR_DOKPOJ01->PacientOtevren);
+    // Between two changes the editor keeps what it was handed: no activation or refresh hands it a copy again.
+    TRec_Kartoteka znacka{};
+    znacka.id = pacId;
+    znacka.prijmeni = QStringLiteral("Značka");
+    s.HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(znacka);
+    s.Deaktivace();
+    s.Aktivace();
+    s.AktualizaceKarty();
+    EXPECT_EQ(pacient->text(), "Značka");
+
+    zmen(QStringLiteral("Jana"));
+    EXPECT_EQ(pacient->text(), "Horáková Jana") << "the changed row";
+    zmen({});
+    EXPECT_TRUE(pacient->text().isEmpty()) << "the close";
+    EXPECT_FALSE(s.HX_FR_DOKPOJ01->PacientOtevren);
+    s.Deaktivace();
+    s.FrameDestroy();
+  }
 }
