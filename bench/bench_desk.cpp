@@ -1,6 +1,6 @@
 // The patient card desk over 100 000 fictional patients: a patient with ten years of records (notes, insurer
 // documents, insurance) opened from the search until the desk is ready, and the search's answer to one keystroke
-// against the bare indexed query, measured alternately.
+// against the list's statement run bare, measured alternately.
 #include "bench_databaze.h"
 #include "billing/documents/okna_dokladu.h"
 #include "desk/records/strany_zaznamu.h"
@@ -9,10 +9,14 @@
 #include "desk/HX_U_DESK01.h"
 #include "desk/HX_U_DESK02.h"
 #include "desk/okna_desky.h"
+#include "patients/register/kartoteka.h"
+#include "patients/register/model_kartoteky.h"
 #include "patients/register/okna_registru.h"
+#include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/katalog/katalog_oken.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
@@ -218,12 +222,15 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
 }
 BENCHMARK(BM_DeskOpenPatientWithPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(10);
 
-// One keystroke in the search box: the list read again under the new text, shown and completed, against the bare
-// indexed query of the same rows.
+// One keystroke in the search box: the list read again under the new text, shown and completed, against the list's
+// statement run bare.
 void BM_DeskSearchKeystrokeAgainstBareQuery(benchmark::State &state) {
   Vytvor_HX_F_DESK02();
   THX_F_DESK02 *o = HX_F_DESK02;
   const QStringList texty{QStringLiteral("Nov"), QStringLiteral("Svoba"), QStringLiteral("7501"), QStringLiteral("Hor")};
+  const bool adresy = HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName,
+                                                             QStringLiteral("REG_Bydliste")).p;
+  QString filtrRC, filtrPriJm;
   int i = 0;
   for (auto _ : state) {
     const QString text = texty.at(i++ % texty.size());
@@ -237,21 +244,27 @@ void BM_DeskSearchKeystrokeAgainstBareQuery(benchmark::State &state) {
           o->HledaniPacienta();
         },
         [&] {
-          // The same rows in the same order and number as the window lists them, from the table by its index.
-          const bool rc = text.at(0).isDigit();
-          const QString poradi = o->Trideni == hx::registr::TrideniRC ? QStringLiteral(" order by Kar.rodCis, Kar.prijmeni, Kar.jmeno, Kar.id")
-                                                                       : QStringLiteral(" order by Kar.prijmeni, Kar.jmeno, Kar.rodCis, Kar.id");
-          const QString limit = o->HX_F_DESK02_Filtr.OmezenyPocetVet
-                                    ? QStringLiteral(" limit %1").arg(o->HX_F_DESK02_Filtr.PocetVet)
-                                    : QString();
-          QSqlQuery q = hx::data::spust(
-              HX_F_DM->ADO_Spojeni(),
-              (rc ? QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.rodCis like ?")
-                  : QStringLiteral("select id, prijmeni, jmeno from Kartoteka as Kar where Kar.hledani like ?")) +
-                  poradi + limit,
-              {rc ? text + QLatin1Char('%') : QLatin1Char('%') + text.toLower() + QLatin1Char('%')});
-          while (q.next()) {
-          }
+          // The list's own statement over the same search: the patient's columns the grid shows, each listed
+          // patient's card at the workplace, the same order and limit, planned as the list plans it (a name
+          // fragment of three letters or digits through the prepared trigram search, anything else for the text
+          // typed); every cell taken as the server wrote it.
+          hx::registr::VyberKartoteky v;
+          hx::registr::UrciHledani(text, v.typFiltr, filtrRC, filtrPriJm);
+          v.text = v.typFiltr == hx::registr::TypFiltrRC ? filtrRC : filtrPriJm;
+          v.podminkaFiltru = o->HX_F_DESK02_Filtr.SestavFiltrSQL();
+          v.omezenyPocetVet = o->HX_F_DESK02_Filtr.OmezenyPocetVet;
+          v.pocetVet = o->HX_F_DESK02_Filtr.PocetVet;
+          v.hledatDleOsLekare = o->HledatDleOsLekare;
+          v.hledatDleTelefonu = o->HledatDleTelefonu;
+          v.trideni = o->Trideni;
+          v.adresy = adresy;
+          v.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
+          QVariantList hodnoty;
+          const QString sql = hx::registr::SestavDotazKartoteky(v, hodnoty);
+          const bool trigram = v.typFiltr == hx::registr::TypFiltrPriJm && !v.hledatDleOsLekare &&
+                               QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]{3}")).match(v.text).hasMatch();
+          benchmark::DoNotOptimize(hx::bench::prectiBunky(
+              hx::data::spustPrikaz(HX_F_DM->ADO_Spojeni(), sql, hodnoty, v.text.isEmpty() || trigram)));
         });
     hx::bench::zapisStridani(state, s);
   }

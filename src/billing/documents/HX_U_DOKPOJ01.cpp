@@ -266,16 +266,26 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
                            (!lec.isEmpty() && n == QStringLiteral("P_LecivaPolozka") + lec) ||
                            n == QStringLiteral("P_PomuckyPolozka") + typdok);
   }
-  ulozGridy();
+  TDokladEditoru tabulky;
+  m_tabulky->priradTypu(tabulky, typdok);
+  // The next document of the same type keeps the tables, and so the grids their models and layouts: storing and
+  // restoring the layouts again would only set every column, font and colour to what it is, and the row moves are
+  // followed already.
+  const bool stejneMrizky = m_typ == typdok && G_Vykony->model() == tabulky.vykony &&
+                            G_Leciva->model() == tabulky.leciva && G_Pomucky->model() == tabulky.pomucky;
+  if (!stejneMrizky)
+    ulozGridy();
   m_tabulky->priradTypu(m_doklad, typdok);
-  // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
-  m_obnovaMrizek = true;
-  G_Vykony->setModel(m_doklad.vykony);
-  G_Leciva->setModel(m_doklad.leciva);
-  G_Pomucky->setModel(m_doklad.pomucky);
-  nastavGridyTypu();
-  m_obnovaMrizek = false;
-  pripojPosunMrizek();
+  if (!stejneMrizky) {
+    // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
+    m_obnovaMrizek = true;
+    G_Vykony->setModel(m_doklad.vykony);
+    G_Leciva->setModel(m_doklad.leciva);
+    G_Pomucky->setModel(m_doklad.pomucky);
+    nastavGridyTypu();
+    m_obnovaMrizek = false;
+    pripojPosunMrizek();
+  }
   PC_Radky->setVisible(true);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
   PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
