@@ -1,11 +1,12 @@
-// Prescriptions saved and printed in a row, 10 and 100 of them: each written as the prescriptions page saves it (the
-// row, its two lines and its number drawn under the series' lock, in one transaction) and then printed from the
-// saved row through the report engine to the print hook; beside a bare that sends the same rows and columns, the
-// same number draw and lock and the same reads (the prescription with its number, its lines, the doctor, the portal
-// host) over libpq with every cell taken raw, and lays out the same variables on the same template to the same hook.
-// The bare does not convert the cells it read into records or format the variables (the program's map of the first
-// prescription is reused, only its number set), and parses the template once, not at each print; it writes the
-// row in one insert where the program inserts the key and updates the rest.
+// Prescriptions saved and printed in a row, 10 and 100 of them, among 5 000 earlier ones: each written as the
+// prescriptions page saves it (the row, its two lines and its number drawn under the series' lock, in one
+// transaction) and then printed from the saved row through the report engine to the print hook; beside a bare that
+// sends the same rows and columns, the same number draw and lock and the same reads (the prescription with its
+// number, its lines, the doctor, the portal host) over libpq with every cell taken raw, and lays out the same
+// variables on the same template to the same hook. The bare does not convert the cells it read into records or
+// format the variables (the program's map of the first prescription is reused, only its number set), and parses
+// the template once, not at each print; it writes the row in one insert where the program inserts the key and
+// updates the rest.
 #include "bench_databaze.h"
 #include "core/data/HX_U_DM.h"
 #include "desk/prescriptions/recepty.h"
@@ -200,6 +201,20 @@ void prepare() {
   hx::data::spust(db, "delete from CisLekari where kod_icl = '11111000'");
   hx::data::spust(db, "insert into CisLekari (kod_icl, datz, datu, naz, kod_odb, kod_var) values ('11111000', "
                       "'2000-01-01', '9999-12-31', 'MUDr. Jana Předepisující', '001', '123456')");
+  // A practice's earlier prescriptions with their lines and numbers, so that the statements meet the plans of a
+  // filled table.
+  hx::data::spust(db, R"(
+    insert into Recepty (id, pacId, pracoviste, icp, stred, datRecept, platnostDo, kodPoj, cisPojist, pocetVydani,
+                         pohotovost, neodkladnaPece)
+    select gen_random_uuid(), ?, 'PRAK', '11111000', '123456', date '2020-01-01' + (n % 1800),
+           date '2020-01-15' + (n % 1800), '111', '7154031234', 1, 0, 0
+    from generate_series(1, 5000) n)",
+                  {g_pacient.id});
+  hx::data::spust(db, "insert into ReceptyLeky (id, recId, poradi, typCisLec, typKod, kod, poc, naz, ds, uhrada) select "
+                      "gen_random_uuid(), r.id, p, 'SUKL', '1', lpad(p::text, 7, '0'), 1, 'ACIDUM ' || p, '1-0-1', 'C' "
+                      "from Recepty r cross join generate_series(1, 2) p");
+  hx::data::spust(db, "insert into ReceptyCisla (recId, cisloReceptu, idReceptu) select id, 2020000000 + row_number() "
+                      "over (), 'RP' || (2020000000 + row_number() over ()) from Recepty");
   g_ulozeni.pracoviste = kPracoviste;
   g_ulozeni.userName = dm.Rec_Akt_Uzivatel.UserName;
   g_ulozeni.cislovani = {true, QStringLiteral("RP"), true, 6};
@@ -252,8 +267,9 @@ void BM_UlozeniATiskReceptu(benchmark::State &state) {
     }
     // Both sides' rows alike but for their keys, and no number drawn twice.
     const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-    QSqlQuery q = hx::data::spust(db, "select (select count(distinct to_jsonb(r) - 'id') from Recepty r), (select "
-                                      "count(distinct to_jsonb(l) - 'id' - 'recid') from ReceptyLeky l), (select "
+    QSqlQuery q = hx::data::spust(db, "select (select count(distinct to_jsonb(r) - 'id') from Recepty r where datRecept >= '2025-01-01'), "
+                                      "(select count(distinct to_jsonb(l) - 'id' - 'recid') from ReceptyLeky l join "
+                                      "Recepty r on r.id = l.recId where r.datRecept >= '2025-01-01'), (select "
                                       "count(*) - count(distinct idReceptu) from ReceptyCisla)");
     q.next();
     if (q.value(0).toInt() != 1 || q.value(1).toInt() != 2 || q.value(2).toInt() != 0) {
