@@ -154,7 +154,8 @@ void holeUloz(int receptu) {
                        "c.recId = rec.id where rec.id = $1",
                        {id}));
     prectiBunky(proved("select * from ReceptyLeky where recId = $1 order by poradi", {id}));
-    prectiBunky(proved("select parValue from Parametry where lower(parName) = lower($1)", {QByteArrayLiteral("eRpHostPortaluQR")}));
+    prectiBunky(proved("select parValue from Parametry where lower(parName) = lower($1)",
+                       {QByteArrayLiteral("eRpHostPortaluQR")}));
     prectiBunky(proved("select * from CisLekari where kod_icl = $1 and datz <= $2 and datu >= $2", {t(f.icp), datum}));
 
     QMap<QString, QVariant> v = g_promenne;
@@ -267,10 +268,11 @@ void BM_UlozeniATiskReceptu(benchmark::State &state) {
     }
     // Both sides' rows alike but for their keys, and no number drawn twice.
     const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-    QSqlQuery q = hx::data::spust(db, "select (select count(distinct to_jsonb(r) - 'id') from Recepty r where datRecept >= '2025-01-01'), "
-                                      "(select count(distinct to_jsonb(l) - 'id' - 'recid') from ReceptyLeky l join "
-                                      "Recepty r on r.id = l.recId where r.datRecept >= '2025-01-01'), (select "
-                                      "count(*) - count(distinct idReceptu) from ReceptyCisla)");
+    QSqlQuery q = hx::data::spust(db, "select (select count(distinct to_jsonb(r) - 'id') from Recepty r where "
+                                      "datRecept >= '2025-01-01'), (select count(distinct to_jsonb(l) - 'id' - "
+                                      "'recid') from ReceptyLeky l join Recepty r on r.id = l.recId where "
+                                      "r.datRecept >= '2025-01-01'), (select count(*) - count(distinct idReceptu) "
+                                      "from ReceptyCisla)");
     q.next();
     if (q.value(0).toInt() != 1 || q.value(1).toInt() != 2 || q.value(2).toInt() != 0) {
       state.SkipWithError("the bare rows differ from the program's");
