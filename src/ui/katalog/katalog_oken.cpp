@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace hx::session {
@@ -20,7 +23,7 @@ struct SkupinaOken {
   const char *kody;
 };
 
-const SkupinaOken kSkupiny[] = {
+constexpr SkupinaOken kSkupiny[] = {
     {2, "DB01 DMOPR SYS03 SYS04 UZI01 UZI03"},
     {3, "IMG02 PRIL01 SYS01 SYS05"},
     {4, "AutoCreateForm Aktualizace Implementace Informace KopieAktualizace StazeniAktualizace"},
@@ -72,156 +75,156 @@ const char *const kBezUvolneni =
 
 struct Titulek {
   const char *kod;
-  const char *titulek;
+  const char16_t *titulek;
 };
 
 // The windows with a reopen entry, in the order in which the reopen operation compares the names.
 const Titulek kZnovuOtevreni[] = {
-    {"VYK01", "Číselník zdravotních výkonů"},
-    {"SVY01", "Číselník výkonů s povinnou lokalizací zubu"},
-    {"ODB01", "Číselník smluvních odborností pracovišť"},
-    {"MKN01", "Číselník diagnóz"},
-    {"DOP01", "Číselník kódů dopravy"},
-    {"HVL01", "Číselník hromadně vyráběných léčivých přípravků"},
-    {"IVL01", "Číselník individuálně připravovaných léčivých přípravků"},
-    {"PZT01", "Číselník prostředků zdravotnické techniky"},
-    {"STO01", "Číselník stomatologických výrobků"},
-    {"FON01", "Číselník výdajových fondů"},
-    {"DPECE01", "Číselník druhů péče"},
-    {"NLEKY01", "Číselník nemocničních léčivých přípravků"},
-    {"AMBULEKY01", "Pozitivní list VZP"},
-    {"SHLP01", "Číselník hrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
-    {"SNLP01", "Číselník nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
-    {"SLP01", "Číselník hrazených i nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
-    {"SIPLP01", "Číselník hrazených individuálně připravovaných léčivých přípravků"},
-    {"LEK01", "Číselník lékařů"},
-    {"VAR01", "Číselník středisek"},
-    {"PSYM01", "Číselník pomocných symbolů"},
-    {"CISOPR01", "Číselník oprávnění"},
-    {"CISSKOPR01", "Číselník skupin oprávnění"},
-    {"UZI01", "Číselník uživatelů"},
-    {"CISCER01", "Číselník certifikátů"},
-    {"PRC01", "Číselník pracovišť"},
-    {"ORD01", "Číselník ordinací"},
-    {"OBJKNIH01", "Číselník objednacích knih"},
-    {"LAB01", "Číselník laboratoří"},
-    {"POJ01", "Číselník zdravotních pojišťoven"},
-    {"ZAD01", "Číselník žadatelů péče"},
-    {"SML01", "Číselník smluvních kódů"},
-    {"SMLVYK01", "Číselník smluvních zdravotních výkonů"},
-    {"SAZDOP01", "Číselník smluvních sazeb za dopravu"},
-    {"OFR01", "Číselník omezení frekvence"},
-    {"MAT01", "Číselník materiálů"},
-    {"CEN01", "Ceník"},
-    {"DIS01", "Číselník dispenzárních skupin"},
-    {"STATSK01", "Číselník statistických skupin"},
-    {"OBCE01", "Číselník měst a obcí"},
-    {"SKU01", "Číselník skupin pacientů"},
-    {"CEK01", "Číselník čekáren"},
-    {"CEK11", "Přehled pacientů v čekárně"},
-    {"PRO01", "Číselník provizních skupin"},
-    {"DESK01", "Karta pacienta"},
-    {"DESK01B", "Protetické štítky"},
-    {"DESK01D", "Objednávky"},
-    {"DESK01E", "Očkování"},
-    {"DESK01F", "Periodické prohlídky"},
-    {"DESK01G", "Poznámky"},
-    {"DESK21", "Textové vzory"},
-    {"DESK23", "Magistralitér"},
-    {"REG01", "Kartotéka pacientů"},
-    {"DOK01", "Přehled individuálních dokladů pro zdravotní pojišťovny"},
-    {"DAV01", "Přehled dávek dokladů"},
-    {"FAK01", "Přehled faktur"},
-    {"POD01", "Přehled elektronických podání"},
-    {"UCT01", "Přehled účtů, přímých úhrad"},
-    {"JIZDY01", "Evidence jízd"},
-    {"SMS01", "Přehled SMS"},
-    {"SMSKOM01", "SMS Komunikace"},
-    {"CHY01", "Chybový protokol - přehled"},
-    {"VEKIND01", "Číselník věkových indexů"},
-    {"DEGKOEF01", "Číselník degresních koeficientů"},
-    {"CISOCK01", "Číselník očkování"},
-    {"CISPROHL01", "Číselník periodických prohlídek"},
-    {"PZL01", "Pozitivní list"},
-    {"LABI01", "Import výsledků vyšetření"},
-    {"SABLONY01", "Číselník tiskových šablon"},
-    {"ANA01", "Analýza dat zdravotních pojišťoven"},
+    {"VYK01", u"Číselník zdravotních výkonů"},
+    {"SVY01", u"Číselník výkonů s povinnou lokalizací zubu"},
+    {"ODB01", u"Číselník smluvních odborností pracovišť"},
+    {"MKN01", u"Číselník diagnóz"},
+    {"DOP01", u"Číselník kódů dopravy"},
+    {"HVL01", u"Číselník hromadně vyráběných léčivých přípravků"},
+    {"IVL01", u"Číselník individuálně připravovaných léčivých přípravků"},
+    {"PZT01", u"Číselník prostředků zdravotnické techniky"},
+    {"STO01", u"Číselník stomatologických výrobků"},
+    {"FON01", u"Číselník výdajových fondů"},
+    {"DPECE01", u"Číselník druhů péče"},
+    {"NLEKY01", u"Číselník nemocničních léčivých přípravků"},
+    {"AMBULEKY01", u"Pozitivní list VZP"},
+    {"SHLP01", u"Číselník hrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
+    {"SNLP01", u"Číselník nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
+    {"SLP01", u"Číselník hrazených i nehrazených léčivých přípravků a potravin pro zvláštní lékařské účely"},
+    {"SIPLP01", u"Číselník hrazených individuálně připravovaných léčivých přípravků"},
+    {"LEK01", u"Číselník lékařů"},
+    {"VAR01", u"Číselník středisek"},
+    {"PSYM01", u"Číselník pomocných symbolů"},
+    {"CISOPR01", u"Číselník oprávnění"},
+    {"CISSKOPR01", u"Číselník skupin oprávnění"},
+    {"UZI01", u"Číselník uživatelů"},
+    {"CISCER01", u"Číselník certifikátů"},
+    {"PRC01", u"Číselník pracovišť"},
+    {"ORD01", u"Číselník ordinací"},
+    {"OBJKNIH01", u"Číselník objednacích knih"},
+    {"LAB01", u"Číselník laboratoří"},
+    {"POJ01", u"Číselník zdravotních pojišťoven"},
+    {"ZAD01", u"Číselník žadatelů péče"},
+    {"SML01", u"Číselník smluvních kódů"},
+    {"SMLVYK01", u"Číselník smluvních zdravotních výkonů"},
+    {"SAZDOP01", u"Číselník smluvních sazeb za dopravu"},
+    {"OFR01", u"Číselník omezení frekvence"},
+    {"MAT01", u"Číselník materiálů"},
+    {"CEN01", u"Ceník"},
+    {"DIS01", u"Číselník dispenzárních skupin"},
+    {"STATSK01", u"Číselník statistických skupin"},
+    {"OBCE01", u"Číselník měst a obcí"},
+    {"SKU01", u"Číselník skupin pacientů"},
+    {"CEK01", u"Číselník čekáren"},
+    {"CEK11", u"Přehled pacientů v čekárně"},
+    {"PRO01", u"Číselník provizních skupin"},
+    {"DESK01", u"Karta pacienta"},
+    {"DESK01B", u"Protetické štítky"},
+    {"DESK01D", u"Objednávky"},
+    {"DESK01E", u"Očkování"},
+    {"DESK01F", u"Periodické prohlídky"},
+    {"DESK01G", u"Poznámky"},
+    {"DESK21", u"Textové vzory"},
+    {"DESK23", u"Magistralitér"},
+    {"REG01", u"Kartotéka pacientů"},
+    {"DOK01", u"Přehled individuálních dokladů pro zdravotní pojišťovny"},
+    {"DAV01", u"Přehled dávek dokladů"},
+    {"FAK01", u"Přehled faktur"},
+    {"POD01", u"Přehled elektronických podání"},
+    {"UCT01", u"Přehled účtů, přímých úhrad"},
+    {"JIZDY01", u"Evidence jízd"},
+    {"SMS01", u"Přehled SMS"},
+    {"SMSKOM01", u"SMS Komunikace"},
+    {"CHY01", u"Chybový protokol - přehled"},
+    {"VEKIND01", u"Číselník věkových indexů"},
+    {"DEGKOEF01", u"Číselník degresních koeficientů"},
+    {"CISOCK01", u"Číselník očkování"},
+    {"CISPROHL01", u"Číselník periodických prohlídek"},
+    {"PZL01", u"Pozitivní list"},
+    {"LABI01", u"Import výsledků vyšetření"},
+    {"SABLONY01", u"Číselník tiskových šablon"},
+    {"ANA01", u"Analýza dat zdravotních pojišťoven"},
 };
 
 // Windows that carry the mark but have no reopen entry: saved at logout, skipped after login.
 const Titulek kZnackaBezVstupu[] = {
-    {"DB01", "Aktualizace databázové struktury"},
-    {"LABZ01", "Definice laboratorní žádanky"},
-    {"CENSKUP01", "Číselník ceníkových skupin"},
-    {"DESK22", "Textové vzory - výběr"},
-    {"DESK24", "Magistralitér - výběr"},
-    {"POD02", "Přehled elektronických podání - výběr"},
-    {"LOGERP01", "Přehled komunikace s CÚER"},
-    {"LEKZAZ01", "Lékový záznam pacienta"},
-    {"LOGENESCHOP01", "Přehled komunikace s ČSSZ"},
-    {"JIZDY02", "Evidence jízd - výběr"},
-    {"JIZDY04", "Sestavení dokladů vyúčtování cest v návštěvní službě"},
-    {"VYKAZYJIZD02", "Hromadná změna dne jízdy na celém výkazu jízd"},
-    {"SMS03", "SMS Komunikace - detail"},
-    {"ZPKOM01", "Komunikace s portály zdravotních pojišťoven"},
-    {"ZPKOM02", "Vytvoření elektronického podání pro zdravotní pojišťovny"},
-    {"ZPKOM03", "Výsledek elektronické komunikace s portály zdravotních pojišťoven"},
+    {"DB01", u"Aktualizace databázové struktury"},
+    {"LABZ01", u"Definice laboratorní žádanky"},
+    {"CENSKUP01", u"Číselník ceníkových skupin"},
+    {"DESK22", u"Textové vzory - výběr"},
+    {"DESK24", u"Magistralitér - výběr"},
+    {"POD02", u"Přehled elektronických podání - výběr"},
+    {"LOGERP01", u"Přehled komunikace s CÚER"},
+    {"LEKZAZ01", u"Lékový záznam pacienta"},
+    {"LOGENESCHOP01", u"Přehled komunikace s ČSSZ"},
+    {"JIZDY02", u"Evidence jízd - výběr"},
+    {"JIZDY04", u"Sestavení dokladů vyúčtování cest v návštěvní službě"},
+    {"VYKAZYJIZD02", u"Hromadná změna dne jízdy na celém výkazu jízd"},
+    {"SMS03", u"SMS Komunikace - detail"},
+    {"ZPKOM01", u"Komunikace s portály zdravotních pojišťoven"},
+    {"ZPKOM02", u"Vytvoření elektronického podání pro zdravotní pojišťovny"},
+    {"ZPKOM03", u"Výsledek elektronické komunikace s portály zdravotních pojišťoven"},
 };
 
 const Titulek kDalsiTitulky[] = {
-    {"DMOPR", "Oprávnění"},
-    {"UZI03", "Číselník uživatelů - detail"},
-    {"SYS03", "Vytvoření archivu databáze"},
-    {"SYS04", "Obnova databáze z archivu"},
-    {"SYS01", "Nastavení vzhledu přehledu"},
-    {"SYS05", "Nastavení vzhledu stránek"},
-    {"IMG02", "Zachycení obrázku z videa"},
-    {"PRIL01", "Příloha - Detail"},
-    {"AutoCreateForm", "Uživatelské formuláře"},
-    {"Informace", "O aplikaci HX"},
-    {"Implementace", "Implementace aplikace"},
-    {"KONZVYS02", "Nastavení tisku"},
-    {"DESK133", "Nastavení tisku receptů"},
-    {"NESCHOP02", "eNeschopenka - výběry dat"},
+    {"DMOPR", u"Oprávnění"},
+    {"UZI03", u"Číselník uživatelů - detail"},
+    {"SYS03", u"Vytvoření archivu databáze"},
+    {"SYS04", u"Obnova databáze z archivu"},
+    {"SYS01", u"Nastavení vzhledu přehledu"},
+    {"SYS05", u"Nastavení vzhledu stránek"},
+    {"IMG02", u"Zachycení obrázku z videa"},
+    {"PRIL01", u"Příloha - Detail"},
+    {"AutoCreateForm", u"Uživatelské formuláře"},
+    {"Informace", u"O aplikaci HX"},
+    {"Implementace", u"Implementace aplikace"},
+    {"KONZVYS02", u"Nastavení tisku"},
+    {"DESK133", u"Nastavení tisku receptů"},
+    {"NESCHOP02", u"eNeschopenka - výběry dat"},
     // The management reports' pairs: the conditions dialog and its generation window share the title.
-    {"REP53", "Provize z vyžádané péče"},
-    {"REP54", "Provize z vyžádané péče"},
-    {"REP55", "Objem vyžádané péče"},
-    {"REP56", "Objem vyžádané péče"},
-    {"REP57", "Výsledky kódů výkonů, dopravy a ZÚM"},
-    {"REP58", "Výsledky kódů výkonů, dopravy a ZÚM"},
-    {"REP59", "Denní přehled kódů výkonů, dopravy a ZÚM"},
-    {"REP60", "Denní přehled kódů výkonů, dopravy a ZÚM"},
-    {"REP61", "Přehled předepsaných léčivých přípravků"},
-    {"REP62", "Přehled předepsaných léčivých přípravků"},
-    {"REP63", "Přehled registrací pacientů"},
-    {"REP64", "Přehled registrací pacientů"},
-    {"REP65", "Přehled vybraných předepsaných léčivých přípravků"},
-    {"REP66", "Přehled vybraných předepsaných léčivých přípravků"},
-    {"REP67", "Statistika ošetření pacientů"},
-    {"REP68", "Statistika ošetření pacientů"},
-    {"REP69", "Přehled časů výkonů"},
-    {"REP70", "Přehled časů výkonů"},
-    {"REP71", "Statistika diagnóz"},
-    {"REP72", "Statistika diagnóz"},
-    {"REP73", "Statistika kódů"},
-    {"REP74", "Statistika kódů"},
-    {"REP75", "Přehled vybraných účtovaných výkonů a ZÚM"},
-    {"REP76", "Přehled vybraných účtovaných výkonů a ZÚM"},
-    {"REP79", "Přehled účtovaného stom. ZÚM"},
-    {"REP80", "Přehled účtovaného stom. ZÚM"},
-    {"REP83", "Denní přehled přímých úhrad pacientů"},
-    {"REP84", "Denní přehled přímých úhrad pacientů"},
-    {"REP85", "Výsledky přímých úhrad pacientů"},
-    {"REP86", "Výsledky přímých úhrad pacientů"},
-    {"REP87", "Rozúčtování faktur"},
-    {"REP88", "Rozúčtování faktur"},
-    {"REP97", "Přehled vybraných kódů přímých úhrad pacientů"},
-    {"REP98", "Přehled vybraných kódů přímých úhrad pacientů"},
-    {"REP107", "Přehled vystavených účtů za ošetření"},
-    {"REP108", "Přehled vystavených účtů za ošetření"},
-    {"REP111", "Přehled regulačních poplatků"},
-    {"REP112", "Přehled regulačních poplatků"},
+    {"REP53", u"Provize z vyžádané péče"},
+    {"REP54", u"Provize z vyžádané péče"},
+    {"REP55", u"Objem vyžádané péče"},
+    {"REP56", u"Objem vyžádané péče"},
+    {"REP57", u"Výsledky kódů výkonů, dopravy a ZÚM"},
+    {"REP58", u"Výsledky kódů výkonů, dopravy a ZÚM"},
+    {"REP59", u"Denní přehled kódů výkonů, dopravy a ZÚM"},
+    {"REP60", u"Denní přehled kódů výkonů, dopravy a ZÚM"},
+    {"REP61", u"Přehled předepsaných léčivých přípravků"},
+    {"REP62", u"Přehled předepsaných léčivých přípravků"},
+    {"REP63", u"Přehled registrací pacientů"},
+    {"REP64", u"Přehled registrací pacientů"},
+    {"REP65", u"Přehled vybraných předepsaných léčivých přípravků"},
+    {"REP66", u"Přehled vybraných předepsaných léčivých přípravků"},
+    {"REP67", u"Statistika ošetření pacientů"},
+    {"REP68", u"Statistika ošetření pacientů"},
+    {"REP69", u"Přehled časů výkonů"},
+    {"REP70", u"Přehled časů výkonů"},
+    {"REP71", u"Statistika diagnóz"},
+    {"REP72", u"Statistika diagnóz"},
+    {"REP73", u"Statistika kódů"},
+    {"REP74", u"Statistika kódů"},
+    {"REP75", u"Přehled vybraných účtovaných výkonů a ZÚM"},
+    {"REP76", u"Přehled vybraných účtovaných výkonů a ZÚM"},
+    {"REP79", u"Přehled účtovaného stom. ZÚM"},
+    {"REP80", u"Přehled účtovaného stom. ZÚM"},
+    {"REP83", u"Denní přehled přímých úhrad pacientů"},
+    {"REP84", u"Denní přehled přímých úhrad pacientů"},
+    {"REP85", u"Výsledky přímých úhrad pacientů"},
+    {"REP86", u"Výsledky přímých úhrad pacientů"},
+    {"REP87", u"Rozúčtování faktur"},
+    {"REP88", u"Rozúčtování faktur"},
+    {"REP97", u"Přehled vybraných kódů přímých úhrad pacientů"},
+    {"REP98", u"Přehled vybraných kódů přímých úhrad pacientů"},
+    {"REP107", u"Přehled vystavených účtů za ošetření"},
+    {"REP108", u"Přehled vystavených účtů za ošetření"},
+    {"REP111", u"Přehled regulačních poplatků"},
+    {"REP112", u"Přehled regulačních poplatků"},
 };
 
 struct Varianta {
@@ -269,7 +272,64 @@ const Pravo kPrava[] = {
     {"REP87", "REP87"}, {"REP97", "REP97"}, {"REP107", "REP107"}, {"REP111", "REP111"},
 };
 
-QStringList kody(const char *text) { return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+// Each code of a blank-separated list of the tables above, as a view into the table.
+template <class F> constexpr void kazdyKod(std::string_view t, const F &f) {
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t konec = std::min(t.find(' ', i), t.size());
+    if (konec > i)
+      f(t.substr(i, konec - i));
+    i = konec + 1;
+  }
+}
+
+// The catalogue is made at every start: its rows' codes, registry names and classes are made here, when the
+// program is compiled, as one UTF-16 text "THX_F_<code>" for each code, so that the rows share it and no code list
+// is split, nor a string made, at start. The registry name is the class without its "T", the code its end.
+constexpr std::u16string_view kPredponaTridy = u"THX_F_";
+
+constexpr std::size_t pocetKodu() {
+  std::size_t n = 0;
+  for (const SkupinaOken &s : kSkupiny)
+    kazdyKod(s.kody, [&n](std::string_view) { ++n; });
+  return n;
+}
+constexpr std::size_t delkaNazvu() {
+  std::size_t n = 0;
+  for (const SkupinaOken &s : kSkupiny)
+    kazdyKod(s.kody, [&n](std::string_view k) { n += kPredponaTridy.size() + k.size() + 1; });
+  return n;
+}
+
+struct RadekNazvu {
+  std::size_t zacatek = 0; ///< where "THX_F_<code>" starts in the text
+  std::size_t delkaKodu = 0;
+  int subsystem = 0;
+};
+struct NazvyOken {
+  std::array<char16_t, delkaNazvu()> text{};
+  std::array<RadekNazvu, pocetKodu()> radky{};
+};
+
+constexpr NazvyOken nazvyOken() {
+  NazvyOken n;
+  std::size_t pozice = 0, radek = 0;
+  for (const SkupinaOken &s : kSkupiny)
+    kazdyKod(s.kody, [&](std::string_view k) {
+      n.radky[radek++] = {pozice, k.size(), s.subsystem};
+      for (char16_t c : kPredponaTridy)
+        n.text[pozice++] = c;
+      for (char c : k)
+        n.text[pozice++] = char16_t(c);
+      n.text[pozice++] = u'\0'; // the class, name and code end where a C string does
+    });
+  return n;
+}
+constexpr NazvyOken kNazvyOken = nazvyOken();
+
+QString textTabulky(const char16_t *text, std::size_t delka) {
+  return QString::fromRawData(reinterpret_cast<const QChar *>(text), qsizetype(delka));
+}
+QString textTabulky(const char16_t *text) { return textTabulky(text, std::char_traits<char16_t>::length(text)); }
 
 // The widgets given to the application: deleted when its event loop ends, unless gone before. Widgets
 // must not outlive that moment into the application object's own destruction.
@@ -338,51 +398,62 @@ KatalogOken &KatalogOken::instance() {
 
 KatalogOken::KatalogOken() {
   // The rows first, then each table marks its rows: one look-up per table entry, not one per row and
-  // table, as the catalogue is made with every start.
-  m_okna.reserve(400);
-  m_index.reserve(400);
-  for (const SkupinaOken &s : kSkupiny)
-    for (const QString &kod : kody(s.kody)) {
-      TOknoKatalogu r;
-      r.kod = kod;
-      r.nazev = QStringLiteral("HX_F_") + kod;
-      // The one class spelled in lower case keeps the registry name of the common rule.
-      r.trida = kod == QLatin1String("PRE02") ? QStringLiteral("Thx_f_pre02") : QStringLiteral("THX_F_") + kod;
-      r.subsystem = s.subsystem;
-      // The first row of a name is the one found by it.
-      if (!m_index.contains(r.nazev))
-        m_index.insert(r.nazev, m_okna.size());
-      m_okna.append(std::move(r));
-    }
-  const auto radek = [this](const auto &kod) { return najdi(QStringLiteral("HX_F_") + kod); };
+  // table. The rows' texts stand in the compiled tables and are not copied.
+  m_okna.reserve(qsizetype(kNazvyOken.radky.size()));
+  m_index.reserve(qsizetype(kNazvyOken.radky.size()));
+  for (const RadekNazvu &n : kNazvyOken.radky) {
+    const char16_t *trida = kNazvyOken.text.data() + n.zacatek;
+    TOknoKatalogu r;
+    r.kod = textTabulky(trida + kPredponaTridy.size(), n.delkaKodu);
+    r.nazev = textTabulky(trida + 1, kPredponaTridy.size() - 1 + n.delkaKodu);
+    // The one class spelled in lower case keeps the registry name of the common rule.
+    r.trida = r.kod == QLatin1String("PRE02") ? QStringLiteral("Thx_f_pre02")
+                                               : textTabulky(trida, kPredponaTridy.size() + n.delkaKodu);
+    r.subsystem = n.subsystem;
+    // The first row of a name is the one found by it.
+    if (!m_index.contains(r.nazev))
+      m_index.insert(r.nazev, m_okna.size());
+    m_okna.append(std::move(r));
+  }
+  // A table's code looked up as its registry name, made on the stack.
+  const auto radek = [this](std::string_view kod) -> TOknoKatalogu * {
+    char16_t nazev[64];
+    const std::size_t predpona = kPredponaTridy.size() - 1;
+    if (predpona + kod.size() > std::size(nazev))
+      return nullptr;
+    std::copy(kPredponaTridy.begin() + 1, kPredponaTridy.end(), nazev);
+    std::copy(kod.begin(), kod.end(), nazev + predpona);
+    return najdi(textTabulky(nazev, predpona + kod.size()));
+  };
   const auto kazdy = [&radek](const char *kody, const auto &f) {
-    for (const QString &k : hx::session::kody(kody))
+    kazdyKod(kody, [&](std::string_view k) {
       if (TOknoKatalogu *r = radek(k))
         f(*r);
+    });
   };
   int i = 0;
   for (const Titulek &t : kZnovuOtevreni) {
     ++i;
-    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod))) {
-      r->titulek = QString::fromUtf8(t.titulek);
+    if (TOknoKatalogu *r = radek(t.kod)) {
+      r->titulek = textTabulky(t.titulek);
       r->poradiZnovuOtevreni = i;
       r->znovuOtevrit = true;
     }
   }
   for (const Titulek &t : kZnackaBezVstupu)
-    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod))) {
-      r->titulek = QString::fromUtf8(t.titulek);
+    if (TOknoKatalogu *r = radek(t.kod)) {
+      r->titulek = textTabulky(t.titulek);
       r->znovuOtevrit = true;
     }
   for (const Titulek &t : kDalsiTitulky)
-    if (TOknoKatalogu *r = radek(QLatin1StringView(t.kod)))
-      r->titulek = QString::fromUtf8(t.titulek);
+    if (TOknoKatalogu *r = radek(t.kod))
+      r->titulek = textTabulky(t.titulek);
   kazdy(kBezUvolneni, [](TOknoKatalogu &r) { r.maUvolneni = false; });
   for (const Varianta &v : kVarianty)
     kazdy(v.kody, [&v](TOknoKatalogu &r) { r.varianta = v.varianta; });
   for (const Pravo &p : kPrava)
-    if (TOknoKatalogu *r = radek(QLatin1StringView(p.kod)))
-      r->pravo = QString::fromUtf8(p.pravo);
+    if (TOknoKatalogu *r = radek(p.kod))
+      r->pravo = QString::fromLatin1(p.pravo);
 }
 
 const TOknoKatalogu *KatalogOken::najdi(const QString &nazev) const {
