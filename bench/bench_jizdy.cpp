@@ -187,14 +187,30 @@ const char *const kCteniMagma[] = {
     "select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from PojDavky as dav "
     "where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and "
     "fak.mesic = %1)",
-    "select dav.fakRok, dav.fakCisFak, rad.dok_stred, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), sum(rad.rad_pma), "
-    "sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = "
-    "rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = "
-    "2025 and fak.mesic = %1) group by 1, 2, 3 order by 1, 2, 3",
-    "select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol, sum(rad.rad_body), sum(rad.rad_body * dav.sazbod), "
-    "sum(rad.rad_pma), sum(rad.rad_zum) from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and "
-    "dav.davka = rad.dok_davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where "
-    "fak.rok = 2025 and fak.mesic = %1) group by 1, 2, 3, 4 order by 1, 2, 3, 4",
+    "with vyk as (select dav.fakRok, dav.fakCisFak, d.stred, sum(rad.body) as body, sum(rad.body * dav.sazbod) as "
+    "kcBody, sum(rad.pma) as pma from PojVykony as rad join PojDoklady as d on d.rok = rad.rok and d.dokl = rad.dokl "
+    "join PojDavky as dav on dav.rok = d.rok and dav.davka = d.davka where (dav.fakRok, dav.fakCisFak) in (select "
+    "fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and fak.mesic = %1) group by 1, 2, 3), lec as "
+    "(select dav.fakRok, dav.fakCisFak, d.stred, sum(rad.cena) as zum from PojLeciva as rad join PojDoklady as d on "
+    "d.rok = rad.rok and d.dokl = rad.dokl join PojDavky as dav on dav.rok = d.rok and dav.davka = d.davka where "
+    "(dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and fak.mesic "
+    "= %1) group by 1, 2, 3) select coalesce(v.fakRok, l.fakRok), coalesce(v.fakCisFak, l.fakCisFak), case when "
+    "v.fakRok is null then l.stred else v.stred end, v.body, v.kcBody, v.pma, l.zum from vyk as v full join lec as l "
+    "on l.fakRok = v.fakRok and l.fakCisFak = v.fakCisFak and coalesce(l.stred, '') = coalesce(v.stred, '') and "
+    "(l.stred is null) = (v.stred is null) order by 1, 2, 3",
+    "with vyk as (select dav.fakRok, dav.fakCisFak, d.stred, d.psymbol, sum(rad.body) as body, sum(rad.body * "
+    "dav.sazbod) as kcBody, sum(rad.pma) as pma from PojVykony as rad join PojDoklady as d on d.rok = rad.rok and "
+    "d.dokl = rad.dokl join PojDavky as dav on dav.rok = d.rok and dav.davka = d.davka where (dav.fakRok, "
+    "dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where fak.rok = 2025 and fak.mesic = %1) group "
+    "by 1, 2, 3, 4), lec as (select dav.fakRok, dav.fakCisFak, d.stred, d.psymbol, sum(rad.cena) as zum from PojLeciva "
+    "as rad join PojDoklady as d on d.rok = rad.rok and d.dokl = rad.dokl join PojDavky as dav on dav.rok = d.rok and "
+    "dav.davka = d.davka where (dav.fakRok, dav.fakCisFak) in (select fak.rok, fak.cisFak from Faktury as fak where "
+    "fak.rok = 2025 and fak.mesic = %1) group by 1, 2, 3, 4) select coalesce(v.fakRok, l.fakRok), "
+    "coalesce(v.fakCisFak, l.fakCisFak), case when v.fakRok is null then l.stred else v.stred end, case when v.fakRok "
+    "is null then l.psymbol else v.psymbol end, v.body, v.kcBody, v.pma, l.zum from vyk as v full join lec as l on "
+    "l.fakRok = v.fakRok and l.fakCisFak = v.fakCisFak and coalesce(l.stred, '') = coalesce(v.stred, '') and (l.stred "
+    "is null) = (v.stred is null) and coalesce(l.psymbol, '') = coalesce(v.psymbol, '') and (l.psymbol is null) = "
+    "(v.psymbol is null) order by 1, 2, 3, 4",
     "select kodpoj, nazev, adr1, adr2, kontakt, ulice, psc, mesto, ico, dic, tel, adresnyBox, cisloAdresy, ZumVPlneVysi from "
     "CisPojistovny where kodpoj in (select fak.platceKodPoj from Faktury as fak where fak.rok = 2025 and fak.mesic = %1)",
     "commit"};

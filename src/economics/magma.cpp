@@ -207,24 +207,41 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
       d.celkem += body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
     }
   }
-  // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes.
-  const QString soucty = QStringLiteral(
-      ", sum(rad.rad_body) as body, sum(rad.rad_body * dav.sazbod) as kcBody, sum(rad.rad_pma) as pma, sum(rad.rad_zum) "
-      "as zum from V_PojDokladyRadky as rad join PojDavky as dav on dav.rok = rad.dok_rok and dav.davka = rad.dok_davka "
-      "where ");
+  // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes. Procedure
+  // and item lines are summed in their own tables, each joined to the invoices' batches where the planner knows the
+  // rows (through the view of all lines it guessed a few hundred and read every line of the history), and the two
+  // sums of a centre are put side by side, an empty centre or symbol meeting its like as a grouping would.
+  const auto radky = [&podminka](const QStringList &klic) {
+    QString sloupce, skupina, shoda, vyber;
+    for (const QString &k : klic) {
+      sloupce += QStringLiteral(", d.") + k;
+      skupina += QStringLiteral(", ") + QString::number(skupina.count(QLatin1Char(',')) + 3);
+      shoda += QStringLiteral(" and coalesce(l.%1, '') = coalesce(v.%1, '') and (l.%1 is null) = (v.%1 is null)").arg(k);
+      vyber += QStringLiteral(", case when v.fakRok is null then l.%1 else v.%1 end").arg(k);
+    }
+    const QString spojeni =
+        QStringLiteral(" join PojDoklady as d on d.rok = rad.rok and d.dokl = rad.dokl join PojDavky as dav on dav.rok = "
+                       "d.rok and dav.davka = d.davka where ");
+    return QStringLiteral("with vyk as (select dav.fakRok, dav.fakCisFak") + sloupce +
+           QStringLiteral(", sum(rad.body) as body, sum(rad.body * dav.sazbod) as kcBody, sum(rad.pma) as pma from "
+                          "PojVykony as rad") +
+           spojeni + podminka + QStringLiteral(" group by 1, 2") + skupina +
+           QStringLiteral("), lec as (select dav.fakRok, dav.fakCisFak") + sloupce +
+           QStringLiteral(", sum(rad.cena) as zum from PojLeciva as rad") + spojeni + podminka +
+           QStringLiteral(" group by 1, 2") + skupina +
+           QStringLiteral(") select coalesce(v.fakRok, l.fakRok), coalesce(v.fakCisFak, l.fakCisFak)") + vyber +
+           QStringLiteral(", v.body, v.kcBody, v.pma, l.zum from vyk as v full join lec as l on l.fakRok = v.fakRok and "
+                          "l.fakCisFak = v.fakCisFak") +
+           shoda + QStringLiteral(" order by 1, 2") + skupina;
+  };
+  const QVariantList obeHodnoty = hodnoty + hodnoty;
   {
-    QSqlQuery q = hx::data::spust(m_db,
-                                  QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred") + soucty + podminka +
-                                      QStringLiteral(" group by 1, 2, 3 order by 1, 2, 3"),
-                                  hodnoty);
+    QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred")}), obeHodnoty);
     hx::data::BunkyVysledku b(q);
     while (b.dalsi())
       m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].strediska << castRadku(b, 2);
   }
-  QSqlQuery q = hx::data::spust(m_db,
-                                QStringLiteral("select dav.fakRok, dav.fakCisFak, rad.dok_stred, rad.dok_psymbol") + soucty +
-                                    podminka + QStringLiteral(" group by 1, 2, 3, 4 order by 1, 2, 3, 4"),
-                                hodnoty);
+  QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred"), QStringLiteral("psymbol")}), obeHodnoty);
   // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
   hx::data::BunkyVysledku b(q);
   while (b.dalsi())

@@ -360,6 +360,46 @@ TEST_F(MagmaExport, SplitsFollowTheInsurersMaterialRuleAndTheDoctorWithoutBatche
   EXPECT_EQ(p[0].celkemKc, kc("1250.5"));
 }
 
+// A batch's parts: procedure and item lines of one centre and symbol summed together, items alone still a part, and
+// documents without a centre one part of their own; an empty symbol and a missing one stay apart.
+TEST_F(MagmaExport, EachCentreAndSymbolIsOnePartOfBothKindsOfLines) {
+  const struct {
+    int dokl;
+    QVariant stred, psymbol;
+    double body, pma, cena; ///< a procedure line when it has points, an item line when it has a price
+  } doklady[] = {{4, QStringLiteral("S2"), QStringLiteral("P3"), 0, 0, 4},
+                 {5, QVariant(), QVariant(), 50, 1.5, 2},
+                 {6, QVariant(), QVariant(), 0, 0, 3},
+                 {7, QStringLiteral("S1"), QVariant(), 0, 0, 7.25}};
+  for (const auto &d : doklady) {
+    hx::data::spust(db(), "insert into PojDoklady (id, rok, dokl, stred, psymbol, davka, typdok) values (?, 2025, ?, ?, ?, 1, '01')",
+                    {uuid(), d.dokl, d.stred, d.psymbol});
+    if (d.body > 0)
+      hx::data::spust(db(), "insert into PojVykony (id, rok, dokl, kod, body, pma, datVyk) values (?, 2025, ?, '01021', ?, ?, "
+                            "'2025-12-01')",
+                      {uuid(), d.dokl, d.body, d.pma});
+    if (d.cena > 0)
+      hx::data::spust(db(), "insert into PojLeciva (id, rok, dokl, typKod, kod, mno, cena, datLec) values (?, 2025, ?, '1', "
+                            "'0012345', 1, ?, '2025-12-01')",
+                      {uuid(), d.dokl, d.cena});
+  }
+  const hx::ekonomika::TDavkyFaktur davky = hx::ekonomika::TDavkyFaktur::faktury(db(), 2025, 2025001);
+  const hx::ekonomika::TDavkyFaktur::Davky &d = davky.davky(2025, 2025001);
+  const auto casti = [](const QList<TCastRozuctovani> &c) {
+    QStringList t;
+    for (const TCastRozuctovani &x : c)
+      t << QStringLiteral("%1:%2/%3/%4/%5")
+               .arg(x.kod)
+               .arg(x.body)
+               .arg(x.kcBody.toString(2, u'.'), x.pma.toString(2, u'.'), x.zum.toString(2, u'.'));
+    return t.join(u' ').toStdString();
+  };
+  EXPECT_EQ(casti(d.strediska), "S1:500/500.00/0.00/37.25 S2:100/100.00/0.00/4.00 :50/50.00/1.50/5.00");
+  EXPECT_EQ(casti(d.symboly.value(QStringLiteral("S1"))), ":500/500.00/0.00/30.00 :0/0.00/0.00/7.25");
+  EXPECT_EQ(casti(d.symboly.value(QStringLiteral("S2"))), "P1:60/60.00/0.00/0.00 P2:40/40.00/0.00/0.00 P3:0/0.00/0.00/4.00");
+  EXPECT_EQ(d.symboly.size(), 2);
+}
+
 TEST_F(MagmaExport, TheDialogChecksItsFileAndWritesTheExport) {
   QList<hx::ui::Zprava> zpravy;
   QMessageBox::StandardButton odpoved = QMessageBox::No;
