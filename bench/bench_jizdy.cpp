@@ -152,6 +152,9 @@ void pripravRadky() {
     r.vykony36 = hx::bench::vykopirujRadky("copy PojVykony36 to stdout");
     uklidCest();
   }
+  // Before the first export: on tables the server has not yet measured, its sums over the lines can take longer
+  // than a statement may run.
+  hx::bench::analyzuj();
   for (size_t i = 0; i < std::size(kVelikosti); ++i) {
     THX_F_MAGMA02_Nastaveni p;
     p.rok = 2025;

@@ -16,6 +16,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
 #include <optional>
 
 namespace hx::ekonomika {
@@ -295,14 +296,23 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
   }
   {
     QSqlQuery q = hx::data::spust(
-        db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = any(?::uuid[]) order by vykazId, porPol"), {id});
-    // The columns are matched to the record's fields once for all the rows.
-    for (const TRec_VykazyJizdJizdy &j : hx::data::nactiRadky<TRec_VykazyJizdJizdy>(q)) {
+        db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = any(?::uuid[])"), {id});
+    // The columns are matched to the record's fields once for all the rows; each row is read straight into its
+    // log, without a list of all the month's journeys between.
+    const hx::data::MapaSloupcu mapa(TRec_VykazyJizdJizdy::recordInfo(), q);
+    TRec_VykazyJizdJizdy j{};
+    while (q.next()) {
+      if (!mapa.napln(q, &j))
+        break;
       const auto v = nactene.find(j.vykazJizdId);
       if (v != nactene.end())
         v->AddPolozka(j);
     }
   }
+  // In journey order, sorted here: on the server a month's journeys are a sort that spills to disk.
+  for (TVykazJizd &v : nactene)
+    std::stable_sort(v.Polozky.begin(), v.Polozky.begin() + v.PolozkyPocet,
+                     [](const TRec_VykazyJizdJizdy &a, const TRec_VykazyJizdJizdy &b) { return a.porPol < b.porPol; });
 
   ZapisDokladu zapis;
   QList<QUuid> zpracovane;

@@ -342,7 +342,8 @@ TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
       "(gen_random_uuid(), 2025, 11, '01021', '2025-05-03 08:00')");
   TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025, 9), "111", 12, 1), b = jizda(den(5, 5, 2025), "201", 4, 2);
   a.pacId = 7;
-  const QString prvni = vykaz(den(3, 5, 2025, 9), {a, b});
+  // Stored out of their order: the log's first journey still gives its insurer the first number.
+  const QString prvni = vykaz(den(3, 5, 2025, 9), {b, a});
   const QString prazdny = vykaz(den(4, 5, 2025), {});
   const QString jiny = vykaz(den(1, 4, 2025), {jizda(den(1, 4, 2025), "111", 1, 1)}, 4);
 
