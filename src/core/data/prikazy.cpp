@@ -626,6 +626,13 @@ void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,
                  std::shared_ptr<const SloupceVysledku> &sloupce);
 
+// Writes are held only inside a transaction and belong to it: one that ended without sending them (rolled back
+// past the data layer, or cut by the server) must not send them afterwards outside any transaction.
+void zahodMimoTransakci(PGconn *c, PrikazySpojeni &ps) {
+  if (PQtransactionStatus(c) == PQTRANS_IDLE)
+    ps.odlozene.clear();
+}
+
 // The writes held back on the connection and then the statement (`sql`, unless null) in one pipeline, when the
 // statement can go in one; else the writes first and the statement after them. The first that fails is thrown, as
 // its own run would throw it, and nothing after it runs.
@@ -704,6 +711,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
   sloupce.reset();
   if (const auto it = t_spojeni.find(c); it != t_spojeni.end() && !it->second.odlozene.isEmpty()) {
     PrikazySpojeni &ps = prikazySpojeni(c);
+    zahodMimoTransakci(c, ps);
     if (!ps.odlozene.isEmpty())
       return provedSOdlozenymi(c, ps, &sql, hodnoty, pripravit, sloupce);
   }
@@ -856,7 +864,10 @@ void odesliOdlozeneZapisy(const QSqlDatabase &db) {
 bool maOdlozeneZapisy(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
   const auto it = c ? t_spojeni.find(c) : t_spojeni.end();
-  return it != t_spojeni.end() && !it->second.odlozene.isEmpty() && it->second.proces == PQbackendPID(c);
+  if (it == t_spojeni.end() || it->second.proces != PQbackendPID(c))
+    return false;
+  zahodMimoTransakci(c, it->second);
+  return !it->second.odlozene.isEmpty();
 }
 
 void zahodOdlozeneZapisy(const QSqlDatabase &db) {

@@ -466,6 +466,12 @@ TEST_F(Prikazy, HeldWritesGoWithTheCommitAndFailAsTheirOwnRunWould) {
     t.commit();
   }
   EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h"));
+  // A transaction rolled back past the data layer takes what it held with it: nothing goes later in autocommit.
+  ASSERT_TRUE(db().transaction());
+  hx::data::spustPozdeji(db(), vloz, {9, QStringLiteral("x")});
+  ASSERT_TRUE(db().rollback());
+  EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+  EXPECT_EQ(radky(), QStringLiteral("1a,2c,3d,4e,5f,7h"));
 
   // Outside a transaction the write runs at once; every statement prepared is one the server holds.
   hx::data::spustPozdeji(db(), vloz, {8, QStringLiteral("i")});
