@@ -79,25 +79,24 @@ void BM_TypingANameKeyByKey(benchmark::State &state) {
     state.SkipWithError("the list did not open");
     return;
   }
-  const auto program = [okno] {
-    for (const QString &t : kNapsano) {
-      okno->E_Vyber->setText(t);
-      okno->RefreshCiselnik = true;
-      okno->KrokHledani();
-      okno->T_Hledani->stop();
-      hx::session::zpracujUdalosti();
-    }
+  // One key typed: the list's search step at once instead of after its timer.
+  const auto napis = [okno](const QString &t) {
+    okno->E_Vyber->setText(t);
+    okno->RefreshCiselnik = true;
+    okno->KrokHledani();
+    okno->T_Hledani->stop();
+    hx::session::zpracujUdalosti();
+  };
+  const auto program = [&napis] {
+    for (const QString &t : kNapsano)
+      napis(t);
   };
   // Each key's statement as the list ran it (the columns, both ratings, the validity and the order), read as the
   // list reads it: in a transaction of its own, through a cursor, its first block, every cell taken as the server
   // wrote it; the grid, the completion and the conversion of the values are the list's work measured.
   QStringList dotazy;
   for (const QString &t : kNapsano) {
-    okno->E_Vyber->setText(t);
-    okno->RefreshCiselnik = true;
-    okno->KrokHledani();
-    okno->T_Hledani->stop();
-    hx::session::zpracujUdalosti();
+    napis(t);
     dotazy << okno->PosledniDotaz();
     if (dotazy.last().contains(QLatin1Char('?')) || !dotazy.last().contains(QLatin1String("GetHodnoceniPL_VZP"))) {
       state.SkipWithError(("the list's statement is not the one the bare reads: " + dotazy.last()).toUtf8().constData());
