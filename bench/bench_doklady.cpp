@@ -1,5 +1,6 @@
-// Insurer documents: a document of 99 procedure lines loaded into the editor's tables and saved again, and the
-// desk's documents page opened for a patient with 500 documents of three lines each.
+// Insurer documents: a document of 99 procedure lines loaded into the editor's tables and saved again, a new
+// document of two lines saved under a number of the series, and the desk's documents page opened for a patient with
+// 500 documents of three lines each.
 #include "bench_databaze.h"
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/ulozeni_dokladu.h"
@@ -62,6 +63,42 @@ void BM_Doklad99RadkuNacteniAUlozeni(benchmark::State &state) {
     delete t;
 }
 BENCHMARK(BM_Doklad99RadkuNacteniAUlozeni)->Unit(benchmark::kMillisecond);
+
+// A new document of two procedures and its main diagnosis, numbered from the year's series as the editor saves it.
+void BM_NovyDokladDvouRadku(benchmark::State &state) {
+  hx::doklady::TTabulkyEditoru tabulky(nullptr);
+  const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
+  for (auto _ : state) {
+    hx::doklady::TDokladEditoru d;
+    TRec_PojDoklady &h = d.hlavicka;
+    h.typdok = QStringLiteral("01");
+    h.pacId = kPacient + 2;
+    h.pracoviste = QStringLiteral("PRAK");
+    h.icp = QStringLiteral("12345678");
+    h.odb = QStringLiteral("001");
+    h.kodpoj = QStringLiteral("111");
+    h.dia = QStringLiteral("J06");
+    tabulky.priradTypu(d, h.typdok);
+    d.vykony->vyprazdni();
+    for (const char *kod : {"01021", "09543"}) {
+      QSqlRecord r = d.vykony->prazdnyRadek();
+      r.setValue("new", true);
+      r.setValue("id", QUuid::createUuid());
+      r.setValue("datVyk", QDateTime(QDate(2026, 6, 1), QTime()));
+      r.setValue("kod", QString::fromLatin1(kod));
+      r.setValue("pocet", 1);
+      r.setValue("body", 150.0);
+      d.vykony->pridej(r);
+    }
+    if (!hx::doklady::UlozDoklad(db, d, {true}, HX_F_DM->Rec_CisRada_Doklady).ok() || h.dokl <= 0) {
+      state.SkipWithError("document not saved");
+      break;
+    }
+  }
+  for (auto *t : tabulky.vsechny())
+    delete t;
+}
+BENCHMARK(BM_NovyDokladDvouRadku)->Unit(benchmark::kMillisecond);
 
 // The page shown for the patient: the list of his 500 documents read, the last one loaded into the editor and the
 // side panel's billed history of all their lines.

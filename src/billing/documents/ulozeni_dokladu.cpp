@@ -9,7 +9,10 @@
 #include <QtCore/QMap>
 #include <QtSql/QSqlRecord>
 
+#include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace hx::doklady {
 
@@ -34,11 +37,37 @@ QUuid novyGuid() { return QUuid::createUuid(); }
 
 QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
 
-/// The number of a new header: the one it has when still free, else the next of the series; the year's lock is
-/// taken first and held until the commit.
-bool prideleneCislo(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
-  return hx::data::PrideleneCisloDokladu(db, rok, rada, dokl);
+// A number the server draws in the save's own send is known to the workstation only once the commit is back; until
+// then the headers hold it as a mark of its draw, far below the editor's own provisional numbers, and the rows send
+// the server's number in its place.
+constexpr qint32 kZnackaCisla = std::numeric_limits<qint32>::min();
+qint32 znackaCisla(int poradi) { return kZnackaCisla + poradi; }
+bool jeZnackaCisla(qint32 dokl) { return dokl < kZnackaCisla + 0x10000; }
+QVariant cislo(qint32 dokl) {
+  return jeZnackaCisla(dokl) ? QVariant::fromValue(hx::data::CisloTransakce{dokl - kZnackaCisla}) : QVariant(dokl);
 }
+
+/// The numbers a save draws on the server, in the order of their draws, each read once the save's statements went.
+class CislaUlozeni {
+public:
+  /// The number of a new header: the one it has when still free, else the next of the series; the year's lock is
+  /// taken first and held until the commit. The mark it holds until then.
+  qint32 prideleno(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 vlastni) {
+    const int poradi = int(m_cisla.size()) + 1;
+    m_cisla.push_back(hx::data::PrideleneCisloDokladuPozdeji(db, rok, rada, cislo(vlastni), poradi));
+    return znackaCisla(poradi);
+  }
+  /// The number a mark stands for, once the save's statements went; any other number as it is.
+  qint32 cisloZnacky(qint32 dokl) const {
+    if (!jeZnackaCisla(dokl))
+      return dokl;
+    const std::size_t i = std::size_t(dokl - kZnackaCisla - 1);
+    return i < m_cisla.size() ? m_cisla[i]->toInt() : 0;
+  }
+
+private:
+  std::vector<std::shared_ptr<const QVariant>> m_cisla;
+};
 
 void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
   h.id = novyGuid();
@@ -46,7 +75,7 @@ void vlozHlavicku(const QSqlDatabase &db, TRec_PojDoklady &h) {
         QStringLiteral("insert into PojDoklady (id, pacId, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, charDok, "
                        "icp, odb, stred, psymbol, kodpoj, cispojist, kodPojisteni, icpZad, odbZad, stredZad, datZad, minDat, "
                        "maxDat, druhPojisteni) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {guid(h.id), h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, h.dokl, h.ldoklpo, h.typdok,
+        {guid(h.id), h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, cislo(h.dokl), cislo(h.ldoklpo), h.typdok,
          text(h.charDok), text(h.icp), text(h.odb), text(h.stred), text(h.psymbol), text(h.kodpoj), text(h.cispojist),
          text(h.kodPojisteni), text(h.icpZad), text(h.odbZad), text(h.stredZad), datum(h.datZad), datum(h.minDat),
          datum(h.maxDat), text(h.druhPojisteni)});
@@ -58,19 +87,19 @@ void prepisHlavicku(const QSqlDatabase &db, const TRec_PojDoklady &h) {
                        "typdok = ?, charDok = ?, icp = ?, odb = ?, stred = ?, psymbol = ?, kodpoj = ?, cispojist = ?, "
                        "kodPojisteni = ?, icpZad = ?, odbZad = ?, stredZad = ?, datZad = ?, minDat = ?, maxDat = ?, "
                        "druhPojisteni = ? where id = ?"),
-        {h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, h.dokl, h.ldoklpo, h.typdok, text(h.charDok),
-         text(h.icp), text(h.odb), text(h.stred), text(h.psymbol), text(h.kodpoj), text(h.cispojist), text(h.kodPojisteni),
-         text(h.icpZad), text(h.odbZad), text(h.stredZad), datum(h.datZad), datum(h.minDat), datum(h.maxDat),
-         text(h.druhPojisteni), guid(h.id)});
+        {h.pacId, text(h.pracoviste), text(h.ordinace), h.rok, h.mesic, cislo(h.dokl), cislo(h.ldoklpo), h.typdok,
+         text(h.charDok), text(h.icp), text(h.odb), text(h.stred), text(h.psymbol), text(h.kodpoj), text(h.cispojist),
+         text(h.kodPojisteni), text(h.icpZad), text(h.odbZad), text(h.stredZad), datum(h.datZad), datum(h.minDat),
+         datum(h.maxDat), text(h.druhPojisteni), guid(h.id)});
 }
 
 void vlozDiagnozu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &dia) {
   zapis(db, QStringLiteral("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (?, ?, ?, ?, ?, ?)"),
-        {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), dia});
+        {guid(novyGuid()), rok, cislo(dokl), QLatin1String(typ), guid(idVyk), dia});
 }
 void vlozNahradu(const QSqlDatabase &db, qint16 rok, qint32 dokl, const char *typ, const QUuid &idVyk, const QString &nah) {
   zapis(db, QStringLiteral("insert into PojNahrady (id, rok, dokl, typ, idVyk, nah) values (?, ?, ?, ?, ?, ?)"),
-        {guid(novyGuid()), rok, dokl, QLatin1String(typ), guid(idVyk), nah});
+        {guid(novyGuid()), rok, cislo(dokl), QLatin1String(typ), guid(idVyk), nah});
 }
 
 /// Every row below the stored header of (R, D): diagnoses and compensation codes, lines with their extensions,
@@ -103,7 +132,7 @@ void vlozVykon(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_PojV
   zapis(db,
         QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, kva, zub, pocet, odb, body, bodyCiste, pma) values "
                        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {guid(v.id), h.rok, h.dokl, datum(v.datVyk), v.kod, zub ? text(v.kva) : text({}), zub ? text(v.zub) : text({}),
+        {guid(v.id), h.rok, cislo(h.dokl), datum(v.datVyk), v.kod, zub ? text(v.kva) : text({}), zub ? text(v.zub) : text({}),
          v.pocet, odb ? text(v.odb) : text({}), v.body, v.bodyCiste, penize(v.pma)});
 }
 
@@ -111,7 +140,7 @@ void vlozLecivo(const QSqlDatabase &db, const TRec_PojDoklady &h, const TRec_Poj
   zapis(db,
         QStringLiteral("insert into PojLeciva (id, rok, dokl, ldoklpo, datLec, typKod, kod, kva, zub, zvl, mno, cena, vlastniCena, "
                        "konecnaCena, neuctovat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {guid(l.id), h.rok, h.dokl, h.ldoklpo, datum(l.datLec), l.typKod, l.kod, zub ? text(l.kva) : text({}),
+        {guid(l.id), h.rok, cislo(h.dokl), cislo(h.ldoklpo), datum(l.datLec), l.typKod, l.kod, zub ? text(l.kva) : text({}),
          zub ? text(l.zub) : text({}), text(l.zvl), l.mno, penize(l.cena), l.vlastniCena ? 1 : 0,
          ctrnactka ? penize(l.konecnaCena) : QVariant(QMetaType(QMetaType::Double)),
          ctrnactka ? bit(l.neuctovat) : QVariant(QMetaType(QMetaType::Int))});
@@ -249,22 +278,23 @@ void vlozVykony(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDok
     const QSqlRecord &row = radkyVykonu.at(i);
     if (t == QLatin1String("80")) {
       zapis(db, QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk) values (?, ?, ?, ?)"),
-            {guid(r.id), h.rok, h.dokl, datum(r.datVyk)});
+            {guid(r.id), h.rok, cislo(h.dokl), datum(r.datVyk)});
       const TRec_PojVykony80 e = zRadku<TRec_PojVykony80>(row);
       zapis(db, QStringLiteral("insert into PojVykony80 (id, rok, dokl, idVyk, cisPojist, prijmeni, jmeno) values (?, ?, ?, ?, ?, ?, ?)"),
-            {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)), text(e.jmeno.left(24))});
+            {guid(novyGuid()), h.rok, cislo(h.dokl), guid(r.id), text(e.cisPojist), text(e.prijmeni.left(30)),
+             text(e.jmeno.left(24))});
     } else {
       vlozVykon(db, h, r, sOdb, t == QLatin1String("01s"));
       if (t == QLatin1String("05")) {
         zapis(db, QStringLiteral("insert into PojVykony05 (id, rok, dokl, idVyk, cisPojist) values (?, ?, ?, ?, ?)"),
-              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
+              {guid(novyGuid()), h.rok, cislo(h.dokl), guid(r.id), text(row.value(QStringLiteral("cisPojist")).toString())});
       } else if (t == QLatin1String("36")) {
         const TRec_PojVykony36 e = zRadku<TRec_PojVykony36>(row);
         zapis(db,
               QStringLiteral("insert into PojVykony36 (id, rok, dokl, idVyk, cisPojist, kodPoj, odjezd, prijezd, odkudIdAdr, "
                              "odkudTypAdr, odkudUlice, odkudObec, odkudPsc, cilIdAdr, cilTypAdr, cilUlice, cilObec, cilPsc) "
                              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {guid(novyGuid()), h.rok, h.dokl, guid(r.id), text(e.cisPojist), text(e.kodPoj), datum(e.odjezd),
+              {guid(novyGuid()), h.rok, cislo(h.dokl), guid(r.id), text(e.cisPojist), text(e.kodPoj), datum(e.odjezd),
                datum(e.prijezd), text(e.odkudIdAdr), text(e.odkudTypAdr), text(e.odkudUlice), text(e.odkudObec),
                text(e.odkudPsc), text(e.cilIdAdr), text(e.cilTypAdr), text(e.cilUlice), text(e.cilObec), text(e.cilPsc)});
       }
@@ -278,10 +308,11 @@ void vlozVykony(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDok
   }
 }
 
-// The drug documents of the group, one per `dokl` of the lines, each numbered from the series; false when the
-// series has no number left. The editor's lines show the numbers their documents got.
-bool vlozDokladyLeciv(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDoklady &h, const QList<TRec_PojLeciva> &leciva,
-                      const TRec_CisRada &rada, bool preuctovaniRadku, TPametovaTabulka &lecivaEditoru) {
+// The drug documents of the group, one per `dokl` of the lines, each numbered from the series in the save's send.
+// Gives back the lines' numbers with the marks of their documents' numbers.
+QMap<qint32, qint32> vlozDokladyLeciv(const QSqlDatabase &db, const TypDokladu &typ, const TRec_PojDoklady &h,
+                                      const QList<TRec_PojLeciva> &leciva, const TRec_CisRada &rada, bool preuctovaniRadku,
+                                      CislaUlozeni &cislaUlozeni) {
   QMap<qint32, qint32> cisla; // the lines' number -> the drug document's number as stored
   std::optional<TRec_PojDoklady> lec;
   qint32 aktualni = 0;
@@ -300,8 +331,7 @@ bool vlozDokladyLeciv(const QSqlDatabase &db, const TypDokladu &typ, const TRec_
         lec->dokl = 0;
       lec->ldoklpo = h.dokl;
       lec->minDat = lec->maxDat = TDateTime();
-      if (!prideleneCislo(db, h.rok, rada, lec->dokl))
-        return false;
+      lec->dokl = cislaUlozeni.prideleno(db, h.rok, rada, lec->dokl);
       cisla.insert(l.dokl, lec->dokl);
       vlozHlavicku(db, *lec);
     }
@@ -314,13 +344,7 @@ bool vlozDokladyLeciv(const QSqlDatabase &db, const TypDokladu &typ, const TRec_
   }
   if (lec)
     prepisHlavicku(db, *lec);
-  // The lines show the numbers their drug documents got.
-  for (int i = 0; i < lecivaEditoru.pocet(); ++i) {
-    const qint32 c = lecivaEditoru.radek(i).value(QStringLiteral("dokl")).toInt();
-    if (cisla.contains(c))
-      lecivaEditoru.nastav(i, QStringLiteral("dokl"), cisla.value(c));
-  }
-  return true;
+  return cisla;
 }
 
 // After the save: the editor's lines are stored ones, and the typed headers take the common part as saved.
@@ -372,6 +396,8 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     h.rok = qint16(max.toDate().year());
     h.mesic = qint8(max.toDate().month());
   }
+  CislaUlozeni cislaUlozeni;
+  QMap<qint32, qint32> cislaLeciv;
   try {
     const bool podZamkem = zamek && zamek->aktivni();
     std::optional<hx::data::Transakce> tx;
@@ -382,13 +408,10 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
       tx.emplace(db);
     if (!p.novy)
       smazPodHlavickou(db, ulozena);
-    if (p.novy || h.rok != ulozena.rok) {
-      if (!prideleneCislo(db, h.rok, rada, h.dokl)) {
-        v.chyba = ChybaUlozeni::CiselnaRada;
-        h = ulozena;
-        return v;
-      }
-    }
+    // Everything from the draw on goes to the server with the commit, in one send: the year's lock is held only
+    // while the server writes the rows.
+    if (p.novy || h.rok != ulozena.rok)
+      h.dokl = cislaUlozeni.prideleno(db, h.rok, rada, h.dokl);
     h.ldoklpo = h.dokl;
     if (p.novy)
       vlozHlavicku(db, h);
@@ -411,10 +434,8 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
         if (p.preuctovaniRadku)
           zneplatni(db, "PojLeciva", l.puvId);
       }
-    } else if (!leciva.isEmpty() && !vlozDokladyLeciv(db, *typ, h, leciva, rada, p.preuctovaniRadku, *d.leciva)) {
-      v.chyba = ChybaUlozeni::CiselnaRada;
-      h = ulozena;
-      return v;
+    } else if (!leciva.isEmpty()) {
+      cislaLeciv = vlozDokladyLeciv(db, *typ, h, leciva, rada, p.preuctovaniRadku, cislaUlozeni);
     }
     if (p.preuctovaniDokladu)
       zapis(db, QStringLiteral("update PojDoklady set neplatny = 1 where rok = ? and ldoklpo = ?"),
@@ -427,10 +448,23 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     }
   } catch (const EHX_Databaze &e) {
     h = ulozena;
+    if (hx::data::jeVycerpanaRada(e)) {
+      v.chyba = ChybaUlozeni::CiselnaRada;
+      return v;
+    }
     v.chyba = ChybaUlozeni::Databaze;
     v.zprava = e.zprava();
     return v;
   }
+  // The numbers the server drew, now that the save is back: the header's, and the drug documents' on their lines.
+  h.dokl = cislaUlozeni.cisloZnacky(h.dokl);
+  h.ldoklpo = cislaUlozeni.cisloZnacky(h.ldoklpo);
+  if (!cislaLeciv.isEmpty())
+    for (int i = 0; i < d.leciva->pocet(); ++i) {
+      const qint32 c = d.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
+      if (cislaLeciv.contains(c))
+        d.leciva->nastav(i, QStringLiteral("dokl"), cislaUlozeni.cisloZnacky(cislaLeciv.value(c)));
+    }
   oznacUlozene(d, lecTab, h);
   return v;
 }

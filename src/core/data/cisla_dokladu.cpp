@@ -10,37 +10,34 @@ namespace hx::data {
 
 namespace {
 
-/// The first key of the transaction lock that orders the numbering of insurer documents; the year is the second.
-constexpr int kZamekCislovaniDokladu = 0x504f4a44; // "POJD"
+// The server takes the year's lock and only then looks the numbers up, each look-up with a snapshot of its own,
+// so a draw sees every number the lock's previous holder committed; null when the series has none left.
+bool cisloServeru(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 vlastni, qint32 &cislo) {
+  QSqlRecord r;
+  prvniRadek(db, QStringLiteral("select CisloDokladu(?, ?, ?, ?)"),
+             {qint32(rok), rada.hranice_od, rada.hranice_do, vlastni}, r);
+  if (r.value(0).isNull())
+    return false;
+  cislo = r.value(0).toInt();
+  return true;
+}
 
 } // namespace
 
 bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &cislo) {
-  // The lock goes to the server with the draw, in one round trip: the draw's snapshot is taken only once the lock
-  // is held, so it sees every number the lock's previous holder committed.
-  spustPozdeji(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {kZamekCislovaniDokladu, qint32(rok)});
-  QSqlRecord r;
-  prvniRadek(db, QStringLiteral("select max(dokl) from PojDoklady where rok = ? and dokl >= ? and dokl <= ?"),
-             {rok, rada.hranice_od, rada.hranice_do}, r);
-  cislo = r.value(0).isNull() ? rada.hranice_od : r.value(0).toInt() + 1;
-  return cislo <= rada.hranice_do;
+  return cisloServeru(db, rok, rada, 0, cislo);
 }
 
 bool PrideleneCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl) {
-  spustPozdeji(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {kZamekCislovaniDokladu, qint32(rok)});
-  // The highest number and whether the header's own is taken, asked at once under the lock.
-  QSqlRecord r;
-  prvniRadek(db,
-             QStringLiteral("select (select max(dokl) from PojDoklady where rok = ? and dokl >= ? and dokl <= ?), exists "
-                            "(select 1 from PojDoklady where rok = ? and dokl = ?)"),
-             {rok, rada.hranice_od, rada.hranice_do, rok, dokl}, r);
-  if (dokl > 0 && dokl >= rada.hranice_od && dokl <= rada.hranice_do && !r.value(1).toBool())
-    return true;
-  const qint32 dalsi = r.value(0).isNull() ? rada.hranice_od : r.value(0).toInt() + 1;
-  if (dalsi > rada.hranice_do)
-    return false;
-  dokl = dalsi;
-  return true;
+  return cisloServeru(db, rok, rada, dokl, dokl);
 }
+
+std::shared_ptr<const QVariant> PrideleneCisloDokladuPozdeji(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada,
+                                                             const QVariant &vlastni, int poradi) {
+  return spustPozdejiSHodnotou(db, QStringLiteral("select CisloDokladuTransakce(?, ?, ?, ?, ?)"),
+                               {poradi, qint32(rok), rada.hranice_od, rada.hranice_do, vlastni});
+}
+
+bool jeVycerpanaRada(const EHX_Databaze &chyba) { return chyba.sqlState() == QLatin1String("HXC01"); }
 
 } // namespace hx::data

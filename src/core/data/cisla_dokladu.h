@@ -3,7 +3,12 @@
 
 #include "core/types/HX_U_FCE_Typy.h"
 
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
+
+#include <memory>
+
+class EHX_Databaze;
 
 namespace hx::data {
 
@@ -16,5 +21,16 @@ bool DalsiCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &r
 /// in the series and no document of the year has it, else the next free number. False, with `dokl` as it was, when
 /// it is taken or outside the series and the series is exhausted.
 bool PrideleneCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl);
+
+/// The number of a new header as `PrideleneCisloDokladu` gives it (`vlastni` a number or a `CisloTransakce`), drawn
+/// by the server with the statements held after it rather than at once: they use it as `CisloTransakce{poradi}`,
+/// and the caller reads it from the value given back once they went (the commit), so that the year's lock is never
+/// held while the workstation works. A series with no number left fails the draw (`jeVycerpanaRada`) and nothing
+/// sent after it runs.
+std::shared_ptr<const QVariant> PrideleneCisloDokladuPozdeji(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada,
+                                                             const QVariant &vlastni, int poradi);
+
+/// The error of a draw that found the series exhausted.
+bool jeVycerpanaRada(const EHX_Databaze &chyba);
 
 } // namespace hx::data

@@ -13,6 +13,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -91,6 +92,8 @@ struct Pripraveny {
 struct Odlozeny {
   QString sql;
   QVariantList hodnoty;
+  /// The first cell of its result, for a statement whose caller reads it.
+  std::shared_ptr<QVariant> hodnota;
 };
 
 struct PrikazySpojeni {
@@ -132,10 +135,9 @@ void uvolniNejstarsi(PrikazySpojeni &p) {
   p.prikazy.erase(nejstarsi);
 }
 
-// Qt's positional placeholders as the server's numbered ones, outside quoted text as Qt itself counts
-// them. False for a statement Qt binds otherwise (named placeholders) or whose count does not match.
-bool cislovaneParametry(const QString &sql, qsizetype pocet, QByteArray &vystup) {
-  QString t;
+// The statement's text with each of Qt's positional placeholders, outside quoted text as Qt itself counts them,
+// written by `zaOtaznik` (given its index); false for a statement Qt binds otherwise (named placeholders).
+template <class F> bool prepisParametry(const QString &sql, QString &t, F &&zaOtaznik) {
   t.reserve(sql.size() + 16);
   QChar uzaviraci;
   qsizetype n = 0;
@@ -148,7 +150,7 @@ bool cislovaneParametry(const QString &sql, qsizetype pocet, QByteArray &vystup)
       continue;
     }
     if (ch == QLatin1Char('?')) {
-      t += QLatin1Char('$') + QString::number(++n);
+      zaOtaznik(n++, t);
       continue;
     }
     if (ch == QLatin1Char('\'') || ch == QLatin1Char('"') || ch == QLatin1Char('`'))
@@ -158,10 +160,52 @@ bool cislovaneParametry(const QString &sql, qsizetype pocet, QByteArray &vystup)
       return false;
     t += ch;
   }
-  if (n != pocet)
+  return true;
+}
+
+// Qt's positional placeholders as the server's numbered ones. False for a statement Qt binds otherwise or whose
+// count does not match.
+bool cislovaneParametry(const QString &sql, qsizetype pocet, QByteArray &vystup) {
+  QString t;
+  qsizetype n = 0;
+  if (!prepisParametry(sql, t, [&n](qsizetype i, QString &text) {
+        text += QLatin1Char('$') + QString::number(i + 1);
+        ++n;
+      }) ||
+      n != pocet)
     return false;
   vystup = t.toUtf8();
   return true;
+}
+
+bool jeCisloTransakce(const QVariant &v) { return v.metaType() == QMetaType::fromType<CisloTransakce>(); }
+
+bool maCislaTransakce(const QVariantList &hodnoty) {
+  return std::any_of(hodnoty.cbegin(), hodnoty.cend(), jeCisloTransakce);
+}
+
+// The numbers kept by the server for the transaction written into the statement's text in place of their
+// placeholders, as the setting they are read from; the other values stay bound. A text whose placeholders do not
+// match its values is left as it is, to fail where it would.
+void vlozCislaTransakce(QString &sql, QVariantList &hodnoty) {
+  QString t;
+  QVariantList zbyle;
+  qsizetype n = 0;
+  const bool ok = prepisParametry(sql, t, [&](qsizetype i, QString &text) {
+    n = i + 1;
+    if (i < hodnoty.size() && jeCisloTransakce(hodnoty.at(i))) {
+      text += QStringLiteral("current_setting('hx.cislo_%1')::integer")
+                  .arg(static_cast<const CisloTransakce *>(hodnoty.at(i).constData())->poradi);
+      return;
+    }
+    text += QLatin1Char('?');
+    if (i < hodnoty.size())
+      zbyle << hodnoty.at(i);
+  });
+  if (!ok || n != hodnoty.size())
+    return;
+  sql = t;
+  hodnoty = zbyle;
 }
 
 QTimeZone zonaRelace(PGconn *c) {
@@ -503,10 +547,28 @@ QString klicPrikazu(const QString &sql, const Oid *typy, int n) {
   return klic;
 }
 
-// Whether a write can be held back: its values convert and its placeholders number as a prepared statement's.
+// A statement without values goes in a pipeline only when it is one statement, as the pipeline's protocol takes
+// no more: a text with a semicolon anywhere but at its end may hold several and runs apart.
+bool jedinyPrikaz(const QString &sql) {
+  const QString t = sql.trimmed();
+  const qsizetype i = t.indexOf(QLatin1Char(';'));
+  return !t.isEmpty() && (i < 0 || i == t.size() - 1);
+}
+
+// A statement that may change the structure, after which the connection's statements are prepared anew.
+bool meniStrukturu(const QString &sql) {
+  return sql.contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
+         sql.contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
+         sql.contains(QLatin1String("create"), Qt::CaseInsensitive);
+}
+
+// Whether a write can be held back: its values convert and its placeholders number as a prepared statement's; one
+// without values (all of them numbers the server keeps) when it is one statement that changes no structure.
 bool lzeOdlozit(PGconn *c, const PrikazySpojeni &ps, const QString &sql, const QVariantList &hodnoty) {
+  if (hodnoty.isEmpty())
+    return jedinyPrikaz(sql) && !meniStrukturu(sql);
   Parametry p;
-  if (hodnoty.isEmpty() || !p.nastav(hodnoty, c))
+  if (!p.nastav(hodnoty, c))
     return false;
   const int n = int(p.hodnoty.size());
   const auto it = ps.prikazy.constFind(klicPrikazu(sql, p.maTypy ? p.typy.data() : nullptr, n));
@@ -540,13 +602,6 @@ struct VProudu {
   const PGresult *chyba() const { return pripravuje && jeChyba(priprava) ? priprava : vysledek; }
 };
 
-// A statement without values goes in a pipeline only when it is one statement, as the pipeline's protocol takes
-// no more: a text with a semicolon anywhere but at its end may hold several and runs apart.
-bool jedinyPrikaz(const QString &sql) {
-  const QString t = sql.trimmed();
-  const qsizetype i = t.indexOf(QLatin1Char(';'));
-  return !t.isEmpty() && (i < 0 || i == t.size() - 1);
-}
 
 // The statement as a member of a pipeline, prepared once per connection as `proved` prepares it; false when it
 // cannot go in one (the driver's values or placeholders).
@@ -657,6 +712,12 @@ PGresult *provedSOdlozenymi(PGconn *c, PrikazySpojeni &ps, const QString *sql, c
   std::size_t chyba = 0;
   while (chyba < pocet && !proud[chyba].selhal())
     ++chyba;
+  for (std::size_t i = 0; i < chyba && i < std::size_t(odlozene.size()); ++i) {
+    const PGresult *r = proud[i].vysledek;
+    if (const std::shared_ptr<QVariant> &h = odlozene.at(qsizetype(i)).hodnota;
+        h && PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
+      *h = hodnotaTextu(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0), PQftype(r, 0), QSql::LowPrecisionDouble);
+  }
   for (std::size_t i = 0; i < pocet; ++i) {
     VProudu &v = proud[i];
     if (v.klic.isEmpty())
@@ -692,9 +753,7 @@ PGresult *provedSOdlozenymi(PGconn *c, PrikazySpojeni &ps, const QString *sql, c
   if (!posledni.klic.isEmpty())
     if (const auto it = ps.prikazy.constFind(posledni.klic); it != ps.prikazy.cend())
       sloupce = it->sloupce;
-  if (hodnoty.isEmpty() && (sql->contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
-                            sql->contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
-                            sql->contains(QLatin1String("create"), Qt::CaseInsensitive))) {
+  if (hodnoty.isEmpty() && meniStrukturu(*sql)) {
     for (const Pripraveny &p : std::as_const(ps.prikazy))
       ps.kUvolneni << p.nazev;
     ps.prikazy.clear();
@@ -728,9 +787,7 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
     PGresult *r = overeny(c, PQexec(c, sql.toUtf8().constData()), sql);
     // A statement prepared before a table was made, changed or dropped keeps the types it read then; after a
     // change of the structure on this connection its statements are prepared anew.
-    if (sql.contains(QLatin1String("alter"), Qt::CaseInsensitive) ||
-        sql.contains(QLatin1String("drop"), Qt::CaseInsensitive) ||
-        sql.contains(QLatin1String("create"), Qt::CaseInsensitive)) {
+    if (meniStrukturu(sql)) {
       const auto it = t_spojeni.find(c);
       if (it != t_spojeni.end()) {
         for (const Pripraveny &p : std::as_const(it->second.prikazy))
@@ -837,20 +894,49 @@ QSqlQuery spustJednou(const QSqlDatabase &db, const QString &sql, const QVariant
 
 QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, bool pripravit) {
   obnovPreruseneSpojeni(db);
+  if (maCislaTransakce(hodnoty)) {
+    QString s = sql;
+    QVariantList h = hodnoty;
+    vlozCislaTransakce(s, h);
+    return spustJednou(db, s, h, pripravit);
+  }
   return spustJednou(db, sql, hodnoty, pripravit);
 }
 
-void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+namespace {
+
+// Holds the statement back for the transaction's next statement where it can be, else runs it at once; the first
+// cell of its result goes to `hodnota`, when given.
+void odloz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, std::shared_ptr<QVariant> hodnota) {
+  QString s = sql;
+  QVariantList h = hodnoty;
+  if (maCislaTransakce(h))
+    vlozCislaTransakce(s, h);
   obnovPreruseneSpojeni(db);
   PGconn *c = volneSpojeni(db);
   if (c && PQtransactionStatus(c) == PQTRANS_INTRANS && !jePrerusenaTransakce(db)) {
     PrikazySpojeni &ps = prikazySpojeni(c);
-    if (lzeOdlozit(c, ps, sql, hodnoty)) {
-      ps.odlozene.append(Odlozeny{sql, hodnoty});
+    if (lzeOdlozit(c, ps, s, h)) {
+      ps.odlozene.append(Odlozeny{s, h, std::move(hodnota)});
       return;
     }
   }
-  spustJednou(db, sql, hodnoty, true);
+  QSqlQuery q = spustJednou(db, s, h, true);
+  if (hodnota && q.next())
+    *hodnota = q.value(0);
+}
+
+} // namespace
+
+void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
+  odloz(db, sql, hodnoty, nullptr);
+}
+
+std::shared_ptr<const QVariant> spustPozdejiSHodnotou(const QSqlDatabase &db, const QString &sql,
+                                                      const QVariantList &hodnoty) {
+  auto hodnota = std::make_shared<QVariant>();
+  odloz(db, sql, hodnoty, hodnota);
+  return hodnota;
 }
 
 void odesliOdlozeneZapisy(const QSqlDatabase &db) {

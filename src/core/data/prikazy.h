@@ -104,9 +104,22 @@ QSqlQuery spustPrikaz(const QSqlDatabase &db, const QString &sql, const QVariant
 /// A write whose result nobody reads, run as `spust` runs it; inside a transaction it is held back and sent with
 /// the next statement on the connection, its commit included, all of them in one round trip, so that a save of a
 /// dozen rows waits for the server once. The first held write that fails is thrown by the statement that sent it,
-/// and nothing after it runs. Outside a transaction, and for values only the driver writes, it runs at once. A
-/// rollback forgets what is held (`zahodOdlozeneZapisy`).
+/// and nothing after it runs. Outside a transaction, for values only the driver writes, and for a text of several
+/// statements or one that changes the structure, it runs at once. A rollback forgets what is held
+/// (`zahodOdlozeneZapisy`).
 void spustPozdeji(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);
+/// In place of a value of `spustPrikaz` or `spustPozdeji`: the whole number the server keeps for the open
+/// transaction as the setting `hx.cislo_<poradi>`, set by a statement that runs before it (a number the server
+/// draws), so that statements sent with the draw use a number the workstation learns only once they come back.
+struct CisloTransakce {
+  int poradi = 0;
+};
+
+/// A statement held back as `spustPozdeji` holds a write, whose first cell the caller reads from the value given
+/// back once the held statements went to the server (it stays null until then, and when one sent before it or
+/// itself failed). Run at once where `spustPozdeji` would run it at once, with its cell read at once.
+std::shared_ptr<const QVariant> spustPozdejiSHodnotou(const QSqlDatabase &db, const QString &sql,
+                                                      const QVariantList &hodnoty);
 /// Sends the writes held back on the connection now, for work that reaches the server past this layer (a COPY);
 /// the first that fails is thrown.
 void odesliOdlozeneZapisy(const QSqlDatabase &db);

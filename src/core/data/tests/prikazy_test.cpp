@@ -523,6 +523,59 @@ TEST_F(Prikazy, AReadSentWithAHeldLockSeesWhatTheLocksHolderCommitted) {
   EXPECT_EQ(videno.load(), 1);
 }
 
+TEST_F(Prikazy, ANumberTheServerKeepsGoesToTheStatementsSentWithItAndIsReadOnceTheyCameBack) {
+  hx::data::spust(db(), QStringLiteral("create table CislaServeru (id integer primary key, t varchar(20))"));
+  const QString los = QStringLiteral("select set_config('hx.cislo_' || ?, ?::text, true)::integer");
+  const QString vloz = QStringLiteral("insert into CislaServeru (id, t) values (?, ?)");
+  const auto c = [](int poradi) { return QVariant::fromValue(hx::data::CisloTransakce{poradi}); };
+  const auto radky = [this] {
+    return jedna(QStringLiteral("select string_agg(id || t, ',' order by id) from CislaServeru")).toString();
+  };
+  {
+    hx::data::Transakce t(db());
+    const auto prvni = hx::data::spustPozdejiSHodnotou(db(), los, {1, 42});
+    const auto druhe = hx::data::spustPozdejiSHodnotou(db(), los, {2, 7});
+    hx::data::spustPozdeji(db(), vloz, {c(1), QStringLiteral("a")});
+    // A question mark inside quoted text is no placeholder; the number stands where its own one stood.
+    hx::data::spustPozdeji(db(), QStringLiteral("insert into CislaServeru (t, id) values (? || '?', ?)"),
+                           {QStringLiteral("b"), c(2)});
+    EXPECT_TRUE(prvni->isNull()) << "nothing has gone to the server yet";
+    EXPECT_TRUE(hx::data::maOdlozeneZapisy(db()));
+    t.commit();
+    EXPECT_EQ(prvni->toInt(), 42);
+    EXPECT_EQ(druhe->toInt(), 7);
+  }
+  EXPECT_EQ(radky(), QStringLiteral("7b?,42a"));
+
+  // A held statement that fails gives nothing back, and nothing sent with it stays.
+  {
+    hx::data::Transakce t(db());
+    const auto los0 = hx::data::spustPozdejiSHodnotou(db(), los, {1, 50});
+    const auto chybny = hx::data::spustPozdejiSHodnotou(db(), QStringLiteral("select (100 / ?)::integer"), {0});
+    hx::data::spustPozdeji(db(), vloz, {c(1), QStringLiteral("c")});
+    try {
+      t.commit();
+      ADD_FAILURE() << "a division by zero went through";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+    }
+    EXPECT_EQ(los0->toInt(), 50) << "what ran before the failure answered";
+    EXPECT_TRUE(chybny->isNull());
+  }
+  EXPECT_EQ(radky(), QStringLiteral("7b?,42a"));
+
+  // Outside a transaction the statement runs at once and its cell is there at once; a number kept by the server
+  // goes into a statement run at once as well.
+  EXPECT_EQ(hx::data::spustPozdejiSHodnotou(db(), QStringLiteral("select ? + 1"), {2})->toInt(), 3);
+  {
+    hx::data::Transakce t(db());
+    hx::data::spust(db(), los, {3, 9});
+    hx::data::spust(db(), vloz, {c(3), QStringLiteral("d")});
+    t.commit();
+  }
+  EXPECT_EQ(radky(), QStringLiteral("7b?,9d,42a"));
+}
+
 TEST_F(Prikazy, BatchRowsKeepEveryCharacterAndTime) {
   hx::data::spust(db(), QStringLiteral("create temporary table DavkaTest (t text, d timestamp)"));
   const QString texty[] = {QStringLiteral("prosté"), QStringLiteral("a\\b\nc\rd\te"), QStringLiteral("\\\\"),
