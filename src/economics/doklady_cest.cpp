@@ -389,21 +389,26 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
 
   // Each journey takes the requester of its patient's document of that day at the log's workplace and doctor;
   // of several such documents the latest. A requester entered with the journey is the user's word and stays.
+  // The documents of all the journeys are joined at once, their workplace and doctor compared before any line is
+  // looked at, and each journey keeps its latest. The empty requester is asked again of the row written, so that
+  // one typed in meanwhile stays.
   if (krok)
     krok(QStringLiteral("Strpení, aktualizuji žadatele péče ve výkazech jízd dle vykázaných výkonů..."));
   {
-    const QString doklad = QStringLiteral(
-        "from PojDoklady as dok where dok.pacId = jizdy.pacId and dok.pracoviste = vykazy.pracoviste and dok.icp = "
-        "vykazy.icp and coalesce(dok.neplatny, 0) = 0 and exists (select 1 from PojVykony as vyk where vyk.rok = "
-        "dok.rok and vyk.dokl = dok.dokl and coalesce(vyk.neplatny, 0) = 0 and cast(jizdy.datCasPol as date) = "
-        "cast(vyk.datVyk as date))");
     hx::data::Transakce t(db);
-    hx::data::spust(db,
-                    QStringLiteral("update VykazyJizdJizdy as jizdy set icpZad = (select dok.icpZad ") + doklad +
-                        QStringLiteral(" order by dok.maxDat desc, dok.dokl desc limit 1) from VykazyJizd as vykazy "
-                                       "where jizdy.vykazId = vykazy.id and coalesce(jizdy.icpZad, '') = '' and ") +
-                        podminka + QStringLiteral(" and exists (select 1 ") + doklad + QStringLiteral(")"),
-                    hodnoty);
+    hx::data::spust(
+        db,
+        QStringLiteral("update VykazyJizdJizdy as cil set icpZad = zad.icpZad from (select distinct on (jizdy.id) "
+                       "jizdy.id, dok.icpZad from VykazyJizd as vykazy join VykazyJizdJizdy as jizdy on jizdy.vykazId = "
+                       "vykazy.id join PojDoklady as dok on dok.pacId = jizdy.pacId and dok.pracoviste = "
+                       "vykazy.pracoviste and dok.icp = vykazy.icp where ") +
+            podminka +
+            QStringLiteral(" and (jizdy.icpZad is null or jizdy.icpZad = '') and coalesce(dok.neplatny, 0) = 0 and "
+                           "exists (select 1 from PojVykony as vyk where vyk.rok = dok.rok and vyk.dokl = dok.dokl and "
+                           "coalesce(vyk.neplatny, 0) = 0 and cast(vyk.datVyk as date) = cast(jizdy.datCasPol as "
+                           "date)) order by jizdy.id, dok.maxDat desc, dok.dokl desc) as zad where cil.id = zad.id and "
+                           "coalesce(cil.icpZad, '') = ''"),
+        hodnoty);
     t.commit();
   }
   if (krok)
