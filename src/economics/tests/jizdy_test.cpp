@@ -333,6 +333,31 @@ TEST_F(DokladyCest, DocumentsPerInsurerAndRequesterWithInformativeLinesAndPricin
   EXPECT_EQ(d[0].Vykony[0].pma, Currency());
 }
 
+TEST_F(DokladyCest, TheRequesterIsKeptOnTheDaysTheRateAskingForItIsValid) {
+  // The doctor's own rate of the other insurer asks for the requester from midday of the 10th to the morning of
+  // the 20th: both those days are within it, the days before and after fall back on the insurer's rate.
+  sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values "
+      "('201', 'ICP1', '001', '2025-05-10 12:00', '2025-05-20 08:00', 1)");
+  const int dny[] = {9, 10, 15, 20, 21, 9};
+  std::vector<TRec_VykazyJizdJizdy> jizdy;
+  for (const int d : dny) {
+    jizdy.push_back(jizda(den(d, 5, 2025, 7), "201", 1, qint16(jizdy.size() + 1)));
+    jizdy.back().icpZad = QStringLiteral("R1");
+  }
+  TVykazJizd v = vMemory({});
+  for (const TRec_VykazyJizdJizdy &j : jizdy)
+    v.AddPolozka(j);
+  v.UpdateDatesZahlavi();
+  const QList<hx::billing::TDokladPoj_36> d = hx::ekonomika::DokladyVykazu(v);
+  ASSERT_EQ(d.size(), 2);
+  EXPECT_EQ(d[0].Zahlavi.Rec_PojDoklady36.icpZad, QString());
+  EXPECT_EQ(d[1].Zahlavi.Rec_PojDoklady36.icpZad, QStringLiteral("R1"));
+  QString radky;
+  for (qint32 i = 0; i < d[1].VykonyPocet; ++i)
+    radky += d[1].Vykony[size_t(i)].informativniRadek ? QLatin1Char('i') : QLatin1Char('R');
+  EXPECT_EQ(radky, QStringLiteral("iRRRii"));
+}
+
 TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
   // The patient's own document of the 3rd at the log's workplace and doctor gives that journey its requester.
   sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat) values "
