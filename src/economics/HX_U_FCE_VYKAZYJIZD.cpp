@@ -54,11 +54,13 @@ void TVykazJizd::Clear() {
   PolozkyInd = -1;
 }
 
-void TVykazJizd::AddPolozka(const TRec_VykazyJizdJizdy &rec) {
+void TVykazJizd::AddPolozka(const TRec_VykazyJizdJizdy &rec) { AddPolozka(TRec_VykazyJizdJizdy(rec)); }
+
+void TVykazJizd::AddPolozka(TRec_VykazyJizdJizdy &&rec) {
   ++PolozkyPocet;
   if (qint32(Polozky.size()) < PolozkyPocet)
     Polozky.resize(Polozky.size() + 10);
-  Polozky[PolozkyPocet - 1] = rec;
+  Polozky[PolozkyPocet - 1] = std::move(rec);
   PolozkyInd = PolozkyPocet - 1;
 }
 

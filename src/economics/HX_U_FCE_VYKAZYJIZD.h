@@ -20,6 +20,8 @@ public:
   void Clear();
   void SetZahlavi(const TRec_VykazyJizd &rec) { Zahlavi = rec; }
   void AddPolozka(const TRec_VykazyJizdJizdy &rec);
+  /// The same, taking the record's texts over instead of sharing them: a month's journeys are read in one go.
+  void AddPolozka(TRec_VykazyJizdJizdy &&rec);
   /// `minDat` and `maxDat` from the journeys' starts; both 0 without journeys.
   void UpdateDatesZahlavi();
 };

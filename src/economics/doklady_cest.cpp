@@ -5,6 +5,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/podminky.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/davka_radku.h"
 #include "core/data/records_contract.h"
 #include "core/data/records_practice.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace hx::ekonomika {
 
@@ -30,9 +32,10 @@ QString uuidText(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
 class CiselnikyCest {
 public:
   /// The insurer's rate for the log's doctor and specialty on the day asks for the requester on trip documents.
+  /// Asked for every journey's day, each a look-up of up to four statements; the rate it finds can only change
+  /// on a day one of the insurer's rates begins or ends, so the days between two such days share one look-up.
   bool zadatelDokladu36(const QString &kodPoj, const TRec_VykazyJizd &z, TDateTime den) {
-    const QString klic = kodPoj + QLatin1Char('|') + z.icp + QLatin1Char('|') + z.odb;
-    const auto k = std::make_pair(klic, den.days());
+    const KlicSazby k{kodPoj, z.icp, z.odb, usekSazeb(kodPoj, den)};
     auto i = m_zadatel.find(k);
     if (i == m_zadatel.end()) {
       TRec_CisSaz s;
@@ -86,8 +89,36 @@ public:
   }
 
 private:
+  /// The day's place among the days the insurer's rates begin or end: 2n between the n-th such day and the next
+  /// one, 2n + 1 on the n-th such day itself. The rates' validity is compared with a day's start and end, so only
+  /// the days of the bounds count; an unbounded end is no bound.
+  qint64 usekSazeb(const QString &kodPoj, TDateTime den) {
+    auto i = m_hraniceSazeb.find(kodPoj);
+    if (i == m_hraniceSazeb.end()) {
+      std::vector<qint64> dny;
+      QSqlQuery q = hx::data::spust(
+          hx::data::spojeniNacitani(),
+          QStringLiteral("select distinct h.den - date '2000-01-01' from CisSazby cross join lateral (values (cast(datz "
+                         "as date)), (cast(datu as date))) as h(den) where kod_poj = ? and isfinite(h.den)"),
+          {kodPoj});
+      while (q.next())
+        dny.push_back(q.value(0).toLongLong());
+      std::sort(dny.begin(), dny.end());
+      i = m_hraniceSazeb.insert(kodPoj, dny);
+    }
+    const qint64 d = QDate(2000, 1, 1).daysTo(den.toDate());
+    const auto od = std::lower_bound(i->begin(), i->end(), d);
+    return 2 * qint64(od - i->begin()) + (od != i->end() && *od == d ? 1 : 0);
+  }
+  struct KlicSazby {
+    QString kodPoj, icp, odb;
+    qint64 usek;
+    bool operator==(const KlicSazby &o) const = default;
+    friend size_t qHash(const KlicSazby &k, size_t seed = 0) { return qHashMulti(seed, k.kodPoj, k.icp, k.odb, k.usek); }
+  };
   using Klic = std::pair<QString, double>;
-  QHash<Klic, bool> m_zadatel;
+  QHash<QString, std::vector<qint64>> m_hraniceSazeb;
+  QHash<KlicSazby, bool> m_zadatel;
   QHash<Klic, QString> m_kodDop;
   QHash<Klic, TRec_CisDOP> m_doprava;
   QHash<Klic, std::optional<TRec_CisSazbyDOP>> m_sazby;
@@ -112,16 +143,19 @@ namespace {
 
 QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest &cis) {
   const TRec_VykazyJizd &z = vykaz.Zahlavi;
-  std::vector<TRec_VykazyJizdJizdy> jizdy(vykaz.Polozky.begin(), vykaz.Polozky.begin() + vykaz.PolozkyPocet);
-  for (TRec_VykazyJizdJizdy &j : jizdy)
-    if (!cis.zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()))
-      j.icpZad.clear();
+  const auto jizdy = std::span(vykaz.Polozky.data(), size_t(vykaz.PolozkyPocet));
+  // Each journey's requester as the documents take it: dropped where the insurer's rate does not ask for it.
+  std::vector<QString> zadatele;
+  zadatele.reserve(jizdy.size());
+  for (const TRec_VykazyJizdJizdy &j : jizdy)
+    zadatele.push_back(cis.zadatelDokladu36(j.kodPoj, z, j.datCasPol.datePart()) ? j.icpZad : QString());
 
   QList<hx::billing::TDokladPoj_36> doklady;
-  for (const TRec_VykazyJizdJizdy &j : jizdy) {
+  for (size_t n = 0; n < jizdy.size(); ++n) {
+    const TRec_VykazyJizdJizdy &j = jizdy[n];
     bool uz = false;
     for (const auto &d : std::as_const(doklady))
-      uz = uz || (d.Zahlavi.Rec_PojDoklady36.kodpoj == j.kodPoj && d.Zahlavi.Rec_PojDoklady36.icpZad == j.icpZad);
+      uz = uz || (d.Zahlavi.Rec_PojDoklady36.kodpoj == j.kodPoj && d.Zahlavi.Rec_PojDoklady36.icpZad == zadatele[n]);
     if (uz)
       continue;
     TRec_PojDoklady36 h{};
@@ -134,7 +168,7 @@ QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest
     h.typdok = QStringLiteral("36");
     h.charDok = QStringLiteral("1");
     h.kodpoj = j.kodPoj;
-    h.icpZad = j.icpZad;
+    h.icpZad = zadatele[n];
     hx::billing::TDokladPoj_36 d;
     d.SetZahlavi(h);
     doklady << d;
@@ -147,7 +181,8 @@ QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest
     const TRec_CisDOP dop = cis.doprava(h.kodDop, den);
     const std::optional<TRec_CisSazbyDOP> sazba = cis.sazba(h.kodpoj, h.stred, dop.kod, den);
     const bool tarif = dop.smsaz != QLatin1String("A") && dop.smpau != QLatin1String("A") && dop.smpmn != QLatin1String("A");
-    for (const TRec_VykazyJizdJizdy &j : jizdy) {
+    for (size_t n = 0; n < jizdy.size(); ++n) {
+      const TRec_VykazyJizdJizdy &j = jizdy[n];
       TRec_PojVykony36 r{};
       r.datVyk = j.datCasPol.datePart();
       r.cisPojist = j.cispojist;
@@ -160,7 +195,7 @@ QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest
       r.cilObec = CilObecJizdy(j);
       r.cilPsc = j.cilPsc;
       r.porCis = j.porPol;
-      if (j.kodPoj != h.kodpoj || j.icpZad != h.icpZad) {
+      if (j.kodPoj != h.kodpoj || zadatele[n] != h.icpZad) {
         r.informativniRadek = true;
       } else {
         r.kod = dop.kod;
@@ -180,8 +215,6 @@ QList<hx::billing::TDokladPoj_36> doklady(const TVykazJizd &vykaz, CiselnikyCest
   }
   return doklady;
 }
-
-QByteArray castkaText(Currency c) { return c.toString(4, QLatin1Char('.')).toLatin1(); }
 
 /// The rows of the documents of some logs, sent as COPY into the open transaction.
 class ZapisDokladu {
@@ -213,6 +246,8 @@ public:
     for (qint32 i = 0; i < d.VykonyPocet; ++i) {
       const TRec_PojVykony36 &r = d.Vykony[size_t(i)];
       const QUuid idVyk = m_klice.novy();
+      m_castka.clear();
+      hx::data::pripojCastkuCopy(m_castka, r.pma);
       m_vykony.guid(idVyk)
           .cele(h.rok)
           .cele(h.dokl)
@@ -221,7 +256,7 @@ public:
           .cele(r.pocet)
           .cislo(r.body)
           .cele(0)
-          .doslova(castkaText(r.pma))
+          .doslova(m_castka)
           .cele(r.porCis)
           .konec(db);
       m_vykony36.guid(m_klice.novy())
@@ -256,6 +291,7 @@ public:
 
 private:
   hx::data::ZdrojKlicu m_klice;
+  QByteArray m_castka; ///< a line's amount as the row carries it, its buffer kept from line to line
   hx::data::DavkaRadku m_doklady{QStringLiteral("PojDoklady (id, pracoviste, ordinace, rok, mesic, dokl, ldoklpo, typdok, "
                                                 "charDok, icp, odb, stred, psymbol, icpZad, kodpoj, kodPojisteni, "
                                                 "druhPojisteni, minDat, maxDat)"),
@@ -295,8 +331,14 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
       nactene[z.id].Zahlavi = z;
   }
   {
+    // The columns the documents are made of, no more: a month's journeys are the run's largest read, and every
+    // cell costs the server its text and the workstation its conversion.
     QSqlQuery q = hx::data::spust(
-        db, QStringLiteral("select * from VykazyJizdJizdy where vykazId = any(?::uuid[])"), {id});
+        db,
+        QStringLiteral("select vykazId, datCasPol, porPol, cispojist, kodPoj, odkudUlice, odkudObec, odkudPsc, cilUlice, "
+                       "cilObec, cilPsc, pocetKm, posledniJizda, laborator, objizdka, icpZad from VykazyJizdJizdy where "
+                       "vykazId = any(?::uuid[])"),
+        {id});
     // The columns are matched to the record's fields once for all the rows; each row is read straight into its
     // log, without a list of all the month's journeys between.
     const hx::data::MapaSloupcu mapa(TRec_VykazyJizdJizdy::recordInfo(), q);
@@ -306,7 +348,7 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
         break;
       const auto v = nactene.find(j.vykazJizdId);
       if (v != nactene.end())
-        v->AddPolozka(j);
+        v->AddPolozka(std::move(j));
     }
   }
   // In journey order, sorted here: on the server a month's journeys are a sort that spills to disk.
@@ -389,21 +431,26 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
 
   // Each journey takes the requester of its patient's document of that day at the log's workplace and doctor;
   // of several such documents the latest. A requester entered with the journey is the user's word and stays.
+  // The documents of all the journeys are joined at once, their workplace and doctor compared before any line is
+  // looked at, and each journey keeps its latest. The empty requester is asked again of the row written, so that
+  // one typed in meanwhile stays.
   if (krok)
     krok(QStringLiteral("Strpení, aktualizuji žadatele péče ve výkazech jízd dle vykázaných výkonů..."));
   {
-    const QString doklad = QStringLiteral(
-        "from PojDoklady as dok where dok.pacId = jizdy.pacId and dok.pracoviste = vykazy.pracoviste and dok.icp = "
-        "vykazy.icp and coalesce(dok.neplatny, 0) = 0 and exists (select 1 from PojVykony as vyk where vyk.rok = "
-        "dok.rok and vyk.dokl = dok.dokl and coalesce(vyk.neplatny, 0) = 0 and cast(jizdy.datCasPol as date) = "
-        "cast(vyk.datVyk as date))");
     hx::data::Transakce t(db);
-    hx::data::spust(db,
-                    QStringLiteral("update VykazyJizdJizdy as jizdy set icpZad = (select dok.icpZad ") + doklad +
-                        QStringLiteral(" order by dok.maxDat desc, dok.dokl desc limit 1) from VykazyJizd as vykazy "
-                                       "where jizdy.vykazId = vykazy.id and coalesce(jizdy.icpZad, '') = '' and ") +
-                        podminka + QStringLiteral(" and exists (select 1 ") + doklad + QStringLiteral(")"),
-                    hodnoty);
+    hx::data::spust(
+        db,
+        QStringLiteral("update VykazyJizdJizdy as cil set icpZad = zad.icpZad from (select distinct on (jizdy.id) "
+                       "jizdy.id, dok.icpZad from VykazyJizd as vykazy join VykazyJizdJizdy as jizdy on jizdy.vykazId = "
+                       "vykazy.id join PojDoklady as dok on dok.pacId = jizdy.pacId and dok.pracoviste = "
+                       "vykazy.pracoviste and dok.icp = vykazy.icp where ") +
+            podminka +
+            QStringLiteral(" and (jizdy.icpZad is null or jizdy.icpZad = '') and coalesce(dok.neplatny, 0) = 0 and "
+                           "exists (select 1 from PojVykony as vyk where vyk.rok = dok.rok and vyk.dokl = dok.dokl and "
+                           "coalesce(vyk.neplatny, 0) = 0 and cast(vyk.datVyk as date) = cast(jizdy.datCasPol as "
+                           "date)) order by jizdy.id, dok.maxDat desc, dok.dokl desc) as zad where cil.id = zad.id and "
+                           "coalesce(cil.icpZad, '') = ''"),
+        hodnoty);
     t.commit();
   }
   if (krok)

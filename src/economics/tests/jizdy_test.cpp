@@ -333,6 +333,31 @@ TEST_F(DokladyCest, DocumentsPerInsurerAndRequesterWithInformativeLinesAndPricin
   EXPECT_EQ(d[0].Vykony[0].pma, Currency());
 }
 
+TEST_F(DokladyCest, TheRequesterIsKeptOnTheDaysTheRateAskingForItIsValid) {
+  // The doctor's own rate of the other insurer asks for the requester from midday of the 10th to the morning of
+  // the 20th: both those days are within it, the days before and after fall back on the insurer's rate.
+  sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values "
+      "('201', 'ICP1', '001', '2025-05-10 12:00', '2025-05-20 08:00', 1)");
+  const int dny[] = {9, 10, 15, 20, 21, 9};
+  std::vector<TRec_VykazyJizdJizdy> jizdy;
+  for (const int d : dny) {
+    jizdy.push_back(jizda(den(d, 5, 2025, 7), "201", 1, qint16(jizdy.size() + 1)));
+    jizdy.back().icpZad = QStringLiteral("R1");
+  }
+  TVykazJizd v = vMemory({});
+  for (const TRec_VykazyJizdJizdy &j : jizdy)
+    v.AddPolozka(j);
+  v.UpdateDatesZahlavi();
+  const QList<hx::billing::TDokladPoj_36> d = hx::ekonomika::DokladyVykazu(v);
+  ASSERT_EQ(d.size(), 2);
+  EXPECT_EQ(d[0].Zahlavi.Rec_PojDoklady36.icpZad, QString());
+  EXPECT_EQ(d[1].Zahlavi.Rec_PojDoklady36.icpZad, QStringLiteral("R1"));
+  QString radky;
+  for (qint32 i = 0; i < d[1].VykonyPocet; ++i)
+    radky += d[1].Vykony[size_t(i)].informativniRadek ? QLatin1Char('i') : QLatin1Char('R');
+  EXPECT_EQ(radky, QStringLiteral("iRRRii"));
+}
+
 TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
   // The patient's own document of the 3rd at the log's workplace and doctor gives that journey its requester.
   sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat) values "
@@ -375,6 +400,90 @@ TEST_F(DokladyCest, TheRunWritesEachLogWithItsStampAndStopsWhereTheSeriesEnds) {
   EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 0);
   duben.lekari = QStringLiteral("ICP0-ICP2");
   EXPECT_EQ(hx::ekonomika::SestavDokladyCest(db(), duben, {1, 9999999}).vysledek.vykazu, 1);
+}
+
+TEST_F(DokladyCest, EachJourneyTakesTheRequesterOfItsPatientsLatestValidDocumentOfThatDay) {
+  // Documents by patient: (pacId, dokl, workplace, doctor, requester, its latest day, document invalid, the
+  // line's day, line invalid).
+  struct Doklad {
+    int pacId, dokl;
+    const char *pracoviste, *icp, *icpZad, *maxDat;
+    int neplatny;
+    const char *datVyk;
+    int vykNeplatny;
+  };
+  const Doklad doklady[] = {
+      {1, 10, "P1", "ICP1", "A1", "2025-05-03", 0, "2025-05-03 10:00", 0},
+      // The latest of two by its last day, then of two ending the same day by its number.
+      {2, 20, "P1", "ICP1", "B1", "2025-05-04", 0, "2025-05-04", 0},
+      {2, 21, "P1", "ICP1", "B2", "2025-05-06", 0, "2025-05-04", 0},
+      {2, 22, "P1", "ICP1", "B3", "2025-05-09", 0, "2025-05-05", 0},
+      {3, 31, "P1", "ICP1", "C2", "2025-05-05", 0, "2025-05-05", 0},
+      {3, 30, "P1", "ICP1", "C1", "2025-05-05", 0, "2025-05-05", 0},
+      {4, 40, "P1", "ICP1", "X4", "2025-05-06", 1, "2025-05-06", 0},
+      {5, 50, "P1", "ICP1", "X5", "2025-05-07", 0, "2025-05-07", 1},
+      {6, 60, "P1", "ICP1", "X6", "2025-05-09", 0, "2025-05-09", 0},
+      {7, 70, "P2", "ICP1", "X7", "2025-05-10", 0, "2025-05-10", 0},
+      {8, 80, "P1", "ICP2", "X8", "2025-05-11", 0, "2025-05-11", 0},
+      {9, 90, "P1", "ICP1", "X9", "2025-05-12", 0, "2025-05-12", 0},
+      {10, 100, "P1", "ICP1", "D10", "2025-05-13", 0, "2025-05-13", 0},
+  };
+  for (const Doklad &d : doklady) {
+    sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat, neplatny) values "
+        "(gen_random_uuid(), 2025, ?, ?, ?, ?, ?, '01', ?, ?)",
+        {d.dokl, d.pacId, d.pracoviste, d.icp, d.icpZad, d.maxDat, d.neplatny});
+    sql("insert into PojVykony (id, rok, dokl, kod, datVyk, neplatny) values (gen_random_uuid(), 2025, ?, '01021', ?, ?)",
+        {d.dokl, d.datVyk, d.vykNeplatny});
+  }
+  // Journeys: (patient, day, requester typed with it) and the requester it ends with; "-" none.
+  struct Pripad {
+    int pacId, den;
+    const char *icpZad, *ocekavany;
+  };
+  const Pripad pripady[] = {
+      {1, 3, nullptr, "A1"},  // the line's time of day is not compared
+      {2, 4, nullptr, "B2"},  // the one ending on the 9th has no line on the 4th
+      {3, 5, nullptr, "C2"},
+      {4, 6, nullptr, "-"},   // an invalid document
+      {5, 7, nullptr, "-"},   // its only line invalid
+      {6, 8, nullptr, "-"},   // a line on another day
+      {7, 10, nullptr, "-"},  // another workplace
+      {8, 11, nullptr, "-"},  // another doctor
+      {9, 12, "U9", "U9"},    // the user's word stays
+      {10, 13, "", "D10"},    // an empty requester is none
+      {11, 3, nullptr, "-"},  // a patient without documents
+  };
+  const QString id = vykaz(den(3, 5, 2025), {});
+  int por = 0;
+  for (const Pripad &p : pripady)
+    sql("insert into VykazyJizdJizdy (id, vykazId, datCasPol, porPol, pacId, kodPoj, icpZad) values (gen_random_uuid(), ?, "
+        "?, ?, ?, '111', ?)",
+        {id, den(p.den, 5, 2025, 9).toDateTime(), ++por, p.pacId,
+         p.icpZad ? QVariant(QString::fromLatin1(p.icpZad)) : QVariant(QMetaType::fromType<QString>())});
+  // The same patient and day in a log already processed and in a log of another month: neither is touched.
+  TRec_VykazyJizdJizdy a = jizda(den(3, 5, 2025, 9), "111", 1, 1);
+  a.pacId = 1;
+  const QString zpracovany = vykaz(den(3, 5, 2025), {a});
+  sql("update VykazyJizd set datCasZpracovani = '2025-05-20' where id = ?", {zpracovany});
+  const QString jiny = vykaz(den(3, 5, 2025), {a}, 6);
+
+  ASSERT_TRUE(hx::ekonomika::SestavDokladyCest(db(), kveten(), {1, 9999999}).vysledek.ok);
+  QStringList ocekavane;
+  for (const Pripad &p : pripady)
+    ocekavane << QString::fromLatin1(p.ocekavany);
+  const auto pozadovani = [this](const QString &vykaz) {
+    QStringList z;
+    QSqlQuery q = hx::data::spust(db(), QStringLiteral("select coalesce(icpZad, '-') from VykazyJizdJizdy where vykazId = "
+                                                       "? order by porPol"),
+                                  {vykaz});
+    while (q.next())
+      z << q.value(0).toString();
+    return z;
+  };
+  EXPECT_EQ(pozadovani(id), ocekavane);
+  // Written with an empty requester, and left so.
+  EXPECT_EQ(pozadovani(zpracovany), QStringList{QString()});
+  EXPECT_EQ(pozadovani(jiny), QStringList{QString()});
 }
 
 TEST_F(DokladyCest, TripDocumentsAreBilledWithTheBatchesWithoutTheAmountsTheirCodeMarksZ) {
