@@ -119,6 +119,8 @@ private:
   /// More earlier notes shown while less than half a screen of them stands above the part in sight.
   void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
+  /// The current note put into the editor when the list's row left it waiting.
+  void doplnEditor();
   TRec_Dekursy PrevezmiEditor() const;
   void VycistiDekurs();
   void NastavCasDo();
@@ -139,6 +141,8 @@ private:
   /// them or its whole text is asked for.
   int m_prvniVlozena = 0;
   bool m_odkryvani = false;
+  /// The editor does not yet hold the current note of the list.
+  bool m_editorCeka = false;
   TRec_Dekursy Akt_Rec_Dekursy;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;

@@ -255,6 +255,7 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   ASSERT_EQ(s->Radky().size(), 60);
   hx::ui::RichViewEditor *v = s->HX_FR_RichViewPredchozi->RichViewEdit;
   zpracuj();
+  snimek(s);
   const QString text = s->HX_FR_RichViewPredchozi->GetContentPlainText();
   EXPECT_TRUE(text.contains("kasel 1.") && text.contains("kasel 60.")) << "every note is in the view's text";
   // A note not yet read into the view is not shown either.
