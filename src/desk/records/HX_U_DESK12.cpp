@@ -524,7 +524,7 @@ int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) 
   return poRtf;
 }
 
-void THX_F_DESK12::vlozPredchozi(int poznamka) {
+void THX_F_DESK12::vlozPredchozi(int poznamka, bool odkryte) {
   if (poznamka < 0 || poznamka >= m_prvniVlozena)
     return;
   QTextDocument *doc = HX_FR_RichViewPredchozi->RichViewEdit->document();
@@ -548,7 +548,7 @@ void THX_F_DESK12::vlozPredchozi(int poznamka) {
   QTextBlock hranice = nadpis.block();
   hranice.setVisible(nadpisViditelny);
   for (QTextBlock b = doc->begin(); b.isValid() && b != hranice; b = b.next())
-    b.setVisible(false);
+    b.setVisible(odkryte);
   c.endEditBlock();
   const int posun = hranice.blockNumber() - m_zacatky.at(m_prvniVlozena);
   for (int i = m_prvniVlozena; i < m_zacatky.size(); ++i)
@@ -559,20 +559,24 @@ void THX_F_DESK12::vlozPredchozi(int poznamka) {
 void THX_F_DESK12::odkryjPredchozi(int poznamka) {
   if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
     return;
-  vlozPredchozi(poznamka);
   hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
   QTextDocument *doc = v->document();
-  const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(poznamka));
-  const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
-  for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
-    b.setVisible(true);
-  m_prvniOdkryta = poznamka;
   // What the user looks at stays where it is: the notes come in above it.
   QScrollBar *posuvnik = v->verticalScrollBar();
   const double vyska = doc->documentLayout()->documentSize().height();
   const int poloha = posuvnik->value();
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  doc->markContentsDirty(od.position(), hranice.position() - od.position());
+  // The notes not yet read come in shown, laid out as they are read; those read before, hidden, are shown now.
+  const int skryte = std::max(poznamka, m_prvniVlozena);
+  vlozPredchozi(poznamka, true);
+  if (skryte < m_prvniOdkryta) {
+    const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(skryte));
+    const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
+    for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
+      b.setVisible(true);
+    doc->markContentsDirty(od.position(), hranice.position() - od.position());
+  }
+  m_prvniOdkryta = poznamka;
   v->prizpusobPosuvniky();
   posuvnik->setValue(poloha + qRound((doc->documentLayout()->documentSize().height() - vyska) * v->meritko()));
 }

@@ -112,8 +112,8 @@ private:
   /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
   /// text, or -1 for a note of plain text.
   int vlozPoznamku(QTextCursor &c, const hx::desk::dekursy::TRadekDekursu &r);
-  /// The earlier notes from `poznamka` on read into the view's text, hidden.
-  void vlozPredchozi(int poznamka);
+  /// The earlier notes from `poznamka` on read into the view's text, hidden unless `odkryte`.
+  void vlozPredchozi(int poznamka, bool odkryte = false);
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
   /// More earlier notes shown while less than half a screen of them stands above the part in sight.
