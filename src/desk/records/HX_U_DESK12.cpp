@@ -84,6 +84,26 @@ TDateTime casZPole(const QString &text) {
 
 QString textCasu(TDateTime d) { return d.toTime().toString(QStringLiteral("hh:mm")); }
 
+/// The day as "dd.MM.yyyy" (`nuly`) or "d.M.yyyy" shows it, put together digit by digit: years of notes are listed
+/// and headed without Qt reading the pattern anew for each of them.
+QString textDne(const QDate &den, bool nuly) {
+  int rok = 0, mesic = 0, d = 0;
+  den.getDate(&rok, &mesic, &d);
+  if (!den.isValid() || rok < 1000 || rok > 9999)
+    return den.toString(nuly ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("d.M.yyyy"));
+  QChar znaky[10];
+  int n = 0;
+  for (const int cast : {d, mesic}) {
+    if (nuly || cast >= 10)
+      znaky[n++] = QChar(u'0' + cast / 10);
+    znaky[n++] = QChar(u'0' + cast % 10);
+    znaky[n++] = QChar(u'.');
+  }
+  for (int delitel = 1000; delitel > 0; delitel /= 10)
+    znaky[n++] = QChar(u'0' + rok / delitel % 10);
+  return QString(znaky, n);
+}
+
 /// Runs its step after every resize of the widget it watches, once the widget has its new size.
 class PoZmeneVelikosti : public QObject {
 public:
@@ -394,7 +414,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
                                          : QStringLiteral("Nepodepsáno"));
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    auto *datum = new QStandardItem(textDne(r.rec.datDekurs.toDate(), true));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
@@ -485,7 +505,7 @@ int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) 
   QTextCharFormat tucne;
   tucne.setFontWeight(QFont::Bold);
   const QTextCharFormat normalni;
-  QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
+  QString nadpis = QStringLiteral("Vyšetření dne: ") + textDne(r.rec.datDekurs.toDate(), false);
   if (!r.rec.icp.isEmpty())
     nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
   QStringList dia;
