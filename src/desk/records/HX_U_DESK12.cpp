@@ -612,7 +612,7 @@ void THX_F_DESK12::doplnPredchozi() {
   while (m_prvniOdkryta > 0 && posuvnik->value() < prah) {
     const int poloha = posuvnik->value(), rozsah = posuvnik->maximum();
     // The notes shown so far tell how tall a note is: as many more as fill what is missing, the half screen above
-    // the part in sight and the view's height itself while the notes shown do not fill it.
+    // what is in sight and the view's height itself while the notes shown do not fill it.
     const double vyska = v->document()->documentLayout()->documentSize().height() * v->meritko();
     const double chybi = std::max(double(prah - poloha), okno + prah - vyska);
     const double naPoznamku = std::max(1.0, vyska / double(m_radky.size() - m_prvniOdkryta));
