@@ -24,6 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <utility>
+#include <vector>
+
 namespace {
 
 qint32 g_pacient = 0;
@@ -123,6 +128,14 @@ void BM_DeskOpenPatientFromSearch(benchmark::State &state) {
 }
 BENCHMARK(BM_DeskOpenPatientFromSearch)->Unit(benchmark::kMillisecond);
 
+// The processor time of the calling thread, in milliseconds: the client's own work apart from the server's and
+// from the machine's other load, which the wall-clock rounds include.
+double casVlakna() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 int zalozka(const THX_F_DESK01 *d, const char *titulek) {
   for (int i = 0; i < d->TB_Karta->count(); ++i)
     if (d->TB_Karta->tabText(i) == QString::fromUtf8(titulek))
@@ -199,21 +212,33 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   p.id = state.range(0) == 1 ? g_pacientRok : g_pacient;
   bool otevren = true;
   qint64 hodnot = 0;
+  std::vector<double> cpuProgramu, cpuHole;
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         9,
                                         [&] {
+                                          const double od = casVlakna();
                                           d->PacientVyhledan(p, true);
                                           d->TB_Karta->setCurrentIndex(nalezy);
                                           d->TB_Karta->setCurrentIndex(doklady);
                                           otevren = otevren && d->PacientOtevren;
+                                          cpuProgramu.push_back(casVlakna() - od);
                                         },
-                                        [&] { hodnot += spustHoleStranky(p.id); },
+                                        [&] {
+                                          const double od = casVlakna();
+                                          hodnot += spustHoleStranky(p.id);
+                                          cpuHole.push_back(casVlakna() - od);
+                                        },
                                         [&] {
                                           d->UzavreniKarty();
                                           d->TB_Karta->setCurrentIndex(dekurs);
                                           hx::session::zpracujUdalosti();
                                         }));
+  // The medians of the client's processor time beside the wall-clock figures.
+  for (auto [v, nazev] : {std::pair{&cpuProgramu, "hx_cpu_ms"}, std::pair{&cpuHole, "bare_cpu_ms"}}) {
+    std::sort(v->begin(), v->end());
+    state.counters[nazev] = v->empty() ? 0.0 : (*v)[v->size() / 2];
+  }
   if (!otevren)
     state.SkipWithError("patient not opened");
   benchmark::DoNotOptimize(hodnot);

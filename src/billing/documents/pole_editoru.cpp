@@ -74,6 +74,7 @@ int TPoleEditoru::pridejPole(QWidget *panel, const QList<TPopisPole> &popisy, co
     auto *l = new QLabel(popisekPole(d, t), panel);
     l->setBuddy(e);
     r.pole.append({l, e});
+    m_popisky.insert(e, l);
   }
   rozmistiPole(panel);
   const int n = int(r.pole.size());
@@ -188,18 +189,17 @@ void TPoleEditoru::nastavUpravitelne(const QSet<QString> &nazvy) {
 
 void TPoleEditoru::ukazPole(const QStringList &nazvy, bool ukazat) {
   QWidget *panel = nullptr;
-  // The labels are looked up among the panels' own label and box pairs: a search of the whole window would walk
-  // every page of the desk at each change of the mode.
+  // The labels are looked up among the panels' own label and box pairs, from the box up through what holds it: a
+  // search of the whole window, or of every pair, would walk every page of the desk at each change of the mode.
   for (const QString &n : nazvy)
     if (QLineEdit *e = pole(n))
-      for (const RozmisteniPanelu &r : std::as_const(m_rozmisteni))
-        for (const auto &[l, w] : r.pole)
-          if (QWidget *b = l->buddy(); b && (b == e || b->isAncestorOf(e))) {
-            if (b->isVisibleTo(b->parentWidget()) != ukazat)
-              panel = b->parentWidget();
-            l->setVisible(ukazat);
-            b->setVisible(ukazat);
-          }
+      for (QWidget *b = e; b && b != m_okno; b = b->parentWidget())
+        if (QLabel *l = m_popisky.value(b); l && l->buddy() == b) {
+          if (b->isVisibleTo(b->parentWidget()) != ukazat)
+            panel = b->parentWidget();
+          l->setVisible(ukazat);
+          b->setVisible(ukazat);
+        }
   // The boxes that follow close up, or move aside again, only when this changes which ones show.
   if (panel)
     rozmistiPole(panel);

@@ -84,6 +84,8 @@ private:
     QLayout *tlacitka = nullptr;
   };
   QHash<const QWidget *, RozmisteniPanelu> m_rozmisteni;
+  /// The label of each box or box group of the panels, by the box.
+  QHash<const QWidget *, QLabel *> m_popisky;
   QHash<QString, QLineEdit *> m_pole;
   QHash<QString, TVkComboBox *> m_vybery;
   QHash<QString, QCheckBox *> m_zaskrtnuti;

@@ -47,6 +47,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace hx::desk;
 using hx::desk::zaznamy::TChybaZaznamu;
@@ -81,6 +83,40 @@ TDateTime casZPole(const QString &text) {
 }
 
 QString textCasu(TDateTime d) { return d.toTime().toString(QStringLiteral("hh:mm")); }
+
+/// The day as "dd.MM.yyyy" (`nuly`) or "d.M.yyyy" shows it, put together digit by digit: years of notes are listed
+/// and headed without Qt reading the pattern anew for each of them.
+QString textDne(const QDate &den, bool nuly) {
+  int rok = 0, mesic = 0, d = 0;
+  den.getDate(&rok, &mesic, &d);
+  if (!den.isValid() || rok < 1000 || rok > 9999)
+    return den.toString(nuly ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("d.M.yyyy"));
+  QChar znaky[10];
+  int n = 0;
+  for (const int cast : {d, mesic}) {
+    if (nuly || cast >= 10)
+      znaky[n++] = QChar(u'0' + cast / 10);
+    znaky[n++] = QChar(u'0' + cast % 10);
+    znaky[n++] = QChar(u'.');
+  }
+  for (int delitel = 1000; delitel > 0; delitel /= 10)
+    znaky[n++] = QChar(u'0' + rok / delitel % 10);
+  return QString(znaky, n);
+}
+
+/// Runs its step after every resize of the widget it watches, once the widget has its new size.
+class PoZmeneVelikosti : public QObject {
+public:
+  PoZmeneVelikosti(QObject *rodic, std::function<void()> krok) : QObject(rodic), m_krok(std::move(krok)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Resize)
+      m_krok();
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void()> m_krok;
+};
 
 void nastavCasPriOdchodu(TVkMaskEdit *e) {
   QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
@@ -306,6 +342,12 @@ void THX_F_DESK12::nactiNastaveni() {
   QScrollBar *posuvnik = HX_FR_RichViewPredchozi->RichViewEdit->verticalScrollBar();
   connect(posuvnik, &QScrollBar::valueChanged, this, [this] { doplnPredchozi(); });
   connect(posuvnik, &QScrollBar::rangeChanged, this, [this] { doplnPredchozi(); });
+  // A view grown taller than its notes changes no scroll range: its resize asks for the notes that now fit.
+  QWidget *plocha = HX_FR_RichViewPredchozi->RichViewEdit->viewport();
+  plocha->installEventFilter(new PoZmeneVelikosti(plocha, [this] {
+    HX_FR_RichViewPredchozi->RichViewEdit->prizpusobPosuvniky();
+    doplnPredchozi();
+  }));
   connect(posuvnik, &QScrollBar::actionTriggered, this, [this, posuvnik](int akce) {
     if (akce != QAbstractSlider::SliderToMinimum)
       return;
@@ -315,6 +357,7 @@ void THX_F_DESK12::nactiNastaveni() {
   });
   // Selecting, copying or saving the whole view takes every note, also those not yet read in.
   HX_FR_RichViewPredchozi->RichViewEdit->predCelymTextem = [this] { vlozPredchozi(0); };
+  HX_FR_RichView->RichViewEdit->predCelymTextem = [this] { doplnEditor(); };
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
 }
@@ -371,7 +414,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
                                          : QStringLiteral("Nepodepsáno"));
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(r.rec.datDekurs.toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    auto *datum = new QStandardItem(textDne(r.rec.datDekurs.toDate(), true));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
@@ -394,7 +437,9 @@ void THX_F_DESK12::zobrazRadek(int radek) {
       radek >= m_radky.size())
     return;
   Akt_Rec_Dekursy = m_radky.at(radek).rec;
-  NaplnEditor(Akt_Rec_Dekursy);
+  // The editor's panel stands hidden outside an edit: the note goes into it when it is shown or its text is asked
+  // for, not at every row the list passes.
+  m_editorCeka = true;
   // Scroll the view to the note's heading.
   QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
   odkryjPredchozi(radek);
@@ -417,10 +462,9 @@ void THX_F_DESK12::sestavPredchozi() {
   v->clear();
   const int pocet = int(m_radky.size());
   m_zacatky = QList<int>(pocet, -1);
-  // Only the newest notes are read and laid out now; the earlier ones are read as the view nears them, or when the
-  // whole text is asked for.
-  constexpr int kOdkryteNaZacatku = 12;
-  m_prvniOdkryta = std::max(0, pocet - kOdkryteNaZacatku);
+  // Only the newest note is read and laid out now; the earlier ones as the view's height asks for them once the
+  // note is shown, as the view nears them, or when the whole text is asked for.
+  m_prvniOdkryta = std::max(0, pocet - 1);
   // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in: that
   // note is read now, wherever it stands.
   int posledniRtf = pocet - 1;
@@ -461,7 +505,7 @@ int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) 
   QTextCharFormat tucne;
   tucne.setFontWeight(QFont::Bold);
   const QTextCharFormat normalni;
-  QString nadpis = QStringLiteral("Vyšetření dne: ") + r.rec.datDekurs.toDate().toString(QStringLiteral("d.M.yyyy"));
+  QString nadpis = QStringLiteral("Vyšetření dne: ") + textDne(r.rec.datDekurs.toDate(), false);
   if (!r.rec.icp.isEmpty())
     nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
   QStringList dia;
@@ -500,7 +544,7 @@ int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) 
   return poRtf;
 }
 
-void THX_F_DESK12::vlozPredchozi(int poznamka) {
+void THX_F_DESK12::vlozPredchozi(int poznamka, bool odkryte) {
   if (poznamka < 0 || poznamka >= m_prvniVlozena)
     return;
   QTextDocument *doc = HX_FR_RichViewPredchozi->RichViewEdit->document();
@@ -524,7 +568,7 @@ void THX_F_DESK12::vlozPredchozi(int poznamka) {
   QTextBlock hranice = nadpis.block();
   hranice.setVisible(nadpisViditelny);
   for (QTextBlock b = doc->begin(); b.isValid() && b != hranice; b = b.next())
-    b.setVisible(false);
+    b.setVisible(odkryte);
   c.endEditBlock();
   const int posun = hranice.blockNumber() - m_zacatky.at(m_prvniVlozena);
   for (int i = m_prvniVlozena; i < m_zacatky.size(); ++i)
@@ -535,20 +579,25 @@ void THX_F_DESK12::vlozPredchozi(int poznamka) {
 void THX_F_DESK12::odkryjPredchozi(int poznamka) {
   if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
     return;
-  vlozPredchozi(poznamka);
   hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
   QTextDocument *doc = v->document();
-  const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(poznamka));
-  const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
-  for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
-    b.setVisible(true);
-  m_prvniOdkryta = poznamka;
   // What the user looks at stays where it is: the notes come in above it.
   QScrollBar *posuvnik = v->verticalScrollBar();
   const double vyska = doc->documentLayout()->documentSize().height();
   const int poloha = posuvnik->value();
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  doc->markContentsDirty(od.position(), hranice.position() - od.position());
+  // The notes not yet read come in shown, laid out as they are read; those read before, hidden, are shown now.
+  const int skryte = std::max(poznamka, m_prvniVlozena);
+  vlozPredchozi(poznamka, true);
+  if (skryte < m_prvniOdkryta) {
+    const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(skryte));
+    const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
+    for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
+      b.setVisible(true);
+    doc->markContentsDirty(od.position(), hranice.position() - od.position());
+  }
+  m_prvniOdkryta = poznamka;
+  v->prizpusobPosuvniky();
   posuvnik->setValue(poloha + qRound((doc->documentLayout()->documentSize().height() - vyska) * v->meritko()));
 }
 
@@ -557,20 +606,31 @@ void THX_F_DESK12::doplnPredchozi() {
   if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
     return;
   // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
-  const int prah = v->viewport()->height() / 2;
-  constexpr int kDavka = 12;
-  for (int poloha = v->verticalScrollBar()->value(); m_prvniOdkryta > 0 && poloha < prah;) {
-    odkryjPredchozi(std::max(0, m_prvniOdkryta - kDavka));
+  const QScrollBar *posuvnik = v->verticalScrollBar();
+  const int okno = v->viewport()->height();
+  const int prah = okno / 2;
+  while (m_prvniOdkryta > 0 && posuvnik->value() < prah) {
+    const int poloha = posuvnik->value(), rozsah = posuvnik->maximum();
+    // The notes shown so far tell how tall a note is: as many more as fill what is missing, the half screen above
+    // what is in sight and the view's height itself while the notes shown do not fill it.
+    const double vyska = v->document()->documentLayout()->documentSize().height() * v->meritko();
+    const double chybi = std::max(double(prah - poloha), okno + prah - vyska);
+    const double naPoznamku = std::max(1.0, vyska / double(m_radky.size() - m_prvniOdkryta));
+    odkryjPredchozi(std::max(0, m_prvniOdkryta - std::max(1, int(std::ceil(chybi / naPoznamku)))));
     // Scroll ranges not yet fitted to the text (a view still being laid out) bring nothing in sight: the next
-    // scroll asks again.
-    const int nova = v->verticalScrollBar()->value();
-    if (nova <= poloha)
+    // scroll or resize asks again.
+    if (posuvnik->value() <= poloha && posuvnik->maximum() <= rozsah)
       break;
-    poloha = nova;
   }
 }
 
+void THX_F_DESK12::doplnEditor() {
+  if (m_editorCeka)
+    NaplnEditor(Akt_Rec_Dekursy);
+}
+
 void THX_F_DESK12::NaplnEditor(const TRec_Dekursy &rec) {
+  m_editorCeka = false;
   E_ICP->setText(rec.icp);
   E_DatDekurs->setDatum(rec.datDekurs.datePart());
   E_CasDekurs->setText(textCasu(rec.datDekurs));
@@ -634,6 +694,8 @@ void THX_F_DESK12::NastavRezimPrvku() {
   E_CasDekurs->setEnabled(uprava);
   E_CasDekursDo->setEnabled(uprava);
   HX_FR_RichView->RichViewEdit->setReadOnly(!uprava);
+  if (uprava)
+    doplnEditor();
   P_MainBottom->setVisible(uprava);
   if (uprava) {
     // The editor takes its share of the main panel, never less than a paragraph of a note under its header
@@ -662,6 +724,8 @@ void THX_F_DESK12::NovyDekurs() {
   if (!PacientOtevren() || m_uprava || !HX_F_DM)
     return;
   zahajNovy();
+  // The new note's own text goes in below, not the one the list left waiting.
+  m_editorCeka = false;
   zacniUpravu();
   TRec_Dekursy r;
   r.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
@@ -717,6 +781,7 @@ void THX_F_DESK12::OpravaDekursu() {
     return;
   }
   Akt_Rec_Dekursy = zamceny;
+  m_editorCeka = false;
   zacniUpravu();
   NaplnEditor(Akt_Rec_Dekursy);
   HX_FR_RichView->RichViewEdit->setFocus();

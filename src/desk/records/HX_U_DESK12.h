@@ -112,13 +112,15 @@ private:
   /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
   /// text, or -1 for a note of plain text.
   int vlozPoznamku(QTextCursor &c, const hx::desk::dekursy::TRadekDekursu &r);
-  /// The earlier notes from `poznamka` on read into the view's text, hidden.
-  void vlozPredchozi(int poznamka);
+  /// The earlier notes from `poznamka` on read into the view's text, hidden unless `odkryte`.
+  void vlozPredchozi(int poznamka, bool odkryte = false);
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
   /// More earlier notes shown while less than half a screen of them stands above the part in sight.
   void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
+  /// The current note put into the editor when the list's row left it waiting.
+  void doplnEditor();
   TRec_Dekursy PrevezmiEditor() const;
   void VycistiDekurs();
   void NastavCasDo();
@@ -139,6 +141,8 @@ private:
   /// them or its whole text is asked for.
   int m_prvniVlozena = 0;
   bool m_odkryvani = false;
+  /// The editor does not yet hold the current note of the list.
+  bool m_editorCeka = false;
   TRec_Dekursy Akt_Rec_Dekursy;
   bool ProcesNacteniDekursu = false;
   double Dekurs_HeightProc = 40;

@@ -44,9 +44,54 @@ public:
   }
 };
 
+/// The grid's column header. A caption's size depends on its text, its font, the sort mark and the style alone: it
+/// is measured once for them, not shaped again each time the columns are fitted to their contents.
+class TZahlaviMrizky : public QHeaderView {
+public:
+  using QHeaderView::QHeaderView;
+
+protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    const QAbstractItemModel *m = model();
+    // A size of the model's own or a picture is taken as Qt takes it.
+    if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+        m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+      return QHeaderView::sectionSizeFromContents(logicalIndex);
+    ensurePolished();
+    const QVariant pismo = m->headerData(logicalIndex, orientation(), Qt::FontRole);
+    const QFont f = pismo.isValid() && pismo.canConvert<QFont>() ? qvariant_cast<QFont>(pismo) : font();
+    const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    // A null caption takes no margin where an empty one does.
+    const QString klic = QString::number(quintptr(style())) + QLatin1Char(isSortIndicatorShown() ? 'S' : 's') +
+                         QLatin1Char(text.isNull() ? 'N' : 'n') + f.key() + QChar(0) + text;
+    if (const auto it = m_velikosti.constFind(klic); it != m_velikosti.constEnd())
+      return *it;
+    constexpr qsizetype kNejviceTitulku = 10000;
+    if (m_velikosti.size() > kNejviceTitulku)
+      m_velikosti.clear();
+    return *m_velikosti.insert(klic, QHeaderView::sectionSizeFromContents(logicalIndex));
+  }
+  bool event(QEvent *e) override {
+    // Another style or font measures anew; the key names them, the sizes of the old ones would only stay unused.
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)
+      m_velikosti.clear();
+    return QHeaderView::event(e);
+  }
+
+private:
+  mutable QHash<QString, QSize> m_velikosti;
+};
+
 } // namespace
 
 TVkDBGrid::TVkDBGrid(QWidget *parent) : VkOvladani(parent) {
+  {
+    // The table's own header is clickable; this one is, too.
+    auto *zahlavi = new TZahlaviMrizky(Qt::Horizontal, this);
+    zahlavi->setObjectName(horizontalHeader()->objectName());
+    zahlavi->setSectionsClickable(horizontalHeader()->sectionsClickable());
+    setHorizontalHeader(zahlavi);
+  }
   setItemDelegate(new TDelegatMrizky(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -350,6 +350,11 @@ void RichViewEditor::resizeEvent(QResizeEvent *e) {
   upravPosuvniky();
 }
 
+void RichViewEditor::prizpusobPosuvniky() {
+  m_velikostDokumentu = document()->documentLayout()->documentSize();
+  upravPosuvniky();
+}
+
 void RichViewEditor::zmenaVelikostiDokumentu(const QSizeF &velikost) {
   m_velikostDokumentu = velikost;
   upravPosuvniky();

@@ -36,6 +36,9 @@ public:
   double meritko() const { return m_zoom / 100.0; }
   /// Page width, margins and layout device again after the document was cleared.
   void nastavStranku();
+  /// The scroll ranges fitted to the document's laid-out size now: Qt reports the size of a small change only
+  /// after the event loop has run.
+  void prizpusobPosuvniky();
 
   /// The document point shown at a viewport point, and back.
   QPointF doDokumentu(const QPointF &bodViewportu) const;

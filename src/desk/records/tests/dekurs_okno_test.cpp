@@ -255,6 +255,7 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   ASSERT_EQ(s->Radky().size(), 60);
   hx::ui::RichViewEditor *v = s->HX_FR_RichViewPredchozi->RichViewEdit;
   zpracuj();
+  snimek(s);
   const QString text = s->HX_FR_RichViewPredchozi->GetContentPlainText();
   EXPECT_TRUE(text.contains("kasel 1.") && text.contains("kasel 60.")) << "every note is in the view's text";
   // A note not yet read into the view is not shown either.
@@ -290,6 +291,12 @@ TEST_F(DekursOkno, TheEarlierNotesOfYearsComeIntoTheViewAsItIsScrolledToThem) {
   s->G_Dekursy->setCurrentIndex(s->G_Dekursy->model()->index(0, 2));
   zpracuj();
   EXPECT_TRUE(viditelna(1));
+  // Days and months under ten keep their zero in the list and show without it in the headings.
+  const QAbstractItemModel *seznam = s->G_Dekursy->model();
+  EXPECT_EQ(seznam->index(1, 2).data().toString(), "03.02.2016");
+  EXPECT_EQ(seznam->index(19, 2).data().toString(), "30.10.2016");
+  EXPECT_FALSE(v->document()->find(QStringLiteral("Vyšetření dne: 3.2.2016 IČL/IČP: 11223344")).isNull());
+  EXPECT_FALSE(v->document()->find(QStringLiteral("Vyšetření dne: 30.10.2016 IČL/IČP: 11223344")).isNull());
   const QRect nadpis = v->cursorRect(QTextCursor(v->document()->findBlockByNumber(0)));
   EXPECT_TRUE(v->viewport()->rect().intersects(nadpis)) << "the first note's heading is in sight";
 

@@ -38,6 +38,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -739,6 +740,42 @@ TEST(VkDBGrid, DaysShowInTheCzechShortFormWhateverTheLocale) {
   }
   QLocale::setDefault(puvodni);
   EXPECT_EQ(texty, (QStringList{"5.3.2024", "5.3.2024 8:30:00", "1.12.2025", "05/03/2024"})) << "a text stays as it is";
+}
+
+// The captions' sizes the grid keeps are those Qt measures, through every change of a caption, of the font and of
+// the sort mark; a picture or a size of the model's own is Qt's as it stands.
+TEST(VkDBGrid, ColumnCaptionsMeasureAsQtMeasuresThemThroughEveryChange) {
+  QStandardItemModel model(3, 6);
+  model.setHorizontalHeaderLabels({QStringLiteral("Nepl."), QStringLiteral("Dok. výk."), QStringLiteral(""),
+                                   QStringLiteral("Široký titulek sloupce"), QStringLiteral("Obr."), QStringLiteral("Vel.")});
+  model.setHeaderData(4, Qt::Horizontal, QIcon(QPixmap(16, 16)), Qt::DecorationRole);
+  model.setHeaderData(5, Qt::Horizontal, QSize(77, 23), Qt::SizeHintRole);
+  QTableView qt;
+  TVkDBGrid grid;
+  for (QTableView *v : std::initializer_list<QTableView *>{&qt, &grid})
+    v->setModel(&model);
+  const auto stejne = [&](const char *kdy) {
+    for (int s = 0; s < model.columnCount(); ++s)
+      EXPECT_EQ(grid.horizontalHeader()->sectionSizeHint(s), qt.horizontalHeader()->sectionSizeHint(s))
+          << kdy << ", column " << s;
+  };
+  stejne("at first");
+  stejne("measured again");
+  model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Doklad výkonu delší"));
+  QFont vetsiTitulek = qt.font();
+  vetsiTitulek.setPointSize(vetsiTitulek.pointSize() > 0 ? vetsiTitulek.pointSize() * 2 : 20);
+  model.setHeaderData(0, Qt::Horizontal, vetsiTitulek, Qt::FontRole);
+  stejne("a caption and a caption's font changed");
+  for (QTableView *v : std::initializer_list<QTableView *>{&qt, &grid})
+    v->horizontalHeader()->setSortIndicatorShown(true);
+  stejne("with the sort mark");
+  for (QTableView *v : std::initializer_list<QTableView *>{&qt, &grid}) {
+    QFont vetsi = v->horizontalHeader()->font();
+    vetsi.setPointSize(vetsi.pointSize() > 0 ? vetsi.pointSize() * 2 : 20);
+    v->horizontalHeader()->setFont(vetsi);
+  }
+  stejne("in a larger font");
+  EXPECT_TRUE(grid.horizontalHeader()->sectionsClickable()) << "as the table's own header";
 }
 
 TEST(VkDBGrid, ColumnsFittedByTheirTextsAreAsWideAsQtsPassOverEveryCell) {
