@@ -22,6 +22,7 @@
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
+#include "ui/katalog/odlozeny_zapis.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "ui/infra/VkNastaveni.h"
@@ -53,6 +54,49 @@
 THX_F *HX_F = nullptr;
 
 namespace {
+
+// Runs a piece of the start's work once the window the user waits for has been painted: the first
+// paint of the modal window standing when the message loop turns, or at once when none stands. A
+// window closed or gone before its first paint lets the work run then.
+class TPoVykresleni : public QObject {
+public:
+  static void naplanuj(QObject *vlastnik, std::function<void()> prace) {
+    QTimer::singleShot(0, vlastnik, [vlastnik, prace = std::move(prace)]() mutable {
+      QWidget *okno = QApplication::activeModalWidget();
+      if (!okno || !okno->isVisible()) {
+        prace();
+        return;
+      }
+      new TPoVykresleni(vlastnik, okno, std::move(prace));
+    });
+  }
+
+  bool eventFilter(QObject *o, QEvent *e) override {
+    // Posted behind the paint, so that the painted window reaches the screen first.
+    if (e->type() == QEvent::Paint || e->type() == QEvent::Hide)
+      spust();
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  TPoVykresleni(QObject *vlastnik, QWidget *okno, std::function<void()> prace)
+      : QObject(vlastnik), m_okno(okno), m_prace(std::move(prace)) {
+    okno->installEventFilter(this);
+    connect(okno, &QObject::destroyed, this, &TPoVykresleni::spust);
+  }
+
+  void spust() {
+    if (!m_prace)
+      return;
+    if (m_okno)
+      m_okno->removeEventFilter(this);
+    QTimer::singleShot(0, parent(), std::exchange(m_prace, {}));
+    deleteLater();
+  }
+
+  QPointer<QWidget> m_okno;
+  std::function<void()> m_prace;
+};
 
 /// The SMS state panel; its label shows texts such as "Čeká se 10 minut".
 constexpr int kSirkaPaneluSms = 170;
@@ -518,23 +562,30 @@ void THX_F::NastavMenuPrihlasen() {
 
 void THX_F::TimerZacatekTimer() {
   TimerZacatek->stop();
-  // Menus not built yet are built in the first turn of whatever the start shows next, the login dialog
-  // while the user types, or else once the start is over.
-  if (!m_vybaveni)
-    QTimer::singleShot(0, this, [this] { zajistiVybaveni(); });
+  // The modules' windows, the menus not built yet and the clean-up come once whatever the start shows
+  // next stands painted, the login dialog while the user types, or else once the start is over.
+  TPoVykresleni::naplanuj(this, [this] {
+    hx::session::zapisOdlozenaOkna();
+    if (!m_vybaveni)
+      zajistiVybaveni();
+    // Working folders of an archive or a restore that was killed hold the patients' data; no archive
+    // or restore starts before the user has signed in.
+    hx::session::UklidPracovnichAdresaru();
+  });
   const TStartupState &start = StartupState();
   hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
   KontrolaDokumentace();
-  // Working folders of an archive or a restore that was killed hold the patients' data.
-  hx::session::UklidPracovnichAdresaru();
   bool nastaveni = NactiAktNastaveni();
   if (HX_F_DM->DataSource.isEmpty() && !qEnvironmentVariableIsEmpty("HX_DEFAULT_PGHOST"))
     nastaveni = PouzijVychoziDatabazi() || nastaveni;
   if (s.NactiAktImplementace)
     s.NactiAktImplementace();
   // The project of the older report engine matters only where that engine is built.
-  const hx::session::TOknoKatalogu *rep01 = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
-  if (!start.RezimAktualizace && !HX_F_DM->NactiSouborSestav() && rep01 && rep01->jeZapsano())
+  const auto maStarsiSestavy = [] {
+    const hx::session::TOknoKatalogu *rep01 = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
+    return rep01 && rep01->jeZapsano();
+  };
+  if (!start.RezimAktualizace && !HX_F_DM->NactiSouborSestav() && maStarsiSestavy())
     Zprava(QMessageBox::Critical, QStringLiteral("Chyba během startu aplikace"),
            QStringLiteral("Během startu aplikace došlo k chybě. \n\nSoubor sestav \"") + HX_F_DM->SouborSestav +
                QStringLiteral("\" nebyl nalezen.\n\nKontaktujte technickou podporu."));

@@ -22,6 +22,7 @@
 #include "ui/infra/okna_infra.h"
 #include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
+#include "ui/katalog/odlozeny_zapis.h"
 
 #include <QtCore/QLocale>
 
@@ -85,8 +86,11 @@ int main(int argc, char **argv) {
       QApplication::restoreOverrideCursor();
   };
 
-  // Every module enters its windows in the catalogue before any window opens.
-  hx::shell::RegistrujOknaModulu();
+  // Every module enters its windows in the catalogue before the catalogue is first asked, which the start
+  // leaves until the login dialog stands (or the login goes on without it); the main window's own steps
+  // are there from the start.
+  hx::shell::NastavSluzbyShellu();
+  hx::session::odlozZapisOken(&hx::shell::RegistrujOknaModulu);
   hx::shell::SluzbyShellu().NactiTiskoveSablony = &hx::tisk::ObnovKatalogSablon;
   hx::tisk::NastavLadeni(state.Ladeni);
 

@@ -66,7 +66,10 @@ void RegistrujOkna() {
   k.zapis(Zapis_HX_F_Aktualizace());
   k.zapis(Zapis_HX_F_StazeniAktualizace());
   k.zapis(Zapis_HX_F_KopieAktualizace());
+  NastavSluzbyShellu();
+}
 
+void NastavSluzbyShellu() {
   TSluzbyShellu &s = SluzbyShellu();
   s.NactiAktImplementace = [] { NactiAktImplementace(); };
   s.AktualizujDatoveRozhrani = [] {

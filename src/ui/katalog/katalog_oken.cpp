@@ -1,5 +1,6 @@
 // The register of open windows and the catalogue of the module windows with its fixed table.
 #include "ui/katalog/katalog_oken.h"
+#include "ui/katalog/odlozeny_zapis.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QApplication>
@@ -7,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <array>
 #include <string>
@@ -391,9 +393,37 @@ void RegistrOken::odeber(const QString &nazev) {
     }
 }
 
+namespace {
+
+std::function<void()> &odlozenyZapis() {
+  static std::function<void()> zapis;
+  return zapis;
+}
+
+// Asked at every look-up of the catalogue, from any thread; the entry itself is the window thread's.
+std::atomic<bool> g_zapisCeka{false};
+
+} // namespace
+
 KatalogOken &KatalogOken::instance() {
   static KatalogOken k;
+  if (g_zapisCeka.load(std::memory_order_acquire)) [[unlikely]]
+    zapisOdlozenaOkna();
   return k;
+}
+
+void odlozZapisOken(std::function<void()> zapis) {
+  odlozenyZapis() = std::move(zapis);
+  g_zapisCeka.store(bool(odlozenyZapis()), std::memory_order_release);
+}
+
+void zapisOdlozenaOkna() {
+  if (!g_zapisCeka.load(std::memory_order_acquire))
+    return;
+  // Taken out first: the entry itself asks for the catalogue.
+  g_zapisCeka.store(false, std::memory_order_release);
+  if (const std::function<void()> zapis = std::exchange(odlozenyZapis(), {}))
+    zapis();
 }
 
 KatalogOken::KatalogOken() {
@@ -538,6 +568,7 @@ QString TitulekOkna(const QString &nazev) {
 
 TVstupyOken &vstupyOken() {
   static TVstupyOken v;
+  zapisOdlozenaOkna();
   return v;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/log_startu.h"
+#include "ui/katalog/odlozeny_zapis.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
@@ -124,6 +125,8 @@ void THX_F_Prihlaseni::stiskOk() {
 }
 
 bool THX_F_Prihlaseni::PrihlasUzivatele(const QString &userName, const QString &password, bool zDialogu) {
+  // The session's start opens the modules' windows and calls their entries.
+  hx::session::zapisOdlozenaOkna();
   const hx::session::TVysledekPrihlaseni v = hx::session::PrihlasUzivatele(*HX_F_DM, userName, password);
   BezZaznamuUzivatele = v.bezZaznamuUzivatele;
   DuvodOdmitnuti = v.duvod;

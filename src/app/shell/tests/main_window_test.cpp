@@ -9,6 +9,7 @@
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/nastaveni_tisku.h"
 #include "ui/katalog/katalog_oken.h"
+#include "ui/katalog/odlozeny_zapis.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -231,7 +232,8 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
 }
 
 // The program's own start builds the menus behind the login dialog; they take the signed-out state, and
-// whatever asks for a menu item or a lent button before has them built first.
+// whatever asks for a menu item or a lent button before has them built first. The modules enter their
+// windows once the dialog stands painted: the user sees it first, and they are there before anything is typed.
 TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   {
     THX_F pozdeji(nullptr, THX_F::Vybaveni::sPrihlasenim);
@@ -245,6 +247,18 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   oknoSVybavenimPozdeji();
   zalozSpravce();
   nastavSpojeni(0);
+  QStringList poradi;
+  hx::session::odlozZapisOken([&] { poradi << QStringLiteral("okna modulů"); });
+  struct Vykresleni : QObject {
+    QStringList *poradi = nullptr;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Paint && !poradi->contains(QStringLiteral("vykresleno")))
+        *poradi << QStringLiteral("vykresleno");
+      return false;
+    }
+  } vykresleni;
+  vykresleni.poradi = &poradi;
+  prihlaseni->installEventFilter(&vykresleni);
   // The dialog is left once the menus stand behind it, or after two seconds without them.
   bool postaveny = false;
   QElapsedTimer zobrazen;
@@ -265,6 +279,9 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   hlidac.start();
   okno->show();
   ASSERT_TRUE(pockej([&] { return zobrazen.isValid() && !okno->TimerZacatek->isActive() && !prihlaseni->isVisible(); }, 5000));
+  prihlaseni->removeEventFilter(&vykresleni);
+  hx::session::zapisOdlozenaOkna();
+  EXPECT_EQ(poradi, QStringList({"vykresleno", "okna modulů"}));
   EXPECT_TRUE(postaveny);
   EXPECT_FALSE(okno->UzivatelPrihlasen);
   EXPECT_TRUE(okno->MI_Sestavy->menuAction()->isVisible());

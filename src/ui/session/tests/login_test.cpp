@@ -14,6 +14,7 @@
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/tests/ui_fixture.h"
+#include "ui/katalog/odlozeny_zapis.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QFile>
@@ -268,7 +269,11 @@ TEST_F(Login, StoredCredentialsSignInWithoutTheDialog) {
   dm.LoginType = 1;
   dm.Rec_Akt_Uzivatel.UserName = s_jinde;
   dm.Rec_Akt_Uzivatel.Password = "Heslo.1";
+  // The modules' windows the start put off are entered before the session starts.
+  bool zapsano = false;
+  hx::session::odlozZapisOken([&] { zapsano = true; });
   ASSERT_TRUE(login.Prihlaseni());
+  EXPECT_TRUE(zapsano);
   EXPECT_EQ(dm.Rec_Akt_Uzivatel.UserName, s_jinde);
   EXPECT_TRUE(dm.Rec_Akt_Uzivatel.Password.isEmpty());
   EXPECT_TRUE(login.PosledniUzivatele().isEmpty()) << "only the dialog remembers names";
