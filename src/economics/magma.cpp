@@ -199,9 +199,10 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
         hodnoty);
     hx::data::BunkyVysledku b(q);
     // A month's invoices have about one batch each: the table is sized once.
-    m_davky.reserve(b.pocet());
+    m_index.reserve(b.pocet());
+    m_faktury.reserve(std::size_t(b.pocet()));
     while (b.dalsi()) {
-      Davky &d = m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}];
+      Faktura &d = m_faktury[std::size_t(faktura(b.cti<qint16>(0), b.cti<qint64>(1)))];
       ++d.pocet;
       const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
       d.celkem += body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
@@ -235,24 +236,75 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
            shoda + QStringLiteral(" order by 1, 2") + skupina;
   };
   const QVariantList obeHodnoty = hodnoty + hodnoty;
+  // The rows come by invoice, so each invoice's parts lie together in the flat list; the invoice is looked up
+  // only when it changes.
+  const auto poFakturach = [this](hx::data::BunkyVysledku &b, auto &&pridej) {
+    qint16 rok = 0;
+    qint64 cisFak = 0;
+    qsizetype i = -1;
+    while (b.dalsi()) {
+      const qint16 r = b.cti<qint16>(0);
+      const qint64 c = b.cti<qint64>(1);
+      if (i < 0 || r != rok || c != cisFak) {
+        rok = r;
+        cisFak = c;
+        i = faktura(r, c);
+      }
+      pridej(m_faktury[std::size_t(i)]);
+    }
+  };
   {
     QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred")}), obeHodnoty);
     hx::data::BunkyVysledku b(q);
-    while (b.dalsi())
-      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].strediska << castRadku(b, 2);
+    m_strediska.reserve(std::size_t(b.pocet()));
+    poFakturach(b, [&](Faktura &f) {
+      if (f.strediskaPocet == 0)
+        f.strediskaOd = qsizetype(m_strediska.size());
+      m_strediska.push_back(castRadku(b, 2));
+      ++f.strediskaPocet;
+    });
   }
   QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred"), QStringLiteral("psymbol")}), obeHodnoty);
   // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
   hx::data::BunkyVysledku b(q);
-  while (b.dalsi())
-    if (!b.jeNull(2))
-      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].symboly[b.text(2)] << castRadku(b, 3);
+  m_symboly.reserve(std::size_t(b.pocet()));
+  poFakturach(b, [&](Faktura &f) {
+    if (b.jeNull(2))
+      return;
+    if (f.symbolyPocet == 0)
+      f.symbolyOd = qsizetype(m_symboly.size());
+    m_symboly.push_back({b.text(2), castRadku(b, 3)});
+    ++f.symbolyPocet;
+  });
 }
 
-const TDavkyFaktur::Davky &TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
-  static const Davky zadne;
-  const auto i = m_davky.constFind({rok, cisFak});
-  return i == m_davky.cend() ? zadne : *i;
+qsizetype TDavkyFaktur::faktura(qint16 rok, qint64 cisFak) {
+  auto i = m_index.find({rok, cisFak});
+  if (i == m_index.end()) {
+    i = m_index.insert({rok, cisFak}, qsizetype(m_faktury.size()));
+    m_faktury.emplace_back();
+  }
+  return *i;
+}
+
+TDavkyFaktur::Souhrn TDavkyFaktur::souhrn(qint16 rok, qint64 cisFak) const {
+  const auto i = m_index.constFind({rok, cisFak});
+  if (i == m_index.cend())
+    return {};
+  const Faktura &f = m_faktury[std::size_t(*i)];
+  return {f.pocet, f.celkem, std::span(m_strediska).subspan(std::size_t(f.strediskaOd), std::size_t(f.strediskaPocet)),
+          std::span(m_symboly).subspan(std::size_t(f.symbolyOd), std::size_t(f.symbolyPocet))};
+}
+
+TDavkyFaktur::Davky TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
+  const Souhrn s = souhrn(rok, cisFak);
+  Davky d;
+  d.pocet = s.pocet;
+  d.celkem = s.celkem;
+  d.strediska = QList<TCastRozuctovani>(s.strediska.begin(), s.strediska.end());
+  for (const Symbol &y : s.symboly)
+    d.symboly[y.stred] << y.cast;
+  return d;
 }
 
 bool TDavkyFaktur::strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const {
@@ -283,7 +335,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma
 
 QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMagma &f, bool zumVPlneVysi,
                                      const TNastaveniMagma &n) {
-  const TDavkyFaktur::Davky &d = davky.davky(f.rok, f.cisFak);
+  const TDavkyFaktur::Souhrn d = davky.souhrn(f.rok, f.cisFak);
   QList<TCastRozuctovani> strediska;
   bool podleBodu = false;
   if (d.pocet == 0) {
@@ -294,7 +346,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
       strediska << c;
     }
   } else {
-    strediska = d.strediska;
+    strediska = QList<TCastRozuctovani>(d.strediska.begin(), d.strediska.end());
     podleBodu = f.celkem == d.celkem || zumVPlneVysi;
     const Currency castka = podleBodu ? f.celkem - soucet(strediska, &TCastRozuctovani::pma) -
                                             soucet(strediska, &TCastRozuctovani::zum)
@@ -341,7 +393,10 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
       polozky << p;
     } else if (d.pocet > 0 && s->maPsymboly) {
       // The symbols are chosen by the centre's code as the batches carry it, not by its export code.
-      QList<TCastRozuctovani> symboly = d.symboly.value(c.kod);
+      QList<TCastRozuctovani> symboly;
+      for (const TDavkyFaktur::Symbol &y : d.symboly)
+        if (y.stred == c.kod)
+          symboly << y.cast;
       RozdelCastku(symboly, podleBodu ? c.prepocteneKcBody : c.celkemKc, podleBodu);
       for (const TCastRozuctovani &z : std::as_const(symboly)) {
         TPolozkaMagma p = polozka(z, z.kod);
@@ -581,7 +636,12 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
       pl = platci.insert(f.platceKodPoj, platce(pojistovny.value(f.platceKodPoj)));
     const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, pl->zumVPlneVysi, n);
 
+    const qsizetype pred = vysledek.soubor.size();
     zapisFakturu(w, f, datVys, *pl, polozky, n);
+    // Room for the month from its first invoice's lines and a quarter more, made once: a file grown as it is
+    // written would be copied as it grows, and the room it does not reach is never touched.
+    if (pozice == 0)
+      vysledek.soubor.reserve(pred + (vysledek.soubor.size() - pred) * pocet * 5 / 4);
 
     faktury.pridej({f.cisFak,
                     f.typFak == 1   ? QStringLiteral("za dávky")
