@@ -97,6 +97,7 @@ void TQZ_F_MAGMA::init() {
   veta.clear();
   Rec_UEDat_Sum = {};
   Rec_UEDat_SumP = {};
+  m_radekAdresy.clear();
 }
 
 void TQZ_F_MAGMA::pridejRadek(const QString &radek) {
@@ -164,7 +165,16 @@ void TQZ_F_MAGMA::PridejPole(QStringView text, int sirka, bool posledni, TZarovn
     char *z = m_radek.data() + m_delka;
     if (zarovnani == Z::R)
       z = std::fill_n(z, mezery, ' ');
-    z += hx::text::zakodujDo(t, hx::text::KodovaStranka::Win1250, z);
+    // A field of ASCII is its own bytes; from the first other character on (never the second of a pair) the page's.
+    const char16_t *u = t.utf16();
+    qsizetype i = 0;
+    while (i < t.size() && u[i] < 0x80) {
+      z[i] = char(u[i]);
+      ++i;
+    }
+    z += i;
+    if (i < t.size())
+      z += hx::text::zakodujDo(t.sliced(i), hx::text::KodovaStranka::Win1250, z);
     if (zarovnani != Z::R)
       z = std::fill_n(z, mezery, ' ');
     if (oddeleni)
@@ -208,6 +218,15 @@ void realne(TQZ_F_MAGMA &w, double d, int sirka, bool posledni) {
 void TQZ_F_MAGMA::VlozPozn(const QString &text) { pridejRadek(QStringLiteral("; ") + text); }
 
 void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
+  // The same record with the same separator is the same line (the one pair of equal values written apart, the zero
+  // and the negative zero, told apart).
+  const bool stejna = m_soubor && !m_radekAdresy.isEmpty() && oddelovac == m_oddelovacAdresy && r == m_adresa &&
+                      std::signbit(r.Penale) == std::signbit(m_adresa.Penale);
+  if (stejna) {
+    m_soubor->append(m_radekAdresy);
+    return;
+  }
+  const qsizetype od = m_soubor ? m_soubor->size() : 0;
   zacni("ADR=");
   PridejPole(r.AB, 2, false, Z::L);
   PridejPole(cislo(r.CAdresy), 8, false, Z::R);
@@ -231,6 +250,11 @@ void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
   PridejPole(r.Up, 2, false, Z::L);
   realne(*this, r.Penale * 1000, 5, true);
   dokonci();
+  if (m_soubor) {
+    m_adresa = r;
+    m_oddelovacAdresy = oddelovac;
+    m_radekAdresy = m_soubor->sliced(od);
+  }
 }
 
 void TQZ_F_MAGMA::Vloz_DOK(const TRec_UEDat_DOK &r) {

@@ -16,6 +16,7 @@ struct TRec_UEDat_ADR {
   qint32 PP = 0;
   QString KM, D, Up;
   double Penale = 0;
+  bool operator==(const TRec_UEDat_ADR &) const = default;
 };
 
 struct TRec_UEDat_DOK {
@@ -157,6 +158,10 @@ private:
   bool m_bajty = false;
   QByteArray m_radek;
   qsizetype m_delka = 0;
+  // The last address written into the file and its line: a payer's invoices repeat it.
+  TRec_UEDat_ADR m_adresa;
+  QString m_oddelovacAdresy;
+  QByteArray m_radekAdresy;
   void zacni(const char *znacka);
   void dokonci();
   void pridejRadek(const QString &radek);
