@@ -198,15 +198,28 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
             podminka,
         hodnoty);
     hx::data::BunkyVysledku b(q);
-    // A month's invoices have about one batch each: the table is sized once.
-    m_index.reserve(b.pocet());
+    // Each batch on its own, then put in the invoices' order and summed by invoice (the sums are exact, so their
+    // order does not matter).
     m_faktury.reserve(std::size_t(b.pocet()));
     while (b.dalsi()) {
-      Faktura &d = m_faktury[std::size_t(faktura(b.cti<qint16>(0), b.cti<qint64>(1)))];
-      ++d.pocet;
+      Faktura d;
+      d.klic = {b.cti<qint16>(0), b.cti<qint64>(1)};
+      d.pocet = 1;
       const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
-      d.celkem += body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
+      d.celkem = body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
+      m_faktury.push_back(d);
     }
+    std::sort(m_faktury.begin(), m_faktury.end(), [](const Faktura &a, const Faktura &b) { return a.klic < b.klic; });
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < m_faktury.size(); ++i) {
+      if (n > 0 && m_faktury[n - 1].klic == m_faktury[i].klic) {
+        ++m_faktury[n - 1].pocet;
+        m_faktury[n - 1].celkem += m_faktury[i].celkem;
+      } else {
+        m_faktury[n++] = m_faktury[i];
+      }
+    }
+    m_faktury.resize(n);
   }
   // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes. Procedure
   // and item lines are summed in their own tables, each joined to the invoices' batches where the planner knows the
@@ -237,20 +250,21 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
   };
   const QVariantList obeHodnoty = hodnoty + hodnoty;
   // The rows come by invoice, so each invoice's parts lie together in the flat list; the invoice is looked up
-  // only when it changes.
+  // only when it changes. Lines of an invoice whose batches were not read (committed in between) are left out,
+  // as an invoice without batches takes none of its lines.
   const auto poFakturach = [this](hx::data::BunkyVysledku &b, auto &&pridej) {
-    qint16 rok = 0;
-    qint64 cisFak = 0;
-    qsizetype i = -1;
+    Klic klic;
+    std::size_t i = m_faktury.size();
+    bool prvni = true;
     while (b.dalsi()) {
-      const qint16 r = b.cti<qint16>(0);
-      const qint64 c = b.cti<qint64>(1);
-      if (i < 0 || r != rok || c != cisFak) {
-        rok = r;
-        cisFak = c;
-        i = faktura(r, c);
+      const Klic k{b.cti<qint16>(0), b.cti<qint64>(1)};
+      if (prvni || k != klic) {
+        prvni = false;
+        klic = k;
+        i = najdi(k);
       }
-      pridej(m_faktury[std::size_t(i)]);
+      if (i < m_faktury.size())
+        pridej(m_faktury[i]);
     }
   };
   {
@@ -278,20 +292,24 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
   });
 }
 
-qsizetype TDavkyFaktur::faktura(qint16 rok, qint64 cisFak) {
-  auto i = m_index.find({rok, cisFak});
-  if (i == m_index.end()) {
-    i = m_index.insert({rok, cisFak}, qsizetype(m_faktury.size()));
-    m_faktury.emplace_back();
-  }
-  return *i;
+std::size_t TDavkyFaktur::najdi(const Klic &k) const {
+  // Invoices are asked for in their order, which is the order they are kept in: the one after the last is tried
+  // first.
+  if (m_dalsi < m_faktury.size() && m_faktury[m_dalsi].klic == k)
+    return m_dalsi++;
+  const auto i = std::lower_bound(m_faktury.begin(), m_faktury.end(), k,
+                                  [](const Faktura &f, const Klic &klic) { return f.klic < klic; });
+  m_dalsi = std::size_t(i - m_faktury.begin());
+  if (i == m_faktury.end() || i->klic != k)
+    return m_faktury.size();
+  return m_dalsi++;
 }
 
 TDavkyFaktur::Souhrn TDavkyFaktur::souhrn(qint16 rok, qint64 cisFak) const {
-  const auto i = m_index.constFind({rok, cisFak});
-  if (i == m_index.cend())
+  const std::size_t i = najdi({rok, cisFak});
+  if (i == m_faktury.size())
     return {};
-  const Faktura &f = m_faktury[std::size_t(*i)];
+  const Faktura &f = m_faktury[i];
   return {f.pocet, f.celkem, std::span(m_strediska).subspan(std::size_t(f.strediskaOd), std::size_t(f.strediskaPocet)),
           std::span(m_symboly).subspan(std::size_t(f.symbolyOd), std::size_t(f.symbolyPocet))};
 }
@@ -355,6 +373,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
   }
 
   QList<TPolozkaMagma> polozky;
+  polozky.reserve(strediska.size());
   for (const TCastRozuctovani &c : std::as_const(strediska)) {
     const QString novStred = n.exportniKod(c.kod);
     const TNastaveniMagma::Stredisko *s = n.stredisko(novStred);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 /// What the conditions dialog hands the run.
@@ -136,17 +137,21 @@ public:
 private:
   // A month's invoices are tens of thousands: their parts lie in three flat lists rather than in lists and tables
   // of their own, which took longer to make and to free than the file took to write.
+  using Klic = std::pair<qint16, qint64>;
   struct Faktura {
+    Klic klic;
     int pocet = 0;
     Currency celkem;
     qsizetype strediskaOd = 0, strediskaPocet = 0, symbolyOd = 0, symbolyPocet = 0;
   };
   void nacti(const QString &podminka, const QVariantList &hodnoty);
-  qsizetype faktura(qint16 rok, qint64 cisFak);
+  /// The invoice's place among those with batches; their number for one without.
+  std::size_t najdi(const Klic &k) const;
 
   QSqlDatabase m_db;
-  QHash<QPair<qint16, qint64>, qsizetype> m_index;
+  /// By year and number.
   std::vector<Faktura> m_faktury;
+  mutable std::size_t m_dalsi = 0;
   std::vector<TCastRozuctovani> m_strediska;
   std::vector<Symbol> m_symboly;
   mutable QHash<QPair<QString, double>, std::optional<QString>> m_lekari;
