@@ -218,8 +218,8 @@ void realne(TQZ_F_MAGMA &w, double d, int sirka, bool posledni) {
 void TQZ_F_MAGMA::VlozPozn(const QString &text) { pridejRadek(QStringLiteral("; ") + text); }
 
 void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
-  // The same record with the same separator is the same line (the one pair of equal values written apart, the zero
-  // and the negative zero, told apart).
+  // The same record with the same separator is the same line (the zero and the negative zero, equal yet of two
+  // signs, are told apart).
   const bool stejna = m_soubor && !m_radekAdresy.isEmpty() && oddelovac == m_oddelovacAdresy && r == m_adresa &&
                       std::signbit(r.Penale) == std::signbit(m_adresa.Penale);
   if (stejna) {
