@@ -215,7 +215,16 @@ void realne(TQZ_F_MAGMA &w, double d, int sirka, bool posledni) {
 }
 } // namespace
 
-void TQZ_F_MAGMA::VlozPozn(const QString &text) { pridejRadek(QStringLiteral("; ") + text); }
+void TQZ_F_MAGMA::VlozPozn(const QString &text) {
+  // Into a file the mark and the text are coded one after the other, without a line made of them first.
+  if (m_soubor) {
+    m_soubor->append("; ", 2);
+    hx::text::pripojZakodovane(text, hx::text::KodovaStranka::Win1250, *m_soubor);
+    m_soubor->append("\r\n", 2);
+    return;
+  }
+  pridejRadek(QStringLiteral("; ") + text);
+}
 
 void TQZ_F_MAGMA::Vloz_ADR(const TRec_UEDat_ADR &r) {
   // The same record with the same separator is the same line (the zero and the negative zero, equal yet of two
