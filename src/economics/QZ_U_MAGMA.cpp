@@ -111,8 +111,8 @@ void TQZ_F_MAGMA::pridejRadek(const QString &radek) {
 }
 
 void TQZ_F_MAGMA::zacni(const char *znacka) {
-  // Every piece between the fields is then ASCII, so a field coded alone gives the bytes its line coded whole
-  // would (a surrogate pair never spans two pieces).
+  // All that stands between the fields is then ASCII, so a field coded alone gives the bytes its line coded whole
+  // would (a surrogate pair never spans a field's edge).
   m_bajty = m_soubor && oddelovac.size() == 1 && oddelovac.front().unicode() < 0x80;
   if (m_bajty) {
     const qsizetype n = qsizetype(std::strlen(znacka));

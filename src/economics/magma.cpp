@@ -249,7 +249,7 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
            shoda + QStringLiteral(" order by 1, 2") + skupina;
   };
   const QVariantList obeHodnoty = hodnoty + hodnoty;
-  // The rows come by invoice, so each invoice's parts lie together in the flat list; the invoice is looked up
+  // The rows come by invoice, so each invoice's shares lie together in the flat list; the invoice is looked up
   // only when it changes. Lines of an invoice whose batches were not read (committed in between) are left out,
   // as an invoice without batches takes none of its lines.
   const auto poFakturach = [this](hx::data::BunkyVysledku &b, auto &&pridej) {

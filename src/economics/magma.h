@@ -107,12 +107,12 @@ public:
     QHash<QString, QList<TCastRozuctovani>> symboly;
   };
 
-  /// A centre's auxiliary symbol's part, with the centre's code as the batches carry it.
+  /// A centre's auxiliary symbol's share of the amount, with the centre's code as the batches carry it.
   struct Symbol {
     QString stred;
     TCastRozuctovani cast;
   };
-  /// What was read of an invoice's batches, in place: their number and total, its centres' parts in their order,
+  /// What was read of an invoice's batches, in place: their number and total, its centres' shares in their order,
   /// and its centres' symbols (by centre, each centre's in their order; none of a line without a centre).
   struct Souhrn {
     int pocet = 0;
@@ -135,7 +135,7 @@ public:
   bool strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const;
 
 private:
-  // A month's invoices are tens of thousands: their parts lie in three flat lists rather than in lists and tables
+  // A month's invoices are tens of thousands: their shares lie in three flat lists rather than in lists and tables
   // of their own, which took longer to make and to free than the file took to write.
   using Klic = std::pair<qint16, qint64>;
   struct Faktura {
