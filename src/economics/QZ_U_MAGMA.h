@@ -16,6 +16,7 @@ struct TRec_UEDat_ADR {
   qint32 PP = 0;
   QString KM, D, Up;
   double Penale = 0;
+  bool operator==(const TRec_UEDat_ADR &) const = default;
 };
 
 struct TRec_UEDat_DOK {
@@ -130,7 +131,10 @@ public:
   void Vysledek(QStringList &cil);
   /// From now on each line goes straight into `soubor` in code page 1250 with CR LF, and not into `texty`: a
   /// month's file of a few hundred thousand lines is made without a text per line. Null goes back to `texty`.
-  void ZapisujDo(QByteArray *soubor) { m_soubor = soubor; }
+  void ZapisujDo(QByteArray *soubor) {
+    m_soubor = soubor;
+    m_bajty = false;
+  }
 
   /// Appends the field cut or padded to its width to the line being built, and the separator unless last.
   void PridejPole(QStringView text, int sirka, bool posledni, TZarovnaniMagma zarovnani);
@@ -149,6 +153,15 @@ public:
 
 private:
   QByteArray *m_soubor = nullptr;
+  // Into a file with a one-character separator of ASCII the line is laid out in its code-page bytes at once, not as
+  // a text coded afterwards: `m_radek` (its size the room) holds the line's first `m_delka` bytes.
+  bool m_bajty = false;
+  QByteArray m_radek;
+  qsizetype m_delka = 0;
+  // The last address written into the file and its line: a payer's invoices repeat it.
+  TRec_UEDat_ADR m_adresa;
+  QString m_oddelovacAdresy;
+  QByteArray m_radekAdresy;
   void zacni(const char *znacka);
   void dokonci();
   void pridejRadek(const QString &radek);

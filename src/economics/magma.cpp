@@ -198,14 +198,28 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
             podminka,
         hodnoty);
     hx::data::BunkyVysledku b(q);
-    // A month's invoices have about one batch each: the table is sized once.
-    m_davky.reserve(b.pocet());
+    // Each batch on its own, then put in the invoices' order and summed by invoice (the sums are exact, so their
+    // order does not matter).
+    m_faktury.reserve(std::size_t(b.pocet()));
     while (b.dalsi()) {
-      Davky &d = m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}];
-      ++d.pocet;
+      Faktura d;
+      d.klic = {b.cti<qint16>(0), b.cti<qint64>(1)};
+      d.pocet = 1;
       const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
-      d.celkem += body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
+      d.celkem = body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
+      m_faktury.push_back(d);
     }
+    std::sort(m_faktury.begin(), m_faktury.end(), [](const Faktura &a, const Faktura &b) { return a.klic < b.klic; });
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < m_faktury.size(); ++i) {
+      if (n > 0 && m_faktury[n - 1].klic == m_faktury[i].klic) {
+        ++m_faktury[n - 1].pocet;
+        m_faktury[n - 1].celkem += m_faktury[i].celkem;
+      } else {
+        m_faktury[n++] = m_faktury[i];
+      }
+    }
+    m_faktury.resize(n);
   }
   // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes. Procedure
   // and item lines are summed in their own tables, each joined to the invoices' batches where the planner knows the
@@ -235,24 +249,80 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
            shoda + QStringLiteral(" order by 1, 2") + skupina;
   };
   const QVariantList obeHodnoty = hodnoty + hodnoty;
+  // The rows come by invoice, so each invoice's shares lie together in the flat list; the invoice is looked up
+  // only when it changes. Lines of an invoice whose batches were not read (committed in between) are left out,
+  // as an invoice without batches takes none of its lines.
+  const auto poFakturach = [this](hx::data::BunkyVysledku &b, auto &&pridej) {
+    Klic klic;
+    std::size_t i = m_faktury.size();
+    bool prvni = true;
+    while (b.dalsi()) {
+      const Klic k{b.cti<qint16>(0), b.cti<qint64>(1)};
+      if (prvni || k != klic) {
+        prvni = false;
+        klic = k;
+        i = najdi(k);
+      }
+      if (i < m_faktury.size())
+        pridej(m_faktury[i]);
+    }
+  };
   {
     QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred")}), obeHodnoty);
     hx::data::BunkyVysledku b(q);
-    while (b.dalsi())
-      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].strediska << castRadku(b, 2);
+    m_strediska.reserve(std::size_t(b.pocet()));
+    poFakturach(b, [&](Faktura &f) {
+      if (f.strediskaPocet == 0)
+        f.strediskaOd = qsizetype(m_strediska.size());
+      m_strediska.push_back(castRadku(b, 2));
+      ++f.strediskaPocet;
+    });
   }
   QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred"), QStringLiteral("psymbol")}), obeHodnoty);
   // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
   hx::data::BunkyVysledku b(q);
-  while (b.dalsi())
-    if (!b.jeNull(2))
-      m_davky[{b.cti<qint16>(0), b.cti<qint64>(1)}].symboly[b.text(2)] << castRadku(b, 3);
+  m_symboly.reserve(std::size_t(b.pocet()));
+  poFakturach(b, [&](Faktura &f) {
+    if (b.jeNull(2))
+      return;
+    if (f.symbolyPocet == 0)
+      f.symbolyOd = qsizetype(m_symboly.size());
+    m_symboly.push_back({b.text(2), castRadku(b, 3)});
+    ++f.symbolyPocet;
+  });
 }
 
-const TDavkyFaktur::Davky &TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
-  static const Davky zadne;
-  const auto i = m_davky.constFind({rok, cisFak});
-  return i == m_davky.cend() ? zadne : *i;
+std::size_t TDavkyFaktur::najdi(const Klic &k) const {
+  // Invoices are asked for in their order, which is the order they are kept in: the one after the last is tried
+  // first.
+  if (m_dalsi < m_faktury.size() && m_faktury[m_dalsi].klic == k)
+    return m_dalsi++;
+  const auto i = std::lower_bound(m_faktury.begin(), m_faktury.end(), k,
+                                  [](const Faktura &f, const Klic &klic) { return f.klic < klic; });
+  m_dalsi = std::size_t(i - m_faktury.begin());
+  if (i == m_faktury.end() || i->klic != k)
+    return m_faktury.size();
+  return m_dalsi++;
+}
+
+TDavkyFaktur::Souhrn TDavkyFaktur::souhrn(qint16 rok, qint64 cisFak) const {
+  const std::size_t i = najdi({rok, cisFak});
+  if (i == m_faktury.size())
+    return {};
+  const Faktura &f = m_faktury[i];
+  return {f.pocet, f.celkem, std::span(m_strediska).subspan(std::size_t(f.strediskaOd), std::size_t(f.strediskaPocet)),
+          std::span(m_symboly).subspan(std::size_t(f.symbolyOd), std::size_t(f.symbolyPocet))};
+}
+
+TDavkyFaktur::Davky TDavkyFaktur::davky(qint16 rok, qint64 cisFak) const {
+  const Souhrn s = souhrn(rok, cisFak);
+  Davky d;
+  d.pocet = s.pocet;
+  d.celkem = s.celkem;
+  d.strediska = QList<TCastRozuctovani>(s.strediska.begin(), s.strediska.end());
+  for (const Symbol &y : s.symboly)
+    d.symboly[y.stred] << y.cast;
+  return d;
 }
 
 bool TDavkyFaktur::strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const {
@@ -283,7 +353,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const QSqlDatabase &db, const TFakturaMagma
 
 QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMagma &f, bool zumVPlneVysi,
                                      const TNastaveniMagma &n) {
-  const TDavkyFaktur::Davky &d = davky.davky(f.rok, f.cisFak);
+  const TDavkyFaktur::Souhrn d = davky.souhrn(f.rok, f.cisFak);
   QList<TCastRozuctovani> strediska;
   bool podleBodu = false;
   if (d.pocet == 0) {
@@ -294,7 +364,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
       strediska << c;
     }
   } else {
-    strediska = d.strediska;
+    strediska = QList<TCastRozuctovani>(d.strediska.begin(), d.strediska.end());
     podleBodu = f.celkem == d.celkem || zumVPlneVysi;
     const Currency castka = podleBodu ? f.celkem - soucet(strediska, &TCastRozuctovani::pma) -
                                             soucet(strediska, &TCastRozuctovani::zum)
@@ -303,6 +373,7 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
   }
 
   QList<TPolozkaMagma> polozky;
+  polozky.reserve(strediska.size());
   for (const TCastRozuctovani &c : std::as_const(strediska)) {
     const QString novStred = n.exportniKod(c.kod);
     const TNastaveniMagma::Stredisko *s = n.stredisko(novStred);
@@ -341,7 +412,10 @@ QList<TPolozkaMagma> RozuctujFakturu(const TDavkyFaktur &davky, const TFakturaMa
       polozky << p;
     } else if (d.pocet > 0 && s->maPsymboly) {
       // The symbols are chosen by the centre's code as the batches carry it, not by its export code.
-      QList<TCastRozuctovani> symboly = d.symboly.value(c.kod);
+      QList<TCastRozuctovani> symboly;
+      for (const TDavkyFaktur::Symbol &y : d.symboly)
+        if (y.stred == c.kod)
+          symboly << y.cast;
       RozdelCastku(symboly, podleBodu ? c.prepocteneKcBody : c.celkemKc, podleBodu);
       for (const TCastRozuctovani &z : std::as_const(symboly)) {
         TPolozkaMagma p = polozka(z, z.kod);
@@ -581,7 +655,12 @@ TExportMagma VytvorExportMagma(const QSqlDatabase &db, const THX_F_MAGMA02_Nasta
       pl = platci.insert(f.platceKodPoj, platce(pojistovny.value(f.platceKodPoj)));
     const QList<TPolozkaMagma> polozky = RozuctujFakturu(davky, f, pl->zumVPlneVysi, n);
 
+    const qsizetype pred = vysledek.soubor.size();
     zapisFakturu(w, f, datVys, *pl, polozky, n);
+    // Room for the month from its first invoice's lines and a quarter more, made once: a file grown as it is
+    // written would be copied as it grows, and the room it does not reach is never touched.
+    if (pozice == 0)
+      vysledek.soubor.reserve(pred + (vysledek.soubor.size() - pred) * pocet * 5 / 4);
 
     faktury.pridej({f.cisFak,
                     f.typFak == 1   ? QStringLiteral("za dávky")

@@ -16,6 +16,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 /// What the conditions dialog hands the run.
 struct THX_F_MAGMA02_Nastaveni {
@@ -104,22 +107,53 @@ public:
     QHash<QString, QList<TCastRozuctovani>> symboly;
   };
 
+  /// A centre's auxiliary symbol's share of the amount, with the centre's code as the batches carry it.
+  struct Symbol {
+    QString stred;
+    TCastRozuctovani cast;
+  };
+  /// What was read of an invoice's batches, in place: their number and total, its centres' shares in their order,
+  /// and its centres' symbols (by centre, each centre's in their order; none of a line without a centre).
+  struct Souhrn {
+    int pocet = 0;
+    Currency celkem;
+    std::span<const TCastRozuctovani> strediska;
+    std::span<const Symbol> symboly;
+  };
+
   /// The invoices of the month (`Faktury.rok`, `Faktury.mesic`).
   static TDavkyFaktur mesice(const QSqlDatabase &db, qint16 rok, qint16 mesic);
   /// One invoice.
   static TDavkyFaktur faktury(const QSqlDatabase &db, qint16 rok, qint64 cisFak);
 
   /// The batches of the invoice (none when it has no batch).
-  const Davky &davky(qint16 rok, qint64 cisFak) const;
+  Davky davky(qint16 rok, qint64 cisFak) const;
+  /// The same without a copy, valid while this lives.
+  Souhrn souhrn(qint16 rok, qint64 cisFak) const;
   /// The cost centre of the doctor who provided an invoice without batches: by `poskytIcz`, or the capitation
   /// doctor when it is empty, valid on the tax date; false when there is none. Asked once per doctor and date.
   bool strediskoLekare(const QString &poskytIcz, TDateTime datDan, QString &stred) const;
 
 private:
+  // A month's invoices are tens of thousands: their shares lie in three flat lists rather than in lists and tables
+  // of their own, which took longer to make and to free than the file took to write.
+  using Klic = std::pair<qint16, qint64>;
+  struct Faktura {
+    Klic klic;
+    int pocet = 0;
+    Currency celkem;
+    qsizetype strediskaOd = 0, strediskaPocet = 0, symbolyOd = 0, symbolyPocet = 0;
+  };
   void nacti(const QString &podminka, const QVariantList &hodnoty);
+  /// The invoice's place among those with batches; their number for one without.
+  std::size_t najdi(const Klic &k) const;
 
   QSqlDatabase m_db;
-  QHash<QPair<qint16, qint64>, Davky> m_davky;
+  /// By year and number.
+  std::vector<Faktura> m_faktury;
+  mutable std::size_t m_dalsi = 0;
+  std::vector<TCastRozuctovani> m_strediska;
+  std::vector<Symbol> m_symboly;
   mutable QHash<QPair<QString, double>, std::optional<QString>> m_lekari;
 };
 

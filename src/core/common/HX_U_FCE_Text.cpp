@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -198,28 +199,39 @@ QString dekoduj(QByteArrayView bajty, KodovaStranka kod) {
   return vysledek;
 }
 
-namespace {
-
-/// The text's bytes in the page written from `na` on; their number (a surrogate pair gives one byte).
 qsizetype zakodujDo(QStringView text, KodovaStranka kod, char *na) {
   const Stranka &s = stranka(kod);
+  const char16_t *z = text.utf16();
+  const qsizetype delka = text.size();
   qsizetype n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i].unicode();
+  for (qsizetype i = 0; i < delka; ++i) {
+    // Eight characters of ASCII at a time: most of a file's text is.
+    while (i + 8 <= delka) {
+      quint64 a = 0, b = 0;
+      std::memcpy(&a, z + i, 8);
+      std::memcpy(&b, z + i + 4, 8);
+      if ((a | b) & 0xFF80FF80FF80FF80ULL)
+        break;
+      for (int k = 0; k < 8; ++k)
+        na[n + k] = char(z[i + k]);
+      i += 8;
+      n += 8;
+    }
+    if (i == delka)
+      break;
+    const char16_t u = z[i];
     if (u < 0x80) {
       na[n++] = char(u);
       continue;
     }
     // A pair of surrogates is one character the code page lacks.
-    if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+    if (QChar::isHighSurrogate(u) && i + 1 < delka && QChar::isLowSurrogate(z[i + 1]))
       ++i;
     const unsigned char b = u < HraniceZnaku ? s.zUnicode[u] : 0;
     na[n++] = b != 0 ? char(b) : '?';
   }
   return n;
 }
-
-} // namespace
 
 QByteArray zakoduj(QStringView text, KodovaStranka kod) {
   QByteArray vysledek(text.size(), Qt::Uninitialized);

@@ -29,6 +29,9 @@ QString dekoduj(QByteArrayView bajty, KodovaStranka stranka);
 QByteArray zakoduj(QStringView text, KodovaStranka stranka);
 /// The same bytes appended to `cil`, for a file written line after line without a text of the whole file.
 void pripojZakodovane(QStringView text, KodovaStranka stranka, QByteArray &cil);
+/// The same bytes written from `cil` on, which has room for one byte per UTF-16 unit; their number. For a record
+/// whose fields are coded into a buffer of its own as they are laid out.
+qsizetype zakodujDo(QStringView text, KodovaStranka stranka, char *cil);
 
 /// The 40 Czech and Slovak letters the code-page and diacritics functions handle, and their plain
 /// forms in the same order.

@@ -113,6 +113,77 @@ TEST(MagmaZapis, AGroupEndsWithItsCountsAndStatCrBecomesCz) {
   EXPECT_EQ(radky(w), QStringList{QStringLiteral(";")});
 }
 
+// Lines written into a file are the lines the writer makes as texts, coded: the same address again, an address
+// changed in one field, one of another separator, fields cut inside a surrogate pair or edged by blanks, and dates
+// that return after others.
+TEST(MagmaZapis, TheFilesBytesAreItsLinesCoded) {
+  TRec_UEDat_ADR adr;
+  adr.Nazov1 = QStringLiteral("Všeobecná zdravotní pojišťovna ČR");
+  adr.Nazov2 = QString(29, QLatin1Char('x')) + QStringLiteral("😀");
+  adr.Kontakt = QChar(0xDE00) + QStringLiteral("x");
+  adr.Ulica = QStringLiteral("\u00A0 Orlická 4\t");
+  adr.Mesto = QStringLiteral("😀Praha😀");
+  adr.CAdresy = -12;
+  TRec_UEDat_ADR zmenena = adr;
+  zmenena.Mesto = QStringLiteral("Brno");
+  TRec_UEDat_ADR zaporna = adr;
+  zaporna.Penale = -0.0;
+  TRec_UEDat_ADR penale = adr;
+  penale.Penale = 0.0125;
+  TRec_UEDat_DOK dok;
+  dok.DD = QStringLiteral("FVZ");
+  dok.InterC = 2025001;
+  dok.DDokl = TDateTime::fromDate(2025, 12, 31);
+  dok.Valuta = TDateTime::fromDate(2026, 1, 2);
+  dok.DSpl = dok.DDokl;
+  dok.Datum = TDateTime(-1e9);
+  dok.Kurz = 1000;
+  dok.SumaCelkom = kc("-1234.5");
+  TRec_UEDat_DOK dok2 = dok;
+  dok2.Kurz = 0.125;
+  dok2.DDokl = dok.Valuta;
+  TRec_UEDat_UCT u;
+  u.DD = dok.DD;
+  u.InterC = dok.InterC;
+  u.Textuctovania = QStringLiteral("Zdravotní pojišťovna ministerstva vnitra");
+  u.SumaUctovan = kc("0.0125");
+
+  const auto zapis = [&](TQZ_F_MAGMA &w) {
+    w.init();
+    for (const TRec_UEDat_ADR *a : {&adr, &adr, &zmenena, &adr, &zaporna, &penale, &adr})
+      w.Vloz_ADR(*a);
+    w.Vloz_DOK(dok);
+    w.Vloz_DOK(dok2);
+    w.Vloz_DOK(dok);
+    w.oddelovac = QStringLiteral("§");
+    w.Vloz_ADR(adr);
+    w.Vloz_UCT(u);
+    w.oddelovac = QString();
+    w.Vloz_ADR(adr);
+    w.Vloz_UCT(u);
+    w.ZapisSumy();
+  };
+  TQZ_F_MAGMA texty;
+  zapis(texty);
+  QStringList r;
+  texty.Vysledek(r);
+  ASSERT_EQ(r.size(), 16);
+  EXPECT_NE(r[0], r[2]);
+  EXPECT_NE(r[0], r[5]);
+  EXPECT_NE(r[7], r[8]);
+  EXPECT_NE(r[10], r[12]);
+  QByteArray ocekavany;
+  for (const QString &radek : r)
+    ocekavany += hx::text::zakoduj(radek, hx::text::KodovaStranka::Win1250) + "\r\n";
+
+  TQZ_F_MAGMA soubor;
+  QByteArray bajty("[DATA-Start]\r\n");
+  soubor.ZapisujDo(&bajty);
+  zapis(soubor);
+  soubor.ZapisujDo(nullptr);
+  EXPECT_EQ(bajty, "[DATA-Start]\r\n" + ocekavany);
+}
+
 TEST(MagmaRozuctovani, SharesByPointsRoundHalfToEvenAndLeaveTheRestToTheLast) {
   auto casti = [](std::initializer_list<const char *> kcBody) {
     QList<TCastRozuctovani> v;

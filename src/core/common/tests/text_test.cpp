@@ -87,6 +87,16 @@ TEST(KodoveStranky, UnicodeTamAZpet) {
   hx::text::pripojZakodovane(QString(), KodovaStranka::Win1250, soubor);
   hx::text::pripojZakodovane(text, KodovaStranka::Win1250, soubor);
   EXPECT_EQ(soubor, "A\r\n" + hx::text::zakoduj(QStringLiteral("€ł→😀") + text, KodovaStranka::Win1250));
+  // A letter past ASCII, a pair of surrogates split at any place among eight characters of ASCII, and ASCII after it.
+  for (int pred = 0; pred <= 17; ++pred) {
+    const QString a(pred, QLatin1Char('a'));
+    EXPECT_EQ(hx::text::zakoduj(a + QStringLiteral("ž😀€") + QString(9, QLatin1Char('b')), KodovaStranka::Win1250),
+              QByteArray(pred, 'a') + bajty({0x9E, '?', 0x80}) + QByteArray(9, 'b'))
+        << pred;
+    EXPECT_EQ(hx::text::zakoduj(a + QChar(0xD83D) + QStringLiteral("cdefghij"), KodovaStranka::Win1250),
+              QByteArray(pred, 'a') + "?cdefghij")
+        << pred;
+  }
   // Kamenický draws boxes from 0xB0 on, as code page 437 does.
   EXPECT_EQ(hx::text::dekoduj(bajty({0xC4, 0xB3, 0xDB}), KodovaStranka::Kamenicky), QStringLiteral("─│█"));
 }
