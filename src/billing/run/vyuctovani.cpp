@@ -154,7 +154,7 @@ QSet<QString> vazaneTexty(const QStringList &seznam) {
 }
 
 /// The kind of insurance of a document as the selection reads it: the server's `trim` takes off spaces only, and a
-/// kind without letters is "1".
+/// kind missing or blank is "1".
 QString druhPojisteni(const QString &ulozeny) {
   qsizetype od = 0, po = ulozeny.size();
   while (od < po && ulozeny.at(od) == QLatin1Char(' '))
