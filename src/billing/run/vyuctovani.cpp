@@ -10,6 +10,7 @@
 #include "core/data/prikazy.h"
 #include "core/data/records_documents.h"
 
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -106,7 +107,11 @@ const TRec_Sazby *NajdiSazbuDokladu(const QList<TRec_Sazby> &sazby, const QStrin
   return nullptr;
 }
 
-TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
+namespace {
+
+/// The selection's condition; without `sDruhy`, without its parts on the kinds of the document, of its lead and of
+/// its insurance, which the run's reading of the documents tells itself (`NactiDoklady`).
+TPodminka podminkaVyberu(const THX_F_VYUC01_Nastaveni &n, bool sDruhy) {
   QStringList c;
   QVariantList h;
   const auto pridej = [&](const TPodminka &p, const QString &bezHodnot) {
@@ -115,7 +120,7 @@ TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   };
   c << QStringLiteral("(dok.neplatny is null or dok.neplatny <> 1)");
   c << QStringLiteral("(dok.davka is null or dok.davka = 0)");
-  {
+  if (sDruhy) {
     const TPodminka dok = PodminkaSeznamu(n.dokladyPoj, QStringLiteral("dok.typdok"));
     const TPodminka ved = PodminkaSeznamu(n.dokladyPoj, QStringLiteral("dok1.typdok"));
     c << QStringLiteral("(%1 or %2)")
@@ -125,8 +130,9 @@ TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
   if (n.charDokPuvodni != n.charDokOpravne)
     c << (n.charDokPuvodni ? QStringLiteral("(dok.charDok is null or trim(dok.charDok) = '' or dok.charDok = '1')")
                            : QStringLiteral("(dok.charDok = '2')"));
-  pridej(PodminkaSeznamu(n.druhyPojisteni, QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')")),
-         QStringLiteral("false"));
+  if (sDruhy)
+    pridej(PodminkaSeznamu(n.druhyPojisteni, QStringLiteral("coalesce(nullif(trim(dok.druhPojisteni), ''), '1')")),
+           QStringLiteral("false"));
   // A range of commas alone holds no code and selects by nothing, as an empty one does.
   if (const TPodminka p = PodminkaRozsahuText(n.pojistovny, QStringLiteral("dok.kodpoj")); !p.prazdna())
     pridej(p, {});
@@ -138,6 +144,29 @@ TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
            .arg(int(n.mesicDo));
   return {QStringLiteral("(") + c.join(QStringLiteral(" and ")) + QStringLiteral(")"), h};
 }
+
+/// A list's texts as the server compares them with a bound text, which holds no NUL character.
+QSet<QString> vazaneTexty(const QStringList &seznam) {
+  QSet<QString> t;
+  for (QString s : seznam)
+    t.insert(s.remove(QChar(0)));
+  return t;
+}
+
+/// The kind of insurance of a document as the selection reads it: the server's `trim` takes off spaces only, and a
+/// kind missing or blank is "1".
+QString druhPojisteni(const QString &ulozeny) {
+  qsizetype od = 0, po = ulozeny.size();
+  while (od < po && ulozeny.at(od) == QLatin1Char(' '))
+    ++od;
+  while (po > od && ulozeny.at(po - 1) == QLatin1Char(' '))
+    --po;
+  return od == po ? QStringLiteral("1") : od == 0 && po == ulozeny.size() ? ulozeny : ulozeny.mid(od, po - od);
+}
+
+} // namespace
+
+TPodminka PodminkaDokladuVyuctovani(const THX_F_VYUC01_Nastaveni &n) { return podminkaVyberu(n, true); }
 
 namespace {
 
@@ -187,33 +216,65 @@ void prevezmiSazbu(const TRec_CisSaz &c, TRec_MD_Doklad &d) {
 } // namespace
 
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n, TDokladyBehu *nactene) {
-  const TPodminka vyber = PodminkaDokladuVyuctovani(n);
+  const TPodminka vyber = podminkaVyberu(n, false);
   // Unnamed, so that the server plans the run's selection with its values. The whole row, which the batch file
-  // writes, is read here once for the run.
-  QSqlQuery q = hx::data::spustPrikaz(
-      db, QStringLiteral("select dok.*, coalesce(nullif(trim(dok.druhPojisteni), ''), '1') as druhPojDokladu, "
-                         "dok1.typdok as typDokVed from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
-                         "and dok1.dokl = dok.ldoklpo where ") +
-              vyber.sql,
-      vyber.hodnoty, false);
+  // writes, is read here once for the run, as it lies: the kinds of the document, of its insurance and of its lead,
+  // on which the selection also depends, are told here, as a join to the leads or a value worked out on the server
+  // would have it build every row anew.
+  QSqlQuery q = hx::data::spustPrikaz(db, QStringLiteral("select dok.* from PojDoklady dok where ") + vyber.sql,
+                                      vyber.hodnoty, false);
+  const QSet<QString> typy = vazaneTexty(n.dokladyPoj), druhyPojisteni = vazaneTexty(n.druhyPojisteni);
   const LekariPraxe lekari(db);
-  QList<TRec_MD_Doklad> vysledek;
-  vysledek.reserve(qMax(0, q.size()));
   const QSqlRecord sloupce = q.record();
   const auto sloupec = [&sloupce](const char *nazev) { return sloupce.indexOf(QLatin1String(nazev)); };
   const int Rok = sloupec("rok"), Mesic = sloupec("mesic"), Dokl = sloupec("dokl"), Ldoklpo = sloupec("ldoklpo"),
             Typdok = sloupec("typdok"), CharDok = sloupec("charDok"), Icp = sloupec("icp"), Odb = sloupec("odb"),
-            Kodpoj = sloupec("kodpoj"), MaxDat = sloupec("maxDat"), DruhPoj = sloupec("druhPojDokladu"),
-            TypDokVed = sloupec("typDokVed");
+            Kodpoj = sloupec("kodpoj"), MaxDat = sloupec("maxDat"), DruhPoj = sloupec("druhPojisteni");
   const hx::data::MapaSloupcu radek(TRec_PojDoklady::recordInfo(), q);
   // A month's documents share a few insurers, doctors and kinds: their texts are made once and shared, which
   // also lets the sort and the batch keys tell equal texts at once.
   hx::data::BunkyVysledku b(q);
   auto t = [&b](int k) { return b.text(k); };
+  // The kind of each chain's lead: mostly a document of the same month, read here, whose kinds are taken first;
+  // the leads outside the selection (of another month, billed already, of another insurer) are asked for.
+  QHash<qint32, QString> typyVedoucich;
+  if (b.celyVysledek()) {
+    QHash<qint32, QString> typyDokladu;
+    typyDokladu.reserve(b.pocet());
+    QList<qint32> vedouci;
+    for (int i = 0; b.naRadek(i); ++i) {
+      typyDokladu.insert(b.cti<qint32>(Dokl), t(Typdok));
+      if (!b.jeNull(Ldoklpo) && JeUctovanyTypDokladu(t(Typdok)))
+        vedouci << b.cti<qint32>(Ldoklpo);
+    }
+    QList<qint32> jinde;
+    typyVedoucich.reserve(vedouci.size());
+    for (const qint32 v : std::as_const(vedouci))
+      if (const auto i = typyDokladu.constFind(v); i != typyDokladu.cend())
+        typyVedoucich.insert(v, *i);
+      else if (!typyVedoucich.contains(v)) {
+        typyVedoucich.insert(v, QString());
+        jinde << v;
+      }
+    if (!jinde.isEmpty()) {
+      QSqlQuery v = hx::data::spustPrikaz(
+          db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
+          {n.rok, PoleCisel(jinde)}, false);
+      hx::data::BunkyVysledku bv(v);
+      while (bv.dalsi())
+        typyVedoucich.insert(bv.cti<qint32>(0), bv.text(1));
+    }
+  }
+  // A result of the driver's own, read only forward, has its leads' kinds asked for once it is read.
+  struct TCekajici {
+    TRec_MD_Doklad d;
+    TRec_PojDoklady dok;
+  };
+  QList<TCekajici> cekajici;
+  QList<qint32> bezTypuVedouciho;
   // A month's documents are of a few kinds and leads: the batch types of each pair are found once.
   struct TDruhDokladu {
     QString typDok, typDokVed, typDav, vnitrniTypDav;
-    bool uctovany = false;
   };
   QList<TDruhDokladu> druhy;
   auto druhDokladu = [&druhy](const QString &typDok, const QString &typDokVed) -> const TDruhDokladu & {
@@ -221,9 +282,24 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
       if (x.typDok == typDok && x.typDokVed == typDokVed)
         return x;
     const QString typDav = TypDavkyDokladu(typDokVed);
-    druhy.append({typDok, typDokVed, typDav, ZjistiVnitrniTypDavky(typDav),
-                  !typDav.isEmpty() && JeUctovanyTypDokladu(typDok)});
+    druhy.append({typDok, typDokVed, typDav, ZjistiVnitrniTypDavky(typDav)});
     return druhy.last();
+  };
+  QList<TRec_MD_Doklad> vysledek;
+  vysledek.reserve(qMax(0, q.size()));
+  if (nactene)
+    nactene->rezervuj(n.rok, qMax(0, q.size()));
+  // A document hanging on no billable lead stays unbilled; the run takes a document of a chosen kind, or of a chain
+  // whose lead is of a chosen kind.
+  auto prijmi = [&](TRec_MD_Doklad &&d, TRec_PojDoklady &&dok, const QString &typDokVed) {
+    const TDruhDokladu &druh = druhDokladu(d.typDok, typDokVed);
+    if (druh.typDav.isEmpty() || !(typy.contains(d.typDok) || typy.contains(typDokVed)))
+      return;
+    d.typDav = druh.typDav;
+    d.vnitrniTypDav = druh.vnitrniTypDav;
+    if (nactene)
+      nactene->pridejDoklad(std::move(dok));
+    vysledek.append(std::move(d));
   };
   // Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
   struct {
@@ -235,8 +311,15 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   while (q.next()) {
     b.naRadek(q.at());
     TRec_MD_Doklad d;
+    // A document of a kind the batch file cannot carry stays unbilled rather than being counted in a batch it is
+    // never written into.
+    d.typDok = t(Typdok);
+    if (!JeUctovanyTypDokladu(d.typDok))
+      continue;
+    d.druhPoj = druhPojisteni(t(DruhPoj));
+    if (!druhyPojisteni.contains(d.druhPoj))
+      continue;
     d.kodPoj = t(Kodpoj);
-    d.druhPoj = t(DruhPoj);
     const TDateTime maxDat = b.cti<TDateTime>(MaxDat);
     const QString icp = t(Icp);
     const QString odb = t(Odb);
@@ -248,13 +331,6 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     const TRec_Sazby *s = posledni.sazba;
     if (!s || !s->stav)
       continue;
-    d.typDok = t(Typdok);
-    const TDruhDokladu &druh = druhDokladu(d.typDok, t(TypDokVed));
-    // A document of a kind the batch file cannot carry, or hanging on no billable lead, stays unbilled
-    // rather than being counted in a batch it is never written into.
-    if (!druh.uctovany)
-      continue;
-    d.typDav = druh.typDav;
     const TRec_CisSaz &c = s->Rec_CisSazby;
     d.charDav = t(CharDok).trimmed();
     if (d.charDav.isEmpty())
@@ -263,19 +339,31 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.ldoklpo = b.cti<qint32>(Ldoklpo);
     d.rok = b.cti<qint16>(Rok);
     d.mesic = b.cti<qint16>(Mesic);
-    d.vnitrniTypDav = druh.vnitrniTypDav;
     d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
     d.pololeti = qint16(ceilDiv(d.mesic, 6));
     d.icz = c.icz.isEmpty() ? lekari.icz(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     prevezmiSazbu(c, d);
-    if (nactene) {
-      TRec_PojDoklady dok;
-      if (!radek.napln(q, &dok))
-        throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
-      nactene->pridejDoklad(std::move(dok));
+    TRec_PojDoklady dok;
+    if (nactene && !radek.napln(q, &dok))
+      throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
+    if (b.jeNull(Ldoklpo))
+      prijmi(std::move(d), std::move(dok), QString());
+    else if (b.celyVysledek())
+      prijmi(std::move(d), std::move(dok), typyVedoucich.value(d.ldoklpo));
+    else {
+      bezTypuVedouciho << d.ldoklpo;
+      cekajici.append({std::move(d), std::move(dok)});
     }
-    vysledek.append(std::move(d));
+  }
+  if (!cekajici.isEmpty()) {
+    QSqlQuery v = hx::data::spustPrikaz(
+        db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
+        {n.rok, PoleCisel(bezTypuVedouciho)}, false);
+    while (v.next())
+      typyVedoucich.insert(v.value(0).toInt(), v.value(1).toString());
+    for (TCekajici &c : cekajici)
+      prijmi(std::move(c.d), std::move(c.dok), typyVedoucich.value(c.d.ldoklpo));
   }
   return vysledek;
 }

@@ -7,6 +7,7 @@
 #include "core/common/HX_U_FCE_System.h"
 #include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/prikazy.h"
 #include "platform/system.h"
 
@@ -18,8 +19,12 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <span>
+#include <vector>
 
 namespace hx::billing {
 
@@ -30,22 +35,25 @@ TZapisDavek::TZapisDavek(const QSqlDatabase &db, const TKontextZaznamu &kontext,
 
 namespace {
 
-// Each line's first diagnosis, for all the lines of the selection in one join rather than a lookup per line;
-// a line's diagnoses carry its document's year and number. %1 is the selection of the alias g.
-const QString kDiaRadku = QStringLiteral("left join (select g.idVyk, min(g.dia) as dia from PojDiagnozy g %1 where "
-                                         "g.idVyk is not null group by g.idVyk) g on g.idVyk = v.id");
 const QString kNahRadku = QStringLiteral("(select n.nah from PojNahrady n where n.idVyk = v.id order by n.nah limit 1)");
 const QString kDiaDokladu = QStringLiteral(
     "(select d.dia from PojDiagnozy d where d.rok = dok.rok and d.dokl = dok.dokl and d.typ = 'H' order by d.dia limit 1)");
 
-/// The documents whose rows are loaded: a join of a table alias to their numbers in one year, with its values.
-/// The numbers are a table of the join rather than a list to look each row up in, so that the server plans
-/// with as many documents as there are.
+/// The documents whose rows are loaded: their numbers in one year, with the values of the condition.
 struct TVyberDokladu {
   QVariantList hodnoty;
   TVyberDokladu(qint16 rok, const QList<qint32> &doklady) : hodnoty{PoleCisel(doklady), rok} {}
+  /// A join of a table alias to the numbers: the numbers are a table of the join rather than a list to look each
+  /// row up in, so that the server plans with as many documents as there are.
   QString pro(const QString &alias) const {
     return QStringLiteral("join unnest(?::int[]) as vyber_%1(dokl) on vyber_%1.dokl = %1.dokl and %1.rok = ?").arg(alias);
+  }
+  /// A condition of a table alias on the numbers, for the procedure lines: the server keeps the year's lines whose
+  /// number is in the list, looked up by a hash of it, and sends them as they lie, where a join builds every line
+  /// anew. The planner weighs each number of such a list, once per index it considers, which costs more than a join
+  /// saves on tables of fewer rows or more indexes.
+  QString kde(const QString &alias) const {
+    return QStringLiteral("%1.dokl = any(?::int[]) and %1.rok = ?").arg(alias);
   }
 };
 
@@ -87,53 +95,176 @@ private:
 /// document's rows lie: one list for all of them rather than a list per document.
 template <class R> class TRadkyPodleDokladu {
 public:
+  TRadkyPodleDokladu() = default;
+  /// Rows in which the rows of each document come one after another.
+  explicit TRadkyPodleDokladu(QList<R> &&radky) : m_radky(std::move(radky)) {
+    const R *r = m_radky.constData();
+    for (qsizetype i = 0, n = m_radky.size(); i < n;) {
+      const qint32 dokl = r[i].dokl;
+      qsizetype j = i + 1;
+      while (j < n && r[j].dokl == dokl)
+        ++j;
+      Q_ASSERT_X(!m_useky.contains(dokl), "TRadkyPodleDokladu", "rows of a document not ordered together");
+      m_useky.insert(dokl, {i, j - i});
+      i = j;
+    }
+  }
   /// The document's rows in the statement's order; none for a document without rows.
   std::span<const R> value(qint32 dokl) const {
     const auto u = m_useky.constFind(dokl);
     return u == m_useky.cend() ? std::span<const R>() : std::span<const R>(m_radky.constData() + u->first, u->second);
   }
-  void reserve(qsizetype n) { m_radky.reserve(n); }
-  /// Appends a row of the document; the rows of one document come one after another.
-  void append(R &&r) {
-    const qint32 dokl = r.dokl;
-    m_radky.append(std::move(r));
-    if (m_useky.isEmpty() || m_posledni != dokl) {
-      Q_ASSERT_X(!m_useky.contains(dokl), "TRadkyPodleDokladu", "rows of a document not ordered together");
-      m_useky.insert(dokl, {m_radky.size() - 1, 0});
-      m_posledni = dokl;
-    }
-    ++m_useky[dokl].second;
-  }
 
 private:
   QList<R> m_radky;
   QHash<qint32, std::pair<qsizetype, qsizetype>> m_useky; ///< the first row and the count by document
-  qint32 m_posledni = 0;
 };
 
-/// The rows of a statement ordered by document number first; `dale` sees the row with the first further
-/// column (`dalsi`).
+/// The order the writer takes a document's lines in: by line number, then date, then code, each with NULLs last,
+/// as `order by dokl, porCis, <date>, kod` has the server order them. The lines are read unsorted and put in
+/// that order here: the server's sort of a month of whole lines took longer than reading them.
+template <class R> struct TPoradiRadku {
+  const char *tabulka;     ///< the table of the lines' `id` and `kod`
+  const char *sloupecData; ///< the column of the date
+  qint16 R::*porCis;
+  TDateTime R::*datum;
+  QString R::*kod; ///< none for lines ordered without their code
+};
+
+/// Where the lines of `ids` come in the server's order of their codes, which is that of the code column's
+/// collation: the order only the server knows for certain.
+QHash<QUuid, int> poradiKodu(const QSqlDatabase &db, const char *tabulka, const QList<QUuid> &ids) {
+  QString pole;
+  pole.reserve(ids.size() * 37 + 2);
+  pole += QLatin1Char('{');
+  for (const QUuid &id : ids) {
+    if (pole.size() > 1)
+      pole += QLatin1Char(',');
+    pole += id.toString(QUuid::WithoutBraces);
+  }
+  pole += QLatin1Char('}');
+  QSqlQuery q = spustNadDoklady(
+      db, QStringLiteral("select id from %1 where id = any(?::uuid[]) order by kod").arg(QLatin1String(tabulka)),
+      {pole});
+  hx::data::BunkyVysledku b(q);
+  QHash<QUuid, int> misto;
+  misto.reserve(ids.size());
+  for (int i = 0; b.dalsi(); ++i)
+    misto.insert(b.cti<QUuid>(0), i);
+  return misto;
+}
+
+/// NULLs of a line's ordering columns, which its record holds as zeros and empty texts.
+enum : quint8 { BezPorCis = 1, BezData = 2, BezKodu = 4 };
+
+/// The lines put in their order (`TPoradiRadku`); `nully` holds each line's NULLs. Lines alike in document, number
+/// and date whose codes differ are few: only they are ordered by the codes' places the server gives.
+template <class R>
+void seradRadky(const QSqlDatabase &db, const TPoradiRadku<R> &p, QList<R> &radky, const std::vector<quint8> &nully) {
+  R *const r = radky.data();
+  const std::size_t n = std::size_t(radky.size());
+  const auto porovnej = [&](std::size_t i, std::size_t j) {
+    const R &a = r[i], &b = r[j];
+    if (a.dokl != b.dokl)
+      return a.dokl < b.dokl ? -1 : 1;
+    for (const quint8 bit : {quint8(BezPorCis), quint8(BezData)}) {
+      const bool an = nully[i] & bit, bn = nully[j] & bit;
+      if (an != bn)
+        return an ? 1 : -1;
+      if (an)
+        continue;
+      if (bit == BezPorCis && a.*p.porCis != b.*p.porCis)
+        return a.*p.porCis < b.*p.porCis ? -1 : 1;
+      if (bit == BezData) {
+        const std::partial_ordering c = a.*p.datum <=> b.*p.datum;
+        if (c != 0)
+          return c < 0 ? -1 : 1;
+      }
+    }
+    return 0;
+  };
+  std::vector<std::size_t> poradi(n);
+  std::iota(poradi.begin(), poradi.end(), std::size_t(0));
+  // Lines are mostly stored in their order, and then read in it.
+  const auto mensi = [&](std::size_t a, std::size_t b) { return porovnej(a, b) < 0; };
+  const bool serazeno = std::is_sorted(poradi.begin(), poradi.end(), mensi);
+  if (!serazeno)
+    std::stable_sort(poradi.begin(), poradi.end(), mensi);
+  bool zmena = !serazeno;
+  if (p.kod) {
+    QList<std::pair<std::size_t, std::size_t>> sporne;
+    QList<QUuid> ids;
+    for (std::size_t i = 0; i < n;) {
+      std::size_t j = i + 1;
+      bool ruzneKody = false;
+      for (; j < n && porovnej(poradi[i], poradi[j]) == 0; ++j)
+        ruzneKody = ruzneKody || (nully[poradi[i]] & BezKodu) != (nully[poradi[j]] & BezKodu) ||
+                    r[poradi[i]].*p.kod != r[poradi[j]].*p.kod;
+      if (ruzneKody) {
+        sporne.append({i, j});
+        for (std::size_t k = i; k < j; ++k)
+          ids << r[poradi[k]].id;
+      }
+      i = j;
+    }
+    if (!sporne.isEmpty()) {
+      const QHash<QUuid, int> misto = poradiKodu(db, p.tabulka, ids);
+      for (const auto &[od, po] : sporne)
+        std::stable_sort(poradi.begin() + std::ptrdiff_t(od), poradi.begin() + std::ptrdiff_t(po),
+                         [&](std::size_t a, std::size_t b) {
+                           return misto.value(r[a].id, std::numeric_limits<int>::max()) <
+                                  misto.value(r[b].id, std::numeric_limits<int>::max());
+                         });
+      zmena = true;
+    }
+  }
+  if (!zmena)
+    return;
+  QList<R> serazene;
+  serazene.reserve(radky.size());
+  for (const std::size_t i : poradi)
+    serazene.append(std::move(r[i]));
+  radky = std::move(serazene);
+}
+
+/// The rows of a statement: in the statement's order, which is by document number first, or without `poradi`
+/// read unsorted and put in its order. `dale` sees the row with the first further column (`dalsi`).
 template <class R, class F = void (*)(const QSqlQuery &, int, R &)>
 TRadkyPodleDokladu<R> nactiRadky(
-    const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
+    const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const TPoradiRadku<R> *poradi = nullptr,
     std::initializer_list<const char *> odvozene = {}, const char *dalsi = nullptr,
     F dale = [](const QSqlQuery &, int, R &) {}) {
   QSqlQuery q = spustNadDoklady(db, sql, hodnoty);
   const TPlnic<R> plnic(q, odvozene);
-  TRadkyPodleDokladu<R> radky;
+  QList<R> radky;
   radky.reserve(qMax(0, q.size()));
   const QSqlRecord sloupce = q.record();
   const int dokl = sloupce.indexOf(QStringLiteral("dokl"));
   const int k = dalsi ? sloupce.indexOf(QLatin1String(dalsi)) : -1;
+  const int sPorCis = poradi ? sloupce.indexOf(QStringLiteral("porCis")) : -1;
+  const int sDatum = poradi ? sloupce.indexOf(QLatin1String(poradi->sloupecData)) : -1;
+  const int sKod = poradi && poradi->kod ? sloupce.indexOf(QStringLiteral("kod")) : -1;
+  std::vector<quint8> nully;
+  if (poradi)
+    nully.reserve(std::size_t(radky.capacity()));
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(q.result());
+  const auto jeNull = [&q, v](int sloupec) {
+    return sloupec >= 0 && (v ? PQgetisnull(v->pgVysledek(), q.at(), sloupec) != 0 : q.isNull(sloupec));
+  };
   while (q.next()) {
     R r;
     if (!plnic.napln(q, r))
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: řádek dokladu %1 nelze načíst.").arg(q.value(dokl).toInt()));
     dale(q, k, r);
+    if (poradi)
+      nully.push_back(quint8((jeNull(sPorCis) ? BezPorCis : 0) | (jeNull(sDatum) ? BezData : 0) |
+                             (jeNull(sKod) ? BezKodu : 0)));
     // The record holds its document's number from the same column.
     radky.append(std::move(r));
   }
-  return radky;
+  if (poradi)
+    seradRadky(db, *poradi, radky, nully);
+  return TRadkyPodleDokladu<R>(std::move(radky));
 }
 
 /// The kinds whose header has a row of its own beside the common one: the columns it adds and its join.
@@ -194,29 +325,60 @@ struct TRadkyDokladu {
   void nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy);
 };
 
+namespace {
+
+/// Each line's first diagnosis among those of the selected documents (a line's diagnoses carry its document's year
+/// and number), by line: read once for the lines of every table rather than joined to each table's statement.
+QHash<QUuid, QString> diagnozyRadku(const QSqlDatabase &db, const TVyberDokladu &v) {
+  QSqlQuery q = spustNadDoklady(
+      db,
+      QStringLiteral("select g.idVyk, min(g.dia) from PojDiagnozy g %1 where g.idVyk is not null group by g.idVyk")
+          .arg(v.pro(QStringLiteral("g"))),
+      v.hodnoty);
+  hx::data::BunkyVysledku b(q);
+  QHash<QUuid, QString> dia;
+  dia.reserve(b.pocet());
+  while (b.dalsi())
+    dia.insert(b.cti<QUuid>(0), b.cti<QString>(1));
+  return dia;
+}
+
+template <class R> constexpr TPoradiRadku<R> poradiVykonu(QString R::*kod = &R::kod) {
+  return {"PojVykony", "datVyk", &R::porCis, &R::datVyk, kod};
+}
+const TPoradiRadku<TRec_PojVykony> kPoradiVykonu = poradiVykonu<TRec_PojVykony>();
+const TPoradiRadku<TRec_PojLeciva> kPoradiLeciv{"PojLeciva", "datLec", &TRec_PojLeciva::porCis, &TRec_PojLeciva::datLec,
+                                                &TRec_PojLeciva::kod};
+const TPoradiRadku<TRec_PojVykony05> kPoradiVykonu05 = poradiVykonu<TRec_PojVykony05>();
+const TPoradiRadku<TRec_PojVykony36> kPoradiVykonu36 = poradiVykonu<TRec_PojVykony36>();
+// Lines naming insured persons have no code.
+const TPoradiRadku<TRec_PojVykony80> kPoradiVykonu80 = poradiVykonu<TRec_PojVykony80>(nullptr);
+
+} // namespace
+
 void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const QSet<QString> &typy) {
-  const QString vv = v.pro(QStringLiteral("v"));
-  const QString dia = kDiaRadku.arg(v.pro(QStringLiteral("g")));
-  const QVariantList sDia = v.hodnoty + v.hodnoty; // the lines' selection, then the diagnoses'
-  if (jeTyp(typy, {"01", "01s", "06", "34"})) {
-    vykony = nactiRadky<TRec_PojVykony>(
-        db,
-        QStringLiteral("select v.*, g.dia from PojVykony v %1 %2 order by v.dokl, v.porCis, v.datVyk, v.kod").arg(vv, dia),
-        sDia, {"dia"});
+  const QString vv = v.kde(QStringLiteral("v")), vj = v.pro(QStringLiteral("v"));
+  const bool sVykony = jeTyp(typy, {"01", "01s", "06", "34"}), sLeciva = jeTyp(typy, {"03", "03s", "12", "14"});
+  const QHash<QUuid, QString> dia =
+      sVykony || sLeciva || jeTyp(typy, {"05", "36"}) ? diagnozyRadku(db, v) : QHash<QUuid, QString>();
+  if (sVykony) {
+    vykony = nactiRadky<TRec_PojVykony>(db, QStringLiteral("select v.* from PojVykony v where %1").arg(vv), v.hodnoty,
+                                        &kPoradiVykonu, {}, nullptr,
+                                        [&dia](const QSqlQuery &, int, TRec_PojVykony &x) { x.dia = dia.value(x.id); });
     diagnozyO = nactiRadky<TRec_PojDiagnozy>(
-        db, QStringLiteral("select v.* from PojDiagnozy v %1 where v.typ = 'O' order by v.dokl, v.dia, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojDiagnozy v %1 where v.typ = 'O' order by v.dokl, v.dia, v.id").arg(vj),
         v.hodnoty);
     nahradyH = nactiRadky<TRec_PojNahrady>(
-        db, QStringLiteral("select v.* from PojNahrady v %1 where v.typ = 'H' order by v.dokl, v.nah, v.id").arg(vv),
+        db, QStringLiteral("select v.* from PojNahrady v %1 where v.typ = 'H' order by v.dokl, v.nah, v.id").arg(vj),
         v.hodnoty);
   }
-  if (jeTyp(typy, {"03", "03s", "12", "14"})) {
+  if (sLeciva) {
     leciva = nactiRadky<TRec_PojLeciva>(
         db,
-        QStringLiteral("select v.*, g.dia, v.id in (select s.indSkupinaLecId from PojDoklady14 s) as "
-                       "skupina from PojLeciva v %1 %2 order by v.dokl, v.porCis, v.datLec, v.kod")
-            .arg(vv, dia),
-        sDia, {"dia"}, "skupina", [this](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
+        QStringLiteral("select v.*, v.id in (select s.indSkupinaLecId from PojDoklady14 s) as skupina from PojLeciva v %1")
+            .arg(vj),
+        v.hodnoty, &kPoradiLeciv, {}, "skupina", [this, &dia](const QSqlQuery &q, int k, TRec_PojLeciva &x) {
+          x.dia = dia.value(x.id);
           if (q.value(k).toBool())
             skupinyLeciv.insert(x.id);
         });
@@ -224,11 +386,12 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
   if (jeTyp(typy, {"05"}))
     vykony05 = nactiRadky<TRec_PojVykony05>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, g.dia, %1 as nah, v.body, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, v.kod, v.pocet, %1 as nah, v.body, "
                        "v.bodyCiste, v.pma, v.neplatny, v.porCis from PojVykony v %2 left join PojVykony05 p on "
-                       "p.idVyk = v.id %3 order by v.dokl, v.porCis, v.datVyk, v.kod")
-            .arg(kNahRadku, vv, dia),
-        sDia);
+                       "p.idVyk = v.id")
+            .arg(kNahRadku, vj),
+        v.hodnoty, &kPoradiVykonu05, {}, nullptr,
+        [&dia](const QSqlQuery &, int, TRec_PojVykony05 &x) { x.dia = dia.value(x.id); });
   for (const TRozsireniHlavicky &r : kRozsireni)
     if (jeTyp(typy, {r.typ}))
       nactiHlavy(db, r, v, hlavy);
@@ -239,16 +402,16 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
         "and dh.dokl = v.dokl and dh.dokl = dh.ldoklpo)");
     vykony36 = nactiRadky<TRec_PojVykony36>(
         db,
-        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, g.dia, %1 as nah, "
+        QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.kodPoj, v.kod, v.pocet, %1 as nah, "
                        "v.body, v.bodyCiste, v.pma, p.odjezd, p.prijezd, p.odkudIdAdr, p.odkudTypAdr, p.odkudObec, "
                        "p.odkudUlice, p.odkudPsc, p.cilIdAdr, p.cilTypAdr, p.cilObec, p.cilUlice, p.cilPsc, v.neplatny, "
                        "v.porCis, p.informativniRadek, (select t.pvkm from CisVZP_Doprava t where t.kod = %2 and t.datz <= "
                        "v.datVyk and t.datu >= v.datVyk order by t.datz desc limit 1) as pvkm, (select t.pvkc from "
                        "CisVZP_Doprava t where t.kod = %2 and t.datz <= v.datVyk and t.datu >= v.datVyk order by t.datz "
-                       "desc limit 1) as pvkc from PojVykony v %3 left join PojVykony36 p on p.idVyk = v.id %4 order by "
-                       "v.dokl, v.porCis, v.datVyk, v.kod")
-            .arg(kNahRadku, kodDop, vv, dia),
-        sDia, {}, "pvkm", [](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
+                       "desc limit 1) as pvkc from PojVykony v %3 left join PojVykony36 p on p.idVyk = v.id")
+            .arg(kNahRadku, kodDop, vj),
+        v.hodnoty, &kPoradiVykonu36, {}, "pvkm", [&dia](const QSqlQuery &q, int k, TRec_PojVykony36 &x) {
+          x.dia = dia.value(x.id);
           if (q.value(k).toString() == QLatin1String("Z"))
             x.pocet = 0;
           if (q.value(k + 1).toString() == QLatin1String("Z"))
@@ -259,9 +422,9 @@ void TRadkyDokladu::nacti(const QSqlDatabase &db, const TVyberDokladu &v, const 
     vykony80 = nactiRadky<TRec_PojVykony80>(
         db,
         QStringLiteral("select v.id, v.rok, v.dokl, v.datVyk, p.cisPojist, p.prijmeni, p.jmeno, v.neplatny, v.porCis from "
-                       "PojVykony v %1 left join PojVykony80 p on p.idVyk = v.id order by v.dokl, v.porCis, v.datVyk")
-            .arg(vv),
-        v.hodnoty);
+                       "PojVykony v %1 left join PojVykony80 p on p.idVyk = v.id")
+            .arg(vj),
+        v.hodnoty, &kPoradiVykonu80);
 }
 
 namespace {
@@ -328,6 +491,11 @@ TDokladyBehu::TRok &TDokladyBehu::rok(qint16 rok) {
   if (!r)
     r = std::make_unique<TRok>();
   return *r;
+}
+
+void TDokladyBehu::rezervuj(qint16 cisloRoku, qsizetype pocet) {
+  TRok &r = rok(cisloRoku);
+  r.doklady.reserve(r.doklady.size() + pocet);
 }
 
 void TDokladyBehu::pridejDoklad(TRec_PojDoklady &&dok) {

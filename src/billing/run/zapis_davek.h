@@ -28,6 +28,8 @@ public:
   TDokladyBehu(const TDokladyBehu &) = delete;
   TDokladyBehu &operator=(const TDokladyBehu &) = delete;
 
+  /// Room for the rows of about `pocet` documents of the year about to be added.
+  void rezervuj(qint16 rok, qsizetype pocet);
   /// A selected document's row as the selection read it.
   void pridejDoklad(TRec_PojDoklady &&dok);
   /// The rows of the year's documents `doklady` that were not added read, then their main diagnoses and their

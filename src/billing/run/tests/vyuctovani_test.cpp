@@ -8,6 +8,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+
 using namespace hx::billing;
 
 namespace {
@@ -327,6 +329,47 @@ TEST_F(Vyuctovani, ABatchTableHeldElsewhereEndsTheWaitNamingTheHolderAndNoAdviso
   jine.close();
   jine = QSqlDatabase();
   QSqlDatabase::removeDatabase(QStringLiteral("hx_drzitel_davek"));
+}
+
+// A document of a kind not chosen is billed when its chain's lead is of a chosen kind, wherever the lead lies (in the
+// selection, billed already, of another month, or missing); a blank kind of insurance is "1".
+TEST_F(Vyuctovani, TheLeadsKindSelectsItsChainWhereverTheLeadLies) {
+  doklad(10, "01", 1);
+  sql("update PojDoklady set davka = 5, porDav = 1 where dokl = 10"); // billed in January
+  doklad(11, "03", 2, "111", 10);
+  doklad(12, "03", 2, "111", 99);                                     // its lead does not exist
+  doklad(14, "80", 2);
+  doklad(13, "03", 2, "111", 14);                                     // a lead of a kind not chosen
+  doklad(16, "03", 2, "111", 15);                                     // read before its lead
+  doklad(15, "01", 2);
+  doklad(17, "01", 2);
+  doklad(18, "01", 2);
+  doklad(19, "01", 3);
+  doklad(20, "03", 2, "111", 19);                                     // a lead of another month
+  sql("update PojDoklady set druhPojisteni = ' ' where dokl = 17");
+  sql("update PojDoklady set druhPojisteni = '2' where dokl = 18");
+  THX_F_VYUC01_Nastaveni n = nastaveni();
+  n.mesicOd = n.mesicDo = 2;
+  n.dokladyPoj = QStringList{"01"};
+  n.druhyPojisteni = QStringList{"1"};
+  QList<int> vybrane;
+  QStringList typyDavek;
+  for (const TRec_MD_Doklad &d : NactiDoklady(db(), n)) {
+    vybrane << d.dokl;
+    typyDavek << d.typDav;
+  }
+  std::sort(vybrane.begin(), vybrane.end());
+  EXPECT_EQ(vybrane, (QList<int>{11, 15, 16, 17, 20}));
+  EXPECT_EQ(typyDavek, QStringList(vybrane.size(), "98"));
+  // The same documents as the condition the wizard counts them by, which joins each to its lead.
+  QSqlQuery q = sql(QStringLiteral("select dok.dokl from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok "
+                                   "and dok1.dokl = dok.ldoklpo where ") +
+                        PodminkaDokladuVyuctovani(n).sql + QStringLiteral(" order by 1"),
+                    PodminkaDokladuVyuctovani(n).hodnoty);
+  QList<int> podleVyberu;
+  while (q.next())
+    podleVyberu << q.value(0).toInt();
+  EXPECT_EQ(podleVyberu, vybrane);
 }
 
 // The insurers and doctors of a run typed as commas alone select by nothing, as empty fields do.

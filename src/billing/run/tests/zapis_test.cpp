@@ -275,6 +275,58 @@ TEST_F(ZapisDavek, AnInsurersBatchesOfTwoYearsKeepTheirOwnDocumentsInOneFile) {
   EXPECT_GT(s.indexOf("D" "P" "98" "12345000" "1200" "2024"), s.indexOf("D" "P" "98" "12345000" "1200" "2023"));
 }
 
+// A document's lines are written by line number (a line without one last), then date, then code, the codes in the
+// database's own order of letters (Czech: "CH" after "H"), whatever order the lines were stored in.
+TEST_F(ZapisDavek, LinesGoByNumberDateAndCodeInTheDatabasesOrderOfLetters) {
+  const struct {
+    const char *kod;
+    QVariant porCis, datum;
+  } radky[] = {{"A0001", QVariant(QMetaType(QMetaType::Int)), "2024-03-15"},
+               {"B0001", 3, "2024-03-17"},
+               {"I0001", 2, "2024-03-15"},
+               {"CH001", 2, "2024-03-15"},
+               {"C0001", 3, "2024-03-16"},
+               {"H0001", 2, "2024-03-15"},
+               {"h0001", 2, "2024-03-15"},
+               {"00001", 1, "2024-03-15"}};
+  for (const bool predane : {true, false}) {
+    SCOPED_TRACE(predane ? "the run's rows" : "read again");
+    if (!predane)
+      SetUp();
+    sql("insert into PojDoklady (id, rok, mesic, dokl, ldoklpo, typdok, icp, odb, stred, kodpoj, cispojist, maxDat, "
+        "druhPojisteni) values (gen_random_uuid(), 2024, 3, 1236, 1236, '01', '12345678', '001', '123456', '111', "
+        "'7103150005', '2024-03-17', '1')");
+    // Stored out of their order.
+    for (const auto &r : radky)
+      sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values (gen_random_uuid(), "
+          "2024, 1236, ?::timestamp, ?, 1, '001', 1, 0, ?::smallint)",
+          {r.datum, QString::fromLatin1(r.kod), r.porCis});
+    QStringList podleServeru;
+    QSqlQuery q = hx::data::spust(
+        db(), QStringLiteral("select kod from PojVykony where rok = 2024 and dokl = 1236 order by porCis, datVyk, kod"));
+    while (q.next())
+      podleServeru << q.value(0).toString();
+    ASSERT_EQ(podleServeru.size(), 8);
+    EXPECT_LT(podleServeru.indexOf("H0001"), podleServeru.indexOf("CH001")) << "the database sorts the Czech way";
+    THX_F_VYUC04_Nastaveni n;
+    n.ExportovaneDavky = vyuctuj(DatoveRozhrani_DR62_012025, {"01", "03", "80"}, predane);
+    n.NacteneDoklady = s_nactene;
+    n.TypVystupuSouboru = VystupSouboruStream;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
+    ASSERT_TRUE(z.ExportDavek(n, &stream));
+    const QByteArray s = stream.data();
+    const qsizetype doklad = s.indexOf("A" + R("1236", 7));
+    ASSERT_GE(doklad, 0) << s.constData();
+    QStringList zapsane;
+    for (const QByteArray &radek : s.mid(doklad).split('\n'))
+      if (radek.startsWith('V'))
+        zapsane << QString::fromLatin1(radek.mid(9, 5));
+    EXPECT_EQ(zapsane, podleServeru);
+  }
+}
+
 } // namespace
 
 TEST_F(ZapisDavek, AnUnknownCompensationTakesNoPlaceOfTheTwo) {
