@@ -144,6 +144,26 @@ void BM_StartRatio(benchmark::State &state) {
 }
 BENCHMARK(BM_StartRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same rounds beside a program that shows the windows the start must show before its login dialog (the
+// splash, the main window, a dialog of the login's controls), so that what is over it is the program's own.
+void BM_StartRatioBesideTheSameWindows(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString registr = dir.filePath(QStringLiteral("registry.ini"));
+  int n = 2000;
+  constexpr int kKol = 21;
+  for (int i = n + 1; i <= n + kKol; ++i)
+    zapisSession(registr, i);
+  bool zobrazeno = true;
+  for (auto _ : state)
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(
+                   kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
+                   [&] { zobrazeno = spustDoRadku(QStringLiteral(HX_BARE_START), {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
+  if (!zobrazeno)
+    state.SkipWithError("a dialog did not show");
+}
+BENCHMARK(BM_StartRatioBesideTheSameWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The practice the login benchmarks sign in to (one administrator with a workplace) and the main window
 // with the dialogs of the login, set up once for the run.
 struct Prihlaseni {
