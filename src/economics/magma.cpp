@@ -86,6 +86,34 @@ Currency soucet(const QList<TCastRozuctovani> &casti, Currency TCastRozuctovani:
   return s;
 }
 
+// The statement of the lines of the batches by centre (`klic`), or by centre and symbol; each invoice's in the order of its codes. Procedure
+// and item lines are summed in their own tables, each joined to the invoices' batches where the planner knows the
+// rows (through the view of all lines it guessed a few hundred and read every line of the history), and the two
+// sums of a centre are put side by side, an empty centre or symbol meeting its like as a grouping would.
+QString dotazRadkuFaktur(const QString &podminka, const QStringList &klic) {
+  QString sloupce, skupina, shoda, vyber;
+  for (const QString &k : klic) {
+    sloupce += QStringLiteral(", d.") + k;
+    skupina += QStringLiteral(", ") + QString::number(skupina.count(QLatin1Char(',')) + 3);
+    shoda += QStringLiteral(" and coalesce(l.%1, '') = coalesce(v.%1, '') and (l.%1 is null) = (v.%1 is null)").arg(k);
+    vyber += QStringLiteral(", case when v.fakRok is null then l.%1 else v.%1 end").arg(k);
+  }
+  const QString spojeni =
+      QStringLiteral(" join PojDoklady as d on d.rok = rad.rok and d.dokl = rad.dokl join PojDavky as dav on dav.rok = "
+                     "d.rok and dav.davka = d.davka where ");
+  return QStringLiteral("with vyk as (select dav.fakRok, dav.fakCisFak") + sloupce +
+         QStringLiteral(", sum(rad.body) as body, sum(rad.body * dav.sazbod) as kcBody, sum(rad.pma) as pma from "
+                        "PojVykony as rad") +
+         spojeni + podminka + QStringLiteral(" group by 1, 2") + skupina +
+         QStringLiteral("), lec as (select dav.fakRok, dav.fakCisFak") + sloupce +
+         QStringLiteral(", sum(rad.cena) as zum from PojLeciva as rad") + spojeni + podminka +
+         QStringLiteral(" group by 1, 2") + skupina +
+         QStringLiteral(") select coalesce(v.fakRok, l.fakRok), coalesce(v.fakCisFak, l.fakCisFak)") + vyber +
+         QStringLiteral(", v.body, v.kcBody, v.pma, l.zum from vyk as v full join lec as l on l.fakRok = v.fakRok and "
+                        "l.fakCisFak = v.fakCisFak") +
+         shoda + QStringLiteral(" order by 1, 2") + skupina;
+}
+
 } // namespace
 
 const TNastaveniMagma::Stredisko *TNastaveniMagma::stredisko(const QString &kod) const {
@@ -189,65 +217,40 @@ TDavkyFaktur TDavkyFaktur::faktury(const QSqlDatabase &db, qint16 rok, qint64 ci
   return d;
 }
 
-void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
-  {
-    QSqlQuery q = hx::data::spust(
-        m_db,
-        QStringLiteral("select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from "
-                       "PojDavky as dav where ") +
-            podminka,
-        hodnoty);
-    hx::data::BunkyVysledku b(q);
-    // Each batch on its own, then put in the invoices' order and summed by invoice (the sums are exact, so their
-    // order does not matter).
-    m_faktury.reserve(std::size_t(b.pocet()));
-    while (b.dalsi()) {
-      Faktura d;
-      d.klic = {b.cti<qint16>(0), b.cti<qint64>(1)};
-      d.pocet = 1;
-      const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
-      d.celkem = body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
-      m_faktury.push_back(d);
-    }
-    std::sort(m_faktury.begin(), m_faktury.end(), [](const Faktura &a, const Faktura &b) { return a.klic < b.klic; });
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < m_faktury.size(); ++i) {
-      if (n > 0 && m_faktury[n - 1].klic == m_faktury[i].klic) {
-        ++m_faktury[n - 1].pocet;
-        m_faktury[n - 1].celkem += m_faktury[i].celkem;
-      } else {
-        m_faktury[n++] = m_faktury[i];
-      }
-    }
-    m_faktury.resize(n);
+void TDavkyFaktur::nactiDavky(const QString &podminka, const QVariantList &hodnoty) {
+  QSqlQuery q = hx::data::spust(
+      m_db,
+      QStringLiteral("select dav.fakRok, dav.fakCisFak, dav.body, dav.katb, dav.pma, dav.zum, dav.pau, dav.sazbod from "
+                     "PojDavky as dav where ") +
+          podminka,
+      hodnoty);
+  hx::data::BunkyVysledku b(q);
+  // Each batch on its own, then put in the invoices' order and summed by invoice (the sums are exact, so their
+  // order does not matter).
+  m_faktury.reserve(std::size_t(b.pocet()));
+  while (b.dalsi()) {
+    Faktura d;
+    d.klic = {b.cti<qint16>(0), b.cti<qint64>(1)};
+    d.pocet = 1;
+    const Currency body = Currency::fromDouble(b.cti<double>(2) + b.cti<double>(3)).value_or(Currency());
+    d.celkem = body * castka(b, 7) + castka(b, 4) + castka(b, 5) + castka(b, 6);
+    m_faktury.push_back(d);
   }
-  // The lines of the batches by centre, and by centre and symbol; each invoice's in the order of its codes. Procedure
-  // and item lines are summed in their own tables, each joined to the invoices' batches where the planner knows the
-  // rows (through the view of all lines it guessed a few hundred and read every line of the history), and the two
-  // sums of a centre are put side by side, an empty centre or symbol meeting its like as a grouping would.
-  const auto radky = [&podminka](const QStringList &klic) {
-    QString sloupce, skupina, shoda, vyber;
-    for (const QString &k : klic) {
-      sloupce += QStringLiteral(", d.") + k;
-      skupina += QStringLiteral(", ") + QString::number(skupina.count(QLatin1Char(',')) + 3);
-      shoda += QStringLiteral(" and coalesce(l.%1, '') = coalesce(v.%1, '') and (l.%1 is null) = (v.%1 is null)").arg(k);
-      vyber += QStringLiteral(", case when v.fakRok is null then l.%1 else v.%1 end").arg(k);
+  std::sort(m_faktury.begin(), m_faktury.end(), [](const Faktura &a, const Faktura &b) { return a.klic < b.klic; });
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < m_faktury.size(); ++i) {
+    if (n > 0 && m_faktury[n - 1].klic == m_faktury[i].klic) {
+      ++m_faktury[n - 1].pocet;
+      m_faktury[n - 1].celkem += m_faktury[i].celkem;
+    } else {
+      m_faktury[n++] = m_faktury[i];
     }
-    const QString spojeni =
-        QStringLiteral(" join PojDoklady as d on d.rok = rad.rok and d.dokl = rad.dokl join PojDavky as dav on dav.rok = "
-                       "d.rok and dav.davka = d.davka where ");
-    return QStringLiteral("with vyk as (select dav.fakRok, dav.fakCisFak") + sloupce +
-           QStringLiteral(", sum(rad.body) as body, sum(rad.body * dav.sazbod) as kcBody, sum(rad.pma) as pma from "
-                          "PojVykony as rad") +
-           spojeni + podminka + QStringLiteral(" group by 1, 2") + skupina +
-           QStringLiteral("), lec as (select dav.fakRok, dav.fakCisFak") + sloupce +
-           QStringLiteral(", sum(rad.cena) as zum from PojLeciva as rad") + spojeni + podminka +
-           QStringLiteral(" group by 1, 2") + skupina +
-           QStringLiteral(") select coalesce(v.fakRok, l.fakRok), coalesce(v.fakCisFak, l.fakCisFak)") + vyber +
-           QStringLiteral(", v.body, v.kcBody, v.pma, l.zum from vyk as v full join lec as l on l.fakRok = v.fakRok and "
-                          "l.fakCisFak = v.fakCisFak") +
-           shoda + QStringLiteral(" order by 1, 2") + skupina;
-  };
+  }
+  m_faktury.resize(n);
+}
+
+void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
+  nactiDavky(podminka, hodnoty);
   const QVariantList obeHodnoty = hodnoty + hodnoty;
   // The rows come by invoice, so each invoice's shares lie together in the flat list; the invoice is looked up
   // only when it changes. Lines of an invoice whose batches were not read (committed in between) are left out,
@@ -268,7 +271,7 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
     }
   };
   {
-    QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred")}), obeHodnoty);
+    QSqlQuery q = hx::data::spust(m_db, dotazRadkuFaktur(podminka, {QStringLiteral("stred")}), obeHodnoty);
     hx::data::BunkyVysledku b(q);
     m_strediska.reserve(std::size_t(b.pocet()));
     poFakturach(b, [&](Faktura &f) {
@@ -278,7 +281,7 @@ void TDavkyFaktur::nacti(const QString &podminka, const QVariantList &hodnoty) {
       ++f.strediskaPocet;
     });
   }
-  QSqlQuery q = hx::data::spust(m_db, radky({QStringLiteral("stred"), QStringLiteral("psymbol")}), obeHodnoty);
+  QSqlQuery q = hx::data::spust(m_db, dotazRadkuFaktur(podminka, {QStringLiteral("stred"), QStringLiteral("psymbol")}), obeHodnoty);
   // A centre's symbols are asked for by its code as text, which a line without a centre never equals.
   hx::data::BunkyVysledku b(q);
   m_symboly.reserve(std::size_t(b.pocet()));

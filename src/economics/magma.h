@@ -145,6 +145,8 @@ private:
     qsizetype strediskaOd = 0, strediskaPocet = 0, symbolyOd = 0, symbolyPocet = 0;
   };
   void nacti(const QString &podminka, const QVariantList &hodnoty);
+  /// The invoices of the batches under the condition, each with its batches' count and total.
+  void nactiDavky(const QString &podminka, const QVariantList &hodnoty);
   /// The invoice's place among those with batches; their number for one without.
   std::size_t najdi(const Klic &k) const;
 

@@ -361,6 +361,43 @@ void oznacUlozene(TDokladEditoru &d, TPametovaTabulka *lecTab, const TRec_PojDok
   spojHlavicku(h, d.hlavicka36);
 }
 
+// The editor's lines as the save writes them, and the span of their days.
+struct RadkyDokladu {
+  QList<TRec_PojVykony> vykony;
+  QList<QSqlRecord> radkyVykonu;
+  QList<TRec_PojLeciva> leciva;
+  TDateTime min, max;
+};
+
+RadkyDokladu prevezmiRadky(const TDokladEditoru &d, TPametovaTabulka *lecTab) {
+  RadkyDokladu r;
+  if (d.vykony)
+    for (int i = 0; i < d.vykony->pocet(); ++i) {
+      r.radkyVykonu << d.vykony->radek(i);
+      r.vykony << zRadku<TRec_PojVykony>(r.radkyVykonu.last());
+      meze(r.vykony.last().datVyk, r.min, r.max);
+    }
+  if (lecTab)
+    for (int i = 0; i < lecTab->pocet(); ++i) {
+      r.leciva << zRadku<TRec_PojLeciva>(lecTab->radek(i));
+      meze(r.leciva.last().datLec, r.min, r.max);
+    }
+  return r;
+}
+
+// The numbers the server drew, now that the save is back: the header's, and the drug documents' on their lines.
+void doplnCislaServeru(TDokladEditoru &d, const CislaUlozeni &cisla, const QMap<qint32, qint32> &cislaLeciv) {
+  TRec_PojDoklady &h = d.hlavicka;
+  h.dokl = cisla.cisloZnacky(h.dokl);
+  h.ldoklpo = cisla.cisloZnacky(h.ldoklpo);
+  if (!cislaLeciv.isEmpty())
+    for (int i = 0; i < d.leciva->pocet(); ++i) {
+      const qint32 c = d.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
+      if (cislaLeciv.contains(c))
+        d.leciva->nastav(i, QStringLiteral("dokl"), cisla.cisloZnacky(cislaLeciv.value(c)));
+    }
+}
+
 } // namespace
 
 VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada,
@@ -374,27 +411,16 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     return v;
   }
   const TRec_PojDoklady ulozena = h;
-  TDateTime min, max;
-  QList<TRec_PojVykony> vykony;
-  QList<QSqlRecord> radkyVykonu;
-  if (d.vykony)
-    for (int i = 0; i < d.vykony->pocet(); ++i) {
-      radkyVykonu << d.vykony->radek(i);
-      vykony << zRadku<TRec_PojVykony>(radkyVykonu.last());
-      meze(vykony.last().datVyk, min, max);
-    }
   TPametovaTabulka *lecTab = d.leciva ? d.leciva : d.pomucky;
-  QList<TRec_PojLeciva> leciva;
-  if (lecTab)
-    for (int i = 0; i < lecTab->pocet(); ++i) {
-      leciva << zRadku<TRec_PojLeciva>(lecTab->radek(i));
-      meze(leciva.last().datLec, min, max);
-    }
-  h.minDat = min;
-  h.maxDat = max;
-  if (!max.isNull()) {
-    h.rok = qint16(max.toDate().year());
-    h.mesic = qint8(max.toDate().month());
+  const RadkyDokladu radky = prevezmiRadky(d, lecTab);
+  const QList<TRec_PojVykony> &vykony = radky.vykony;
+  const QList<QSqlRecord> &radkyVykonu = radky.radkyVykonu;
+  const QList<TRec_PojLeciva> &leciva = radky.leciva;
+  h.minDat = radky.min;
+  h.maxDat = radky.max;
+  if (!radky.max.isNull()) {
+    h.rok = qint16(radky.max.toDate().year());
+    h.mesic = qint8(radky.max.toDate().month());
   }
   CislaUlozeni cislaUlozeni;
   QMap<qint32, qint32> cislaLeciv;
@@ -456,15 +482,7 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     v.zprava = e.zprava();
     return v;
   }
-  // The numbers the server drew, now that the save is back: the header's, and the drug documents' on their lines.
-  h.dokl = cislaUlozeni.cisloZnacky(h.dokl);
-  h.ldoklpo = cislaUlozeni.cisloZnacky(h.ldoklpo);
-  if (!cislaLeciv.isEmpty())
-    for (int i = 0; i < d.leciva->pocet(); ++i) {
-      const qint32 c = d.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
-      if (cislaLeciv.contains(c))
-        d.leciva->nastav(i, QStringLiteral("dokl"), cislaUlozeni.cisloZnacky(cislaLeciv.value(c)));
-    }
+  doplnCislaServeru(d, cislaUlozeni, cislaLeciv);
   oznacUlozene(d, lecTab, h);
   return v;
 }

@@ -84,26 +84,6 @@ TDateTime casZPole(const QString &text) {
 
 QString textCasu(TDateTime d) { return d.toTime().toString(QStringLiteral("hh:mm")); }
 
-/// The day as "dd.MM.yyyy" (`nuly`) or "d.M.yyyy" shows it, put together digit by digit: years of notes are listed
-/// and headed without Qt reading the pattern anew for each of them.
-QString textDne(const QDate &den, bool nuly) {
-  int rok = 0, mesic = 0, d = 0;
-  den.getDate(&rok, &mesic, &d);
-  if (!den.isValid() || rok < 1000 || rok > 9999)
-    return den.toString(nuly ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("d.M.yyyy"));
-  QChar znaky[10];
-  int n = 0;
-  for (const int cast : {d, mesic}) {
-    if (nuly || cast >= 10)
-      znaky[n++] = QChar(u'0' + cast / 10);
-    znaky[n++] = QChar(u'0' + cast % 10);
-    znaky[n++] = QChar(u'.');
-  }
-  for (int delitel = 1000; delitel > 0; delitel /= 10)
-    znaky[n++] = QChar(u'0' + rok / delitel % 10);
-  return QString(znaky, n);
-}
-
 /// Runs its step after every resize of the widget it watches, once the widget has its new size.
 class PoZmeneVelikosti : public QObject {
 public:
@@ -414,7 +394,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
                                          : QStringLiteral("Nepodepsáno"));
     auto *z = new QStandardItem;
     z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(textDne(r.rec.datDekurs.toDate(), true));
+    auto *datum = new QStandardItem(dekursy::textDne(r.rec.datDekurs.toDate(), true));
     M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
   }
   sestavPredchozi();
@@ -452,176 +432,6 @@ void THX_F_DESK12::zobrazRadek(int radek) {
     v->ensureCursorVisible();
   }
   doplnPredchozi();
-}
-
-void THX_F_DESK12::sestavPredchozi() {
-  QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  // The scroll ranges change as the view is built; what comes into sight is decided once the note is shown.
-  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  v->setReadOnly(false);
-  v->clear();
-  const int pocet = int(m_radky.size());
-  m_zacatky = QList<int>(pocet, -1);
-  // Only the newest note is read and laid out now; the earlier ones as the view's height asks for them once the
-  // note is shown, as the view nears them, or when the whole text is asked for.
-  m_prvniOdkryta = std::max(0, pocet - 1);
-  // The view's cursor stands where the last note with its own formatting ended, as when each was pasted in: that
-  // note is read now, wherever it stands.
-  int posledniRtf = pocet - 1;
-  while (posledniRtf >= 0 && m_radky.at(posledniRtf).rec.textDekursRTF.isEmpty())
-    --posledniRtf;
-  m_prvniVlozena = posledniRtf >= 0 ? std::min(m_prvniOdkryta, posledniRtf) : m_prvniOdkryta;
-  QTextCursor c(v->document());
-  // Ten years of notes go in as one edit: the view lays its text out once, not after every heading and note, and
-  // its cursor does not follow each note.
-  c.beginEditBlock();
-  int poPoslednimRtf = -1;
-  for (int i = m_prvniVlozena; i < pocet; ++i) {
-    if (i > m_prvniVlozena)
-      c.insertBlock();
-    m_zacatky[i] = c.block().blockNumber();
-    if (const int poRtf = vlozPoznamku(c, m_radky.at(i)); poRtf >= 0)
-      poPoslednimRtf = poRtf;
-  }
-  if (m_prvniOdkryta > m_prvniVlozena) {
-    const QTextBlock hranice = v->document()->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
-    for (QTextBlock b = v->document()->begin(); b.isValid() && b != hranice; b = b.next())
-      b.setVisible(false);
-  }
-  c.endEditBlock();
-  if (poPoslednimRtf >= 0) {
-    QTextCursor k(v->document());
-    k.setPosition(poPoslednimRtf);
-    v->setTextCursor(k);
-  }
-  v->setReadOnly(true);
-}
-
-int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) {
-  // A heading starts a paragraph of the view's own, whatever paragraph the note above it ended with: the notes of
-  // the view are read in any order, and each looks the same whenever it comes in.
-  c.setBlockFormat(QTextBlockFormat());
-  c.setBlockCharFormat(QTextCharFormat());
-  QTextCharFormat tucne;
-  tucne.setFontWeight(QFont::Bold);
-  const QTextCharFormat normalni;
-  QString nadpis = QStringLiteral("Vyšetření dne: ") + textDne(r.rec.datDekurs.toDate(), false);
-  if (!r.rec.icp.isEmpty())
-    nadpis += QStringLiteral(" IČL/IČP: ") + r.rec.icp;
-  QStringList dia;
-  for (const QString &d : {r.rec.dia1, r.rec.dia2})
-    if (!d.trimmed().isEmpty())
-      dia << d.trimmed();
-  if (!dia.isEmpty())
-    nadpis += QStringLiteral(" Diagnózy: ") + dia.join(QStringLiteral(", "));
-  c.insertText(nadpis, tucne);
-  c.insertBlock();
-  c.setCharFormat(normalni);
-  const bool rtf = !r.rec.textDekursRTF.isEmpty();
-  if (rtf)
-    hx::rtf::insertRtf(hx::rtf::rtfBytes(r.rec.textDekursRTF), c);
-  else
-    c.insertText(r.rec.textDekurs.isEmpty() ? QStringLiteral(" ") : r.rec.textDekurs, normalni);
-  const int poRtf = rtf ? c.position() : -1;
-  c.insertBlock();
-  if (!r.rec.sign.trimmed().isEmpty()) {
-    QString cas;
-    hx::crypto::TCertifikat cert;
-    if (r.signVerified == 1 && hx::crypto::OverPodpisCAPICOM(r.rec.textDekursRTF, r.rec.sign, false, cas, cert)) {
-      c.insertText(QStringLiteral("Podepsáno: ") + cert.nazevSubjektu() + QLatin1Char(' ') + cas +
-                       QStringLiteral(", SN = ") + cert.serioveCislo() + QStringLiteral(", Vydavatel - ") +
-                       cert.nazevVydavatele(),
-                   normalni);
-    } else {
-      QTextCharFormat chyba;
-      chyba.setForeground(Qt::red);
-      chyba.setFontWeight(QFont::Bold);
-      c.insertText(QStringLiteral("Obsah záznamu dekursu se nepodařilo ověřit!"), chyba);
-    }
-  } else if (!r.podpis.isEmpty()) {
-    c.insertText(r.podpis, normalni);
-  }
-  return poRtf;
-}
-
-void THX_F_DESK12::vlozPredchozi(int poznamka, bool odkryte) {
-  if (poznamka < 0 || poznamka >= m_prvniVlozena)
-    return;
-  QTextDocument *doc = HX_FR_RichViewPredchozi->RichViewEdit->document();
-  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  const bool nadpisViditelny = doc->begin().isVisible();
-  QTextCursor c(doc);
-  c.beginEditBlock();
-  // An empty paragraph ahead of the first note's heading takes the earlier notes. The heading moves on into a
-  // paragraph of its own, which keeps neither the hidden mark nor the format of the one it left.
-  c.insertBlock();
-  QTextCursor nadpis = c;
-  c.movePosition(QTextCursor::Start);
-  for (int i = poznamka; i < m_prvniVlozena; ++i) {
-    if (i > poznamka)
-      c.insertBlock();
-    m_zacatky[i] = c.block().blockNumber();
-    vlozPoznamku(c, m_radky.at(i));
-  }
-  nadpis.setBlockFormat(QTextBlockFormat());
-  nadpis.setBlockCharFormat(QTextCharFormat());
-  QTextBlock hranice = nadpis.block();
-  hranice.setVisible(nadpisViditelny);
-  for (QTextBlock b = doc->begin(); b.isValid() && b != hranice; b = b.next())
-    b.setVisible(odkryte);
-  c.endEditBlock();
-  const int posun = hranice.blockNumber() - m_zacatky.at(m_prvniVlozena);
-  for (int i = m_prvniVlozena; i < m_zacatky.size(); ++i)
-    m_zacatky[i] += posun;
-  m_prvniVlozena = poznamka;
-}
-
-void THX_F_DESK12::odkryjPredchozi(int poznamka) {
-  if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
-    return;
-  hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  QTextDocument *doc = v->document();
-  // What the user looks at stays where it is: the notes come in above it.
-  QScrollBar *posuvnik = v->verticalScrollBar();
-  const double vyska = doc->documentLayout()->documentSize().height();
-  const int poloha = posuvnik->value();
-  const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  // The notes not yet read come in shown, laid out as they are read; those read before, hidden, are shown now.
-  const int skryte = std::max(poznamka, m_prvniVlozena);
-  vlozPredchozi(poznamka, true);
-  if (skryte < m_prvniOdkryta) {
-    const QTextBlock od = doc->findBlockByNumber(m_zacatky.at(skryte));
-    const QTextBlock hranice = doc->findBlockByNumber(m_zacatky.at(m_prvniOdkryta));
-    for (QTextBlock b = od; b.isValid() && b != hranice; b = b.next())
-      b.setVisible(true);
-    doc->markContentsDirty(od.position(), hranice.position() - od.position());
-  }
-  m_prvniOdkryta = poznamka;
-  v->prizpusobPosuvniky();
-  posuvnik->setValue(poloha + qRound((doc->documentLayout()->documentSize().height() - vyska) * v->meritko()));
-}
-
-void THX_F_DESK12::doplnPredchozi() {
-  const hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
-    return;
-  // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
-  const QScrollBar *posuvnik = v->verticalScrollBar();
-  const int okno = v->viewport()->height();
-  const int prah = okno / 2;
-  while (m_prvniOdkryta > 0 && posuvnik->value() < prah) {
-    const int poloha = posuvnik->value(), rozsah = posuvnik->maximum();
-    // The notes shown so far tell how tall a note is: as many more as fill what is missing, the half screen above
-    // what is in sight and the view's height itself while the notes shown do not fill it.
-    const double vyska = v->document()->documentLayout()->documentSize().height() * v->meritko();
-    const double chybi = std::max(double(prah - poloha), okno + prah - vyska);
-    const double naPoznamku = std::max(1.0, vyska / double(m_radky.size() - m_prvniOdkryta));
-    odkryjPredchozi(std::max(0, m_prvniOdkryta - std::max(1, int(std::ceil(chybi / naPoznamku)))));
-    // Scroll ranges not yet fitted to the text (a view still being laid out) bring nothing in sight: the next
-    // scroll or resize asks again.
-    if (posuvnik->value() <= poloha && posuvnik->maximum() <= rozsah)
-      break;
-  }
 }
 
 void THX_F_DESK12::doplnEditor() {

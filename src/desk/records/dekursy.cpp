@@ -213,4 +213,24 @@ QList<qint32> DekursyKTisku(const QSqlDatabase &db, qint32 pacId, const QString 
   return ids;
 }
 
+// The day as "dd.MM.yyyy" (`nuly`) or "d.M.yyyy" shows it, put together digit by digit: years of notes are listed
+// and headed without Qt reading the pattern anew for each of them.
+QString textDne(const QDate &den, bool nuly) {
+  int rok = 0, mesic = 0, d = 0;
+  den.getDate(&rok, &mesic, &d);
+  if (!den.isValid() || rok < 1000 || rok > 9999)
+    return den.toString(nuly ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("d.M.yyyy"));
+  QChar znaky[10];
+  int n = 0;
+  for (const int cast : {d, mesic}) {
+    if (nuly || cast >= 10)
+      znaky[n++] = QChar(u'0' + cast / 10);
+    znaky[n++] = QChar(u'0' + cast % 10);
+    znaky[n++] = QChar(u'.');
+  }
+  for (int delitel = 1000; delitel > 0; delitel /= 10)
+    znaky[n++] = QChar(u'0' + rok / delitel % 10);
+  return QString(znaky, n);
+}
+
 } // namespace hx::desk::dekursy

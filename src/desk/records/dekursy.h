@@ -6,6 +6,7 @@
 #include "core/data/records_clinical.h"
 #include "desk/records/zaznamy.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
@@ -67,5 +68,8 @@ QList<qint32> DekursyKTisku(const QSqlDatabase &db, qint32 pacId, const QString 
 
 /// The five-line skeleton of a new note without a default template.
 QString KostraDekursu();
+
+/// The day as "dd.MM.yyyy" (`nuly`) or "d.M.yyyy".
+QString textDne(const QDate &den, bool nuly);
 
 } // namespace hx::desk::dekursy
