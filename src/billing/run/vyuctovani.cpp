@@ -239,23 +239,27 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   // the leads outside the selection (of another month, billed already, of another insurer) are asked for.
   QHash<qint32, QString> typyVedoucich;
   if (b.celyVysledek()) {
-    QHash<qint32, QString> typyDokladu;
-    typyDokladu.reserve(b.pocet());
+    // The row of each document; the kind is read only of the rows that lead a chain.
+    QHash<qint32, int> radkyDokladu;
+    radkyDokladu.reserve(b.pocet());
     QList<qint32> vedouci;
     for (int i = 0; b.naRadek(i); ++i) {
-      typyDokladu.insert(b.cti<qint32>(Dokl), t(Typdok));
+      radkyDokladu.insert(b.cti<qint32>(Dokl), i);
       if (!b.jeNull(Ldoklpo) && JeUctovanyTypDokladu(t(Typdok)))
         vedouci << b.cti<qint32>(Ldoklpo);
     }
     QList<qint32> jinde;
     typyVedoucich.reserve(vedouci.size());
-    for (const qint32 v : std::as_const(vedouci))
-      if (const auto i = typyDokladu.constFind(v); i != typyDokladu.cend())
-        typyVedoucich.insert(v, *i);
-      else if (!typyVedoucich.contains(v)) {
+    for (const qint32 v : std::as_const(vedouci)) {
+      if (typyVedoucich.contains(v))
+        continue;
+      if (const auto i = radkyDokladu.constFind(v); i != radkyDokladu.cend() && b.naRadek(*i))
+        typyVedoucich.insert(v, t(Typdok));
+      else {
         typyVedoucich.insert(v, QString());
         jinde << v;
       }
+    }
     if (!jinde.isEmpty()) {
       QSqlQuery v = hx::data::spustPrikaz(
           db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
