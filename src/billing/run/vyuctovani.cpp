@@ -239,23 +239,27 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   // the leads outside the selection (of another month, billed already, of another insurer) are asked for.
   QHash<qint32, QString> typyVedoucich;
   if (b.celyVysledek()) {
-    QHash<qint32, QString> typyDokladu;
-    typyDokladu.reserve(b.pocet());
+    // The row of each document; the kind is read only of the rows that lead a chain.
+    QHash<qint32, int> radkyDokladu;
+    radkyDokladu.reserve(b.pocet());
     QList<qint32> vedouci;
     for (int i = 0; b.naRadek(i); ++i) {
-      typyDokladu.insert(b.cti<qint32>(Dokl), t(Typdok));
+      radkyDokladu.insert(b.cti<qint32>(Dokl), i);
       if (!b.jeNull(Ldoklpo) && JeUctovanyTypDokladu(t(Typdok)))
         vedouci << b.cti<qint32>(Ldoklpo);
     }
     QList<qint32> jinde;
     typyVedoucich.reserve(vedouci.size());
-    for (const qint32 v : std::as_const(vedouci))
-      if (const auto i = typyDokladu.constFind(v); i != typyDokladu.cend())
-        typyVedoucich.insert(v, *i);
-      else if (!typyVedoucich.contains(v)) {
+    for (const qint32 v : std::as_const(vedouci)) {
+      if (typyVedoucich.contains(v))
+        continue;
+      if (const auto i = radkyDokladu.constFind(v); i != radkyDokladu.cend() && b.naRadek(*i))
+        typyVedoucich.insert(v, t(Typdok));
+      else {
         typyVedoucich.insert(v, QString());
         jinde << v;
       }
+    }
     if (!jinde.isEmpty()) {
       QSqlQuery v = hx::data::spustPrikaz(
           db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
@@ -291,15 +295,28 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     nactene->rezervuj(n.rok, qMax(0, q.size()));
   // A document hanging on no billable lead stays unbilled; the run takes a document of a chosen kind, or of a chain
   // whose lead is of a chosen kind.
+  auto druhPrijateho = [&](const QString &typDok, const QString &typDokVed) -> const TDruhDokladu * {
+    const TDruhDokladu &druh = druhDokladu(typDok, typDokVed);
+    if (druh.typDav.isEmpty() || !(typy.contains(typDok) || typy.contains(typDokVed)))
+      return nullptr;
+    return &druh;
+  };
   auto prijmi = [&](TRec_MD_Doklad &&d, TRec_PojDoklady &&dok, const QString &typDokVed) {
-    const TDruhDokladu &druh = druhDokladu(d.typDok, typDokVed);
-    if (druh.typDav.isEmpty() || !(typy.contains(d.typDok) || typy.contains(typDokVed)))
+    const TDruhDokladu *druh = druhPrijateho(d.typDok, typDokVed);
+    if (!druh)
       return;
-    d.typDav = druh.typDav;
-    d.vnitrniTypDav = druh.vnitrniTypDav;
+    d.typDav = druh->typDav;
+    d.vnitrniTypDav = druh->vnitrniTypDav;
     if (nactene)
       nactene->pridejDoklad(std::move(dok));
     vysledek.append(std::move(d));
+  };
+  // A month's documents are many and their records large: a document known to be taken is built where it stays.
+  const auto zaradDoklad = [&](const TDruhDokladu &druh) -> TRec_MD_Doklad & {
+    TRec_MD_Doklad &d = vysledek.emplaceBack();
+    d.typDav = druh.typDav;
+    d.vnitrniTypDav = druh.vnitrniTypDav;
+    return d;
   };
   // Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
   struct {
@@ -310,28 +327,39 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   } posledni;
   while (q.next()) {
     b.naRadek(q.at());
-    TRec_MD_Doklad d;
     // A document of a kind the batch file cannot carry stays unbilled rather than being counted in a batch it is
     // never written into.
-    d.typDok = t(Typdok);
-    if (!JeUctovanyTypDokladu(d.typDok))
+    const QString typDok = t(Typdok);
+    if (!JeUctovanyTypDokladu(typDok))
       continue;
-    d.druhPoj = druhPojisteni(t(DruhPoj));
-    if (!druhyPojisteni.contains(d.druhPoj))
+    const QString druhPoj = druhPojisteni(t(DruhPoj));
+    if (!druhyPojisteni.contains(druhPoj))
       continue;
-    d.kodPoj = t(Kodpoj);
+    const QString kodPoj = t(Kodpoj);
     const TDateTime maxDat = b.cti<TDateTime>(MaxDat);
     const QString icp = t(Icp);
     const QString odb = t(Odb);
-    if (!posledni.platne || posledni.kodPoj != d.kodPoj || posledni.odb != odb || posledni.icp != icp ||
-        posledni.druhPoj != d.druhPoj || (posledni.maxDat <=> maxDat) != 0) {
-      posledni = {d.kodPoj, odb, icp, d.druhPoj, maxDat,
-                  NajdiSazbuDokladu(n.TabSazby, d.kodPoj, odb, icp, d.druhPoj, maxDat), true};
+    if (!posledni.platne || posledni.kodPoj != kodPoj || posledni.odb != odb || posledni.icp != icp ||
+        posledni.druhPoj != druhPoj || (posledni.maxDat <=> maxDat) != 0) {
+      posledni = {kodPoj, odb, icp, druhPoj, maxDat, NajdiSazbuDokladu(n.TabSazby, kodPoj, odb, icp, druhPoj, maxDat),
+                  true};
     }
     const TRec_Sazby *s = posledni.sazba;
     if (!s || !s->stav)
       continue;
     const TRec_CisSaz &c = s->Rec_CisSazby;
+    // With the whole result read, the lead's kind is known now: a document taken is built in its place at once.
+    const TDruhDokladu *druh = nullptr;
+    if (b.celyVysledek()) {
+      druh = druhPrijateho(typDok, b.jeNull(Ldoklpo) ? QString() : typyVedoucich.value(b.cti<qint32>(Ldoklpo)));
+      if (!druh)
+        continue;
+    }
+    TRec_MD_Doklad jinde;
+    TRec_MD_Doklad &d = druh ? zaradDoklad(*druh) : jinde;
+    d.typDok = typDok;
+    d.druhPoj = druhPoj;
+    d.kodPoj = kodPoj;
     d.charDav = t(CharDok).trimmed();
     if (d.charDav.isEmpty())
       d.charDav = QStringLiteral("1");
@@ -344,13 +372,17 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     d.icz = c.icz.isEmpty() ? lekari.icz(icp, maxDat) : c.icz;
     d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
     prevezmiSazbu(c, d);
+    if (druh) {
+      // A row that does not convert ends the run, so the half-filled rows are never used.
+      if (nactene && !radek.napln(q, &nactene->mistoDokladu(d.rok, d.dokl)))
+        throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
+      continue;
+    }
     TRec_PojDoklady dok;
     if (nactene && !radek.napln(q, &dok))
       throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
     if (b.jeNull(Ldoklpo))
       prijmi(std::move(d), std::move(dok), QString());
-    else if (b.celyVysledek())
-      prijmi(std::move(d), std::move(dok), typyVedoucich.value(d.ldoklpo));
     else {
       bezTypuVedouciho << d.ldoklpo;
       cekajici.append({std::move(d), std::move(dok)});
@@ -377,8 +409,14 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
     default: return 0;
     }
   };
-  // Most neighbours share their keys: equal texts are told at once, without the comparison of letters.
-  auto cmp = [](const QString &a, const QString &b) { return a == b ? 0 : a.compare(b, Qt::CaseInsensitive); };
+  // Most neighbours share their keys, and mostly the very texts the reading shared among them: equal texts are told
+  // at once, a shared one without reading its letters.
+  auto stejne = [](const QString &a, const QString &b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+  };
+  auto cmp = [&stejne](const QString &a, const QString &b) {
+    return stejne(a, b) ? 0 : a.compare(b, Qt::CaseInsensitive);
+  };
   static constexpr QString TRec_MD_Doklad::*kTexty1[] = {&TRec_MD_Doklad::icz,       &TRec_MD_Doklad::druhPoj,
                                                          &TRec_MD_Doklad::vydFond,   &TRec_MD_Doklad::druhPece,
                                                          &TRec_MD_Doklad::druhUhrady, &TRec_MD_Doklad::pobocka};
@@ -398,10 +436,10 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
     return cmp(a.typDav, b.typDav) < 0;
   };
   auto stejneKlice = [&](const TRec_MD_Doklad &a, const TRec_MD_Doklad &b) {
-    return a.rok == b.rok && a.kodPoj == b.kodPoj && a.poradiZprac == b.poradiZprac && a.typSaz == b.typSaz &&
-           std::all_of(std::begin(kTexty1), std::end(kTexty1), [&](auto p) { return a.*p == b.*p; }) &&
-           std::all_of(std::begin(kTexty2), std::end(kTexty2), [&](auto p) { return a.*p == b.*p; }) &&
-           klic(a) == klic(b) && a.typDav == b.typDav;
+    return a.rok == b.rok && stejne(a.kodPoj, b.kodPoj) && a.poradiZprac == b.poradiZprac && a.typSaz == b.typSaz &&
+           std::all_of(std::begin(kTexty1), std::end(kTexty1), [&](auto p) { return stejne(a.*p, b.*p); }) &&
+           std::all_of(std::begin(kTexty2), std::end(kTexty2), [&](auto p) { return stejne(a.*p, b.*p); }) &&
+           klic(a) == klic(b) && stejne(a.typDav, b.typDav);
   };
   auto textKlicu = [&](const TRec_MD_Doklad &x) {
     // No text read from the database holds a NUL, so the joined keys of two documents differ when a key does.

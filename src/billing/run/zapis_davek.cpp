@@ -252,15 +252,15 @@ TRadkyPodleDokladu<R> nactiRadky(
     return sloupec >= 0 && (v ? PQgetisnull(v->pgVysledek(), q.at(), sloupec) != 0 : q.isNull(sloupec));
   };
   while (q.next()) {
-    R r;
+    // Filled where it stays: a month's lines are many, and a record moved costs as much as its fields. A row that
+    // does not convert ends the reading, so the half-filled record is never used.
+    R &r = radky.emplaceBack();
     if (!plnic.napln(q, r))
       throw EHX_Databaze(QStringLiteral("Zápis souboru dávek: řádek dokladu %1 nelze načíst.").arg(q.value(dokl).toInt()));
     dale(q, k, r);
     if (poradi)
       nully.push_back(quint8((jeNull(sPorCis) ? BezPorCis : 0) | (jeNull(sDatum) ? BezData : 0) |
                              (jeNull(sKod) ? BezKodu : 0)));
-    // The record holds its document's number from the same column.
-    radky.append(std::move(r));
   }
   if (poradi)
     seradRadky(db, *poradi, radky, nully);
@@ -476,7 +476,22 @@ void nactiDokladyDavek(const QSqlDatabase &db, qint16 rok, const QList<qint32> &
 } // namespace
 
 struct TDokladyBehu::TRok {
-  QHash<qint32, TRec_PojDoklady> doklady;
+  /// The rows in the order they came, found by document number: a hash of whole rows would move them each time
+  /// its storage grows.
+  QList<TRec_PojDoklady> doklady;
+  QHash<qint32, qsizetype> mista;
+  const TRec_PojDoklady *doklad(qint32 dokl) const {
+    const auto i = mista.constFind(dokl);
+    return i == mista.cend() ? nullptr : &doklady.at(*i);
+  }
+  /// A row read again for the same document takes the place of the first.
+  TRec_PojDoklady &misto(qint32 dokl) {
+    if (const auto i = mista.constFind(dokl); i != mista.cend())
+      return doklady[*i];
+    mista.insert(dokl, doklady.size());
+    return doklady.emplaceBack();
+  }
+  void pridej(TRec_PojDoklady &&dok) { misto(dok.dokl) = std::move(dok); }
   bool nacteno = false;
   bool vykony = false, leciva = false; ///< the rows of those tables were read
   TRadkyDokladu radky;
@@ -496,13 +511,14 @@ TDokladyBehu::TRok &TDokladyBehu::rok(qint16 rok) {
 void TDokladyBehu::rezervuj(qint16 cisloRoku, qsizetype pocet) {
   TRok &r = rok(cisloRoku);
   r.doklady.reserve(r.doklady.size() + pocet);
+  r.mista.reserve(r.mista.size() + pocet);
 }
 
 void TDokladyBehu::pridejDoklad(TRec_PojDoklady &&dok) {
-  TRok &r = rok(dok.rok);
-  const qint32 dokl = dok.dokl;
-  r.doklady.emplace(dokl, std::move(dok));
+  rok(dok.rok).pridej(std::move(dok));
 }
+
+TRec_PojDoklady &TDokladyBehu::mistoDokladu(qint16 cisloRoku, qint32 dokl) { return rok(cisloRoku).misto(dokl); }
 
 void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QList<qint32> &doklady) {
   TRok &r = rok(cisloRoku);
@@ -510,7 +526,7 @@ void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QLis
     return;
   QList<qint32> chybi;
   for (const qint32 d : doklady)
-    if (!r.doklady.contains(d))
+    if (!r.mista.contains(d))
       chybi << d;
   if (!chybi.isEmpty()) {
     const TVyberDokladu v(cisloRoku, chybi);
@@ -522,14 +538,13 @@ void TDokladyBehu::nactiRok(const QSqlDatabase &db, qint16 cisloRoku, const QLis
       if (!plnic.napln(q, dok))
         throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.")
                                .arg(q.value(QStringLiteral("dokl")).toInt()));
-      const qint32 dokl = dok.dokl;
-      r.doklady.emplace(dokl, std::move(dok));
+      r.pridej(std::move(dok));
     }
   }
   QSet<QString> typy;
   for (const qint32 d : doklady)
-    if (const auto i = r.doklady.constFind(d); i != r.doklady.cend())
-      typy.insert(i->typdok);
+    if (const TRec_PojDoklady *dok = r.doklad(d))
+      typy.insert(dok->typdok);
   const TVyberDokladu vyber(cisloRoku, doklady);
   const QHash<qint32, QString> diagnozy = hlavniDiagnozy(db, vyber);
   for (TRec_PojDoklady &dok : r.doklady)
@@ -587,7 +602,10 @@ bool TDokladyBehu::dokladyDavek(qint16 cisloRoku, const QList<qint32> &davky,
     // Stamped as the batch's statement stamped them: the batch and the place from one.
     qint16 poradi = 0;
     for (const qint32 dokl : cisla) {
-      d.append(r.doklady.value(dokl));
+      if (const TRec_PojDoklady *dok = r.doklad(dokl))
+        d.append(*dok);
+      else
+        d.emplaceBack();
       d.last().davka = davka;
       d.last().porDav = ++poradi;
     }

@@ -32,6 +32,8 @@ public:
   void rezervuj(qint16 rok, qsizetype pocet);
   /// A selected document's row as the selection read it.
   void pridejDoklad(TRec_PojDoklady &&dok);
+  /// The place of a selected document's row, to be filled there; a document added again is filled anew.
+  TRec_PojDoklady &mistoDokladu(qint16 rok, qint32 dokl);
   /// The rows of the year's documents `doklady` that were not added read, then their main diagnoses and their
   /// lines, once for the year.
   void nactiRok(const QSqlDatabase &db, qint16 rok, const QList<qint32> &doklady);
