@@ -215,6 +215,132 @@ void prevezmiSazbu(const TRec_CisSaz &c, TRec_MD_Doklad &d) {
 
 } // namespace
 
+namespace {
+
+// The columns of the run's document rows the selection reads itself.
+struct SloupceDokladu {
+  explicit SloupceDokladu(const QSqlRecord &r) {
+    const auto sloupec = [&r](const char *nazev) { return r.indexOf(QLatin1String(nazev)); };
+    Rok = sloupec("rok"), Mesic = sloupec("mesic"), Dokl = sloupec("dokl"), Ldoklpo = sloupec("ldoklpo"),
+    Typdok = sloupec("typdok"), CharDok = sloupec("charDok"), Icp = sloupec("icp"), Odb = sloupec("odb"),
+    Kodpoj = sloupec("kodpoj"), MaxDat = sloupec("maxDat"), DruhPoj = sloupec("druhPojisteni");
+  }
+  int Rok, Mesic, Dokl, Ldoklpo, Typdok, CharDok, Icp, Odb, Kodpoj, MaxDat, DruhPoj;
+};
+
+// The kind of each chain's lead: mostly a document of the same month, read here, whose kinds are taken first;
+// the leads outside the selection (of another month, billed already, of another insurer) are asked for. Only a
+// result read whole can be looked through before the documents are taken.
+QHash<qint32, QString> typyVedoucich(const QSqlDatabase &db, qint16 rok, hx::data::BunkyVysledku &b,
+                                     const SloupceDokladu &k) {
+  QHash<qint32, QString> typy;
+  if (!b.celyVysledek())
+    return typy;
+  // The row of each document; the kind is read only of the rows that lead a chain.
+  QHash<qint32, int> radkyDokladu;
+  radkyDokladu.reserve(b.pocet());
+  QList<qint32> vedouci;
+  for (int i = 0; b.naRadek(i); ++i) {
+    radkyDokladu.insert(b.cti<qint32>(k.Dokl), i);
+    if (!b.jeNull(k.Ldoklpo) && JeUctovanyTypDokladu(b.text(k.Typdok)))
+      vedouci << b.cti<qint32>(k.Ldoklpo);
+  }
+  QList<qint32> jinde;
+  typy.reserve(vedouci.size());
+  for (const qint32 v : std::as_const(vedouci)) {
+    if (typy.contains(v))
+      continue;
+    if (const auto i = radkyDokladu.constFind(v); i != radkyDokladu.cend() && b.naRadek(*i))
+      typy.insert(v, b.text(k.Typdok));
+    else {
+      typy.insert(v, QString());
+      jinde << v;
+    }
+  }
+  if (!jinde.isEmpty()) {
+    QSqlQuery v = hx::data::spustPrikaz(
+        db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
+        {rok, PoleCisel(jinde)}, false);
+    hx::data::BunkyVysledku bv(v);
+    while (bv.dalsi())
+      typy.insert(bv.cti<qint32>(0), bv.text(1));
+  }
+  return typy;
+}
+
+// A month's documents are of a few kinds and leads: the batch types of each pair are found once. A document
+// hanging on no billable lead stays unbilled; the run takes a document of a chosen kind, or of a chain whose lead
+// is of a chosen kind.
+class DruhyDokladu {
+public:
+  struct Druh {
+    QString typDok, typDokVed, typDav, vnitrniTypDav;
+  };
+  explicit DruhyDokladu(const QSet<QString> &typy) : m_typy(typy) {}
+  /// The batch types of a document the run takes, or null for one it leaves.
+  const Druh *prijaty(const QString &typDok, const QString &typDokVed) {
+    const Druh &druh = najdi(typDok, typDokVed);
+    if (druh.typDav.isEmpty() || !(m_typy.contains(typDok) || m_typy.contains(typDokVed)))
+      return nullptr;
+    return &druh;
+  }
+
+private:
+  const Druh &najdi(const QString &typDok, const QString &typDokVed) {
+    for (const Druh &x : m_druhy)
+      if (x.typDok == typDok && x.typDokVed == typDokVed)
+        return x;
+    const QString typDav = TypDavkyDokladu(typDokVed);
+    m_druhy.append({typDok, typDokVed, typDav, ZjistiVnitrniTypDavky(typDav)});
+    return m_druhy.last();
+  }
+
+  const QSet<QString> &m_typy;
+  QList<Druh> m_druhy;
+};
+
+// Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
+class PosledniSazba {
+public:
+  explicit PosledniSazba(const QList<TRec_Sazby> &sazby) : m_sazby(sazby) {}
+  const TRec_Sazby *najdi(const QString &kodPoj, const QString &odb, const QString &icp, const QString &druhPoj,
+                          TDateTime maxDat) {
+    if (!m_platne || m_kodPoj != kodPoj || m_odb != odb || m_icp != icp || m_druhPoj != druhPoj ||
+        (m_maxDat <=> maxDat) != 0) {
+      m_kodPoj = kodPoj, m_odb = odb, m_icp = icp, m_druhPoj = druhPoj, m_maxDat = maxDat;
+      m_sazba = NajdiSazbuDokladu(m_sazby, kodPoj, odb, icp, druhPoj, maxDat);
+      m_platne = true;
+    }
+    return m_sazba;
+  }
+
+private:
+  const QList<TRec_Sazby> &m_sazby;
+  QString m_kodPoj, m_odb, m_icp, m_druhPoj;
+  TDateTime m_maxDat;
+  const TRec_Sazby *m_sazba = nullptr;
+  bool m_platne = false;
+};
+
+// The document's own fields of the run from its row, with its rate's.
+void naplnDoklad(TRec_MD_Doklad &d, hx::data::BunkyVysledku &b, const SloupceDokladu &k, const TRec_CisSaz &c,
+                 const LekariPraxe &lekari) {
+  d.charDav = b.text(k.CharDok).trimmed();
+  if (d.charDav.isEmpty())
+    d.charDav = QStringLiteral("1");
+  d.dokl = b.cti<qint32>(k.Dokl);
+  d.ldoklpo = b.cti<qint32>(k.Ldoklpo);
+  d.rok = b.cti<qint16>(k.Rok);
+  d.mesic = b.cti<qint16>(k.Mesic);
+  d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
+  d.pololeti = qint16(ceilDiv(d.mesic, 6));
+  d.icz = c.icz.isEmpty() ? lekari.icz(b.text(k.Icp), b.cti<TDateTime>(k.MaxDat)) : c.icz;
+  d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
+  prevezmiSazbu(c, d);
+}
+
+} // namespace
+
 QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n, TDokladyBehu *nactene) {
   const TPodminka vyber = podminkaVyberu(n, false);
   // Unnamed, so that the server plans the run's selection with its values. The whole row, which the batch file
@@ -225,50 +351,13 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
                                       vyber.hodnoty, false);
   const QSet<QString> typy = vazaneTexty(n.dokladyPoj), druhyPojisteni = vazaneTexty(n.druhyPojisteni);
   const LekariPraxe lekari(db);
-  const QSqlRecord sloupce = q.record();
-  const auto sloupec = [&sloupce](const char *nazev) { return sloupce.indexOf(QLatin1String(nazev)); };
-  const int Rok = sloupec("rok"), Mesic = sloupec("mesic"), Dokl = sloupec("dokl"), Ldoklpo = sloupec("ldoklpo"),
-            Typdok = sloupec("typdok"), CharDok = sloupec("charDok"), Icp = sloupec("icp"), Odb = sloupec("odb"),
-            Kodpoj = sloupec("kodpoj"), MaxDat = sloupec("maxDat"), DruhPoj = sloupec("druhPojisteni");
+  const SloupceDokladu k(q.record());
   const hx::data::MapaSloupcu radek(TRec_PojDoklady::recordInfo(), q);
   // A month's documents share a few insurers, doctors and kinds: their texts are made once and shared, which
   // also lets the sort and the batch keys tell equal texts at once.
   hx::data::BunkyVysledku b(q);
-  auto t = [&b](int k) { return b.text(k); };
-  // The kind of each chain's lead: mostly a document of the same month, read here, whose kinds are taken first;
-  // the leads outside the selection (of another month, billed already, of another insurer) are asked for.
-  QHash<qint32, QString> typyVedoucich;
-  if (b.celyVysledek()) {
-    // The row of each document; the kind is read only of the rows that lead a chain.
-    QHash<qint32, int> radkyDokladu;
-    radkyDokladu.reserve(b.pocet());
-    QList<qint32> vedouci;
-    for (int i = 0; b.naRadek(i); ++i) {
-      radkyDokladu.insert(b.cti<qint32>(Dokl), i);
-      if (!b.jeNull(Ldoklpo) && JeUctovanyTypDokladu(t(Typdok)))
-        vedouci << b.cti<qint32>(Ldoklpo);
-    }
-    QList<qint32> jinde;
-    typyVedoucich.reserve(vedouci.size());
-    for (const qint32 v : std::as_const(vedouci)) {
-      if (typyVedoucich.contains(v))
-        continue;
-      if (const auto i = radkyDokladu.constFind(v); i != radkyDokladu.cend() && b.naRadek(*i))
-        typyVedoucich.insert(v, t(Typdok));
-      else {
-        typyVedoucich.insert(v, QString());
-        jinde << v;
-      }
-    }
-    if (!jinde.isEmpty()) {
-      QSqlQuery v = hx::data::spustPrikaz(
-          db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
-          {n.rok, PoleCisel(jinde)}, false);
-      hx::data::BunkyVysledku bv(v);
-      while (bv.dalsi())
-        typyVedoucich.insert(bv.cti<qint32>(0), bv.text(1));
-    }
-  }
+  auto t = [&b](int sloupec) { return b.text(sloupec); };
+  QHash<qint32, QString> typyVed = typyVedoucich(db, n.rok, b, k);
   // A result of the driver's own, read only forward, has its leads' kinds asked for once it is read.
   struct TCekajici {
     TRec_MD_Doklad d;
@@ -276,33 +365,13 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   };
   QList<TCekajici> cekajici;
   QList<qint32> bezTypuVedouciho;
-  // A month's documents are of a few kinds and leads: the batch types of each pair are found once.
-  struct TDruhDokladu {
-    QString typDok, typDokVed, typDav, vnitrniTypDav;
-  };
-  QList<TDruhDokladu> druhy;
-  auto druhDokladu = [&druhy](const QString &typDok, const QString &typDokVed) -> const TDruhDokladu & {
-    for (const TDruhDokladu &x : druhy)
-      if (x.typDok == typDok && x.typDokVed == typDokVed)
-        return x;
-    const QString typDav = TypDavkyDokladu(typDokVed);
-    druhy.append({typDok, typDokVed, typDav, ZjistiVnitrniTypDavky(typDav)});
-    return druhy.last();
-  };
+  DruhyDokladu druhy(typy);
   QList<TRec_MD_Doklad> vysledek;
   vysledek.reserve(qMax(0, q.size()));
   if (nactene)
     nactene->rezervuj(n.rok, qMax(0, q.size()));
-  // A document hanging on no billable lead stays unbilled; the run takes a document of a chosen kind, or of a chain
-  // whose lead is of a chosen kind.
-  auto druhPrijateho = [&](const QString &typDok, const QString &typDokVed) -> const TDruhDokladu * {
-    const TDruhDokladu &druh = druhDokladu(typDok, typDokVed);
-    if (druh.typDav.isEmpty() || !(typy.contains(typDok) || typy.contains(typDokVed)))
-      return nullptr;
-    return &druh;
-  };
   auto prijmi = [&](TRec_MD_Doklad &&d, TRec_PojDoklady &&dok, const QString &typDokVed) {
-    const TDruhDokladu *druh = druhPrijateho(d.typDok, typDokVed);
+    const DruhyDokladu::Druh *druh = druhy.prijaty(d.typDok, typDokVed);
     if (!druh)
       return;
     d.typDav = druh->typDav;
@@ -311,67 +380,39 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
       nactene->pridejDoklad(std::move(dok));
     vysledek.append(std::move(d));
   };
-  // A month's documents are many and their records large: a document known to be taken is built where it stays.
-  const auto zaradDoklad = [&](const TDruhDokladu &druh) -> TRec_MD_Doklad & {
-    TRec_MD_Doklad &d = vysledek.emplaceBack();
-    d.typDav = druh.typDav;
-    d.vnitrniTypDav = druh.vnitrniTypDav;
-    return d;
-  };
-  // Neighbouring documents mostly have one doctor, insurer and date: the rate row found last serves them again.
-  struct {
-    QString kodPoj, odb, icp, druhPoj;
-    TDateTime maxDat;
-    const TRec_Sazby *sazba = nullptr;
-    bool platne = false;
-  } posledni;
+  PosledniSazba sazby(n.TabSazby);
   while (q.next()) {
     b.naRadek(q.at());
     // A document of a kind the batch file cannot carry stays unbilled rather than being counted in a batch it is
     // never written into.
-    const QString typDok = t(Typdok);
+    const QString typDok = t(k.Typdok);
     if (!JeUctovanyTypDokladu(typDok))
       continue;
-    const QString druhPoj = druhPojisteni(t(DruhPoj));
+    const QString druhPoj = druhPojisteni(t(k.DruhPoj));
     if (!druhyPojisteni.contains(druhPoj))
       continue;
-    const QString kodPoj = t(Kodpoj);
-    const TDateTime maxDat = b.cti<TDateTime>(MaxDat);
-    const QString icp = t(Icp);
-    const QString odb = t(Odb);
-    if (!posledni.platne || posledni.kodPoj != kodPoj || posledni.odb != odb || posledni.icp != icp ||
-        posledni.druhPoj != druhPoj || (posledni.maxDat <=> maxDat) != 0) {
-      posledni = {kodPoj, odb, icp, druhPoj, maxDat, NajdiSazbuDokladu(n.TabSazby, kodPoj, odb, icp, druhPoj, maxDat),
-                  true};
-    }
-    const TRec_Sazby *s = posledni.sazba;
+    const QString kodPoj = t(k.Kodpoj);
+    const TRec_Sazby *s = sazby.najdi(kodPoj, t(k.Odb), t(k.Icp), druhPoj, b.cti<TDateTime>(k.MaxDat));
     if (!s || !s->stav)
       continue;
-    const TRec_CisSaz &c = s->Rec_CisSazby;
-    // With the whole result read, the lead's kind is known now: a document taken is built in its place at once.
-    const TDruhDokladu *druh = nullptr;
+    // With the whole result read, the lead's kind is known now: a document taken is built where it stays, as a
+    // month's documents are many and their records large.
+    const DruhyDokladu::Druh *druh = nullptr;
     if (b.celyVysledek()) {
-      druh = druhPrijateho(typDok, b.jeNull(Ldoklpo) ? QString() : typyVedoucich.value(b.cti<qint32>(Ldoklpo)));
+      druh = druhy.prijaty(typDok, b.jeNull(k.Ldoklpo) ? QString() : typyVed.value(b.cti<qint32>(k.Ldoklpo)));
       if (!druh)
         continue;
     }
     TRec_MD_Doklad jinde;
-    TRec_MD_Doklad &d = druh ? zaradDoklad(*druh) : jinde;
+    TRec_MD_Doklad &d = druh ? vysledek.emplaceBack() : jinde;
+    if (druh) {
+      d.typDav = druh->typDav;
+      d.vnitrniTypDav = druh->vnitrniTypDav;
+    }
     d.typDok = typDok;
     d.druhPoj = druhPoj;
     d.kodPoj = kodPoj;
-    d.charDav = t(CharDok).trimmed();
-    if (d.charDav.isEmpty())
-      d.charDav = QStringLiteral("1");
-    d.dokl = b.cti<qint32>(Dokl);
-    d.ldoklpo = b.cti<qint32>(Ldoklpo);
-    d.rok = b.cti<qint16>(Rok);
-    d.mesic = b.cti<qint16>(Mesic);
-    d.ctvrtleti = qint16(ceilDiv(d.mesic, 3));
-    d.pololeti = qint16(ceilDiv(d.mesic, 6));
-    d.icz = c.icz.isEmpty() ? lekari.icz(icp, maxDat) : c.icz;
-    d.dokVykLec = d.dokl == d.ldoklpo ? 1 : 2;
-    prevezmiSazbu(c, d);
+    naplnDoklad(d, b, k, s->Rec_CisSazby, lekari);
     if (druh) {
       // A row that does not convert ends the run, so the half-filled rows are never used.
       if (nactene && !radek.napln(q, &nactene->mistoDokladu(d.rok, d.dokl)))
@@ -381,7 +422,7 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
     TRec_PojDoklady dok;
     if (nactene && !radek.napln(q, &dok))
       throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: doklad %1 nelze načíst.").arg(d.dokl));
-    if (b.jeNull(Ldoklpo))
+    if (b.jeNull(k.Ldoklpo))
       prijmi(std::move(d), std::move(dok), QString());
     else {
       bezTypuVedouciho << d.ldoklpo;
@@ -393,9 +434,9 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
         db, QStringLiteral("select dokl, typdok from PojDoklady where rok = ? and dokl = any(?::int[])"),
         {n.rok, PoleCisel(bezTypuVedouciho)}, false);
     while (v.next())
-      typyVedoucich.insert(v.value(0).toInt(), v.value(1).toString());
+      typyVed.insert(v.value(0).toInt(), v.value(1).toString());
     for (TCekajici &c : cekajici)
-      prijmi(std::move(c.d), std::move(c.dok), typyVedoucich.value(c.d.ldoklpo));
+      prijmi(std::move(c.d), std::move(c.dok), typyVed.value(c.d.ldoklpo));
   }
   return vysledek;
 }
@@ -894,203 +935,6 @@ bool TSestaveniDavek::SestavDavky(const QList<TRec_MD_Doklad> &doklady, const TK
   if (kroky.konecBehu)
     kroky.konecBehu();
   return true;
-}
-
-} // namespace hx::billing
-
-namespace hx::billing {
-
-bool JeNovySouborDavek(const QList<TRec_PojDavky> &pole, const TRec_PojDavky &nova, TTypDeleniSouboru typ) {
-  if (pole.isEmpty())
-    return false;
-  const TRec_PojDavky &p = pole.last();
-  const bool stejny = nova.rok == p.rok && !ZmenaObdobi(typ, nova.mesic, p.mesic) && nova.kodpoj == p.kodpoj &&
-                      nova.icz == p.icz && nova.druhpoj == p.druhpoj && nova.charakter == p.charakter &&
-                      nova.vydFond == p.vydFond && nova.druhPece == p.druhPece && nova.druhUhrady == p.druhUhrady &&
-                      nova.pobocka == p.pobocka && nova.typSaz == p.typSaz && nova.pozn == p.pozn &&
-                      ZjistiVnitrniTypDavky(nova.typ) == ZjistiVnitrniTypDavky(p.typ);
-  return !stejny;
-}
-
-THX_F_VYUC01_Nastaveni VychoziNastaveniVyuctovani(TDateTime dnes, TRec_Obdobi akt, bool obdobiZData,
-                                                  const QStringList &typyDokladu, const QStringList &druhyPojisteni,
-                                                  const QString &slozkaVymeny) {
-  THX_F_VYUC01_Nastaveni n;
-  n.obdZprac = akt;
-  const QDate d = dnes.toDateTime().date();
-  if (obdobiZData && d.day() <= 15) {
-    const QDate predtim = QDate(d.year(), d.month(), 1).addDays(-1);
-    n.obdZprac = {qint16(predtim.year()), qint8(predtim.month())};
-  }
-  n.rok = n.obdZprac.rok;
-  n.mesicOd = 1;
-  n.mesicDo = n.obdZprac.mesic;
-  n.dokladyPoj = typyDokladu;
-  n.druhyPojisteni = druhyPojisteni;
-  n.charDokPuvodni = n.charDokOpravne = true;
-  n.typDeleniDavek = TypDeleniDavekMesice;
-  n.automatickyExportovat = true;
-  n.cilDavek = slozkaVymeny;
-  n.typDeleniSouboru = TypDeleniSouboruRoky;
-  n.automatickyFakturovat = true;
-  n.automatickyFakturovatKapitaci = false;
-  n.pripocitavatKapitaci = true;
-  n.automatickyCislovat = false;
-  n.zpracRegDok = n.zpracCestDok = true;
-  n.datVyuct = dnes;
-  return n;
-}
-
-namespace {
-
-bool platneMesice(int od, int po) { return 1 <= od && od <= po && po <= 12; }
-
-QDateTime prvniDen(int rok, int mesic) { return QDateTime(QDate(rok, mesic, 1), QTime()); }
-QDateTime konecMesice(int rok, int mesic) {
-  return QDateTime(QDate(rok, mesic, 1).addMonths(1).addDays(-1), QTime(23, 59, 59, 999));
-}
-
-} // namespace
-
-bool LzeZpracovatRegistrace(const QSqlDatabase &db, int rok, int mesicOd, int mesicDo) {
-  if (!platneMesice(mesicOd, mesicDo))
-    return false;
-  const QDateTime od = prvniDen(rok, mesicOd), po = konecMesice(rok, mesicDo), den = prvniDen(rok, mesicDo).addMonths(1).addDays(-1);
-  QSqlRecord r;
-  return hx::data::prvniRadek(
-      db,
-      QStringLiteral("select 1 where exists (select 1 from CisLekari l where l.registrator in ('001', '002', '014') and "
-                     "l.datz <= ? and (l.datu is null or l.datu >= ?)) and exists (select 1 from KartotekaRegistrace r "
-                     "join Kartoteka k on k.id = r.pacId where coalesce(k.archiv, 0) = 0 and coalesce(r.kodICL, '') <> '' "
-                     "and r.stavReg = '0' and ((r.kodReg in ('001', '002') and r.datz between ? and ?) or (r.kodReg = "
-                     "'014' and r.datz <= ?)))"),
-      {den, den, od, po, po}, r);
-}
-
-bool LzeZpracovatVykazyJizd(const QSqlDatabase &db, const TRec_Obdobi &obdZprac, int rok, int mesicOd, int mesicDo) {
-  if (!platneMesice(mesicOd, mesicDo) || obdZprac.rok != rok || obdZprac.mesic != mesicDo)
-    return false;
-  QSqlRecord r;
-  return hx::data::prvniRadek(db,
-                              QStringLiteral("select 1 from VykazyJizd where datCasZpracovani is null and maxDat between "
-                                             "? and ? limit 1"),
-                              {prvniDen(rok, mesicOd), konecMesice(rok, mesicDo)}, r);
-}
-
-namespace {
-
-/// The selected documents with what their rate depends on, as `x` for `kSazbaDokladu`.
-TPodminka dokladyKSazbam(const THX_F_VYUC01_Nastaveni &n) {
-  const TPodminka vyber = PodminkaDokladuVyuctovani(n);
-  return {QStringLiteral("select dok.kodpoj, dok.icp, dok.odb, dok.maxDat, coalesce(nullif(trim(dok.druhPojisteni), ''), "
-                         "'1') as druhPoj from PojDoklady dok left join PojDoklady dok1 on dok1.rok = dok.rok and dok1.dokl "
-                         "= dok.ldoklpo where ") +
-              vyber.sql,
-          vyber.hodnoty};
-}
-
-// The rate a document `x` uses: of its insurer and valid on the day of its last date, the doctor's for the
-// specialty, else the doctor's, else the specialty's, else the insurer's. Days are compared, so that a time
-// stored with a date never moves a rate out of its first or last day.
-const char *const kSazbaDokladu =
-    "select * from CisSazby c where c.kod_poj = x.kodpoj and c.datz::date <= x.maxDat::date and (c.datu is null or "
-    "x.maxDat::date <= c.datu::date) and ((c.kod_icl = x.icp and c.kod_odb = x.odb) or (c.kod_icl = x.icp and "
-    "coalesce(c.kod_odb, '') = '') or (coalesce(c.kod_icl, '') = '' and c.kod_odb = x.odb) or (coalesce(c.kod_icl, '') "
-    "= '' and coalesce(c.kod_odb, '') = '')) order by case when c.kod_icl = x.icp and c.kod_odb = x.odb then 1 when "
-    "c.kod_icl = x.icp then 2 when c.kod_odb = x.odb then 3 else 4 end, c.datz, c.id limit 1";
-
-QString den(const QVariant &d) {
-  return d.isNull() ? QStringLiteral("(bez data)") : d.toDate().toString(QStringLiteral("d.M.yyyy"));
-}
-
-} // namespace
-
-QList<TRec_Sazby> NactiSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
-  const TPodminka doklady = dokladyKSazbam(n);
-  QSqlQuery q = hx::data::spustPrikaz(
-      db, QStringLiteral("select distinct s.*, x.druhPoj as druhPojDokladu from (") + doklady.sql +
-              QStringLiteral(") x cross join lateral (") + QLatin1String(kSazbaDokladu) +
-              QStringLiteral(") s order by s.kod_poj, s.poradiZprac, s.kod_odb, s.kod_icl, druhPojDokladu, s.datz"),
-      doklady.hodnoty, false);
-  QList<TRec_Sazby> t;
-  while (q.next()) {
-    TRec_Sazby s;
-    NaplnRec_CisSaz(q.record(), s.Rec_CisSazby);
-    s.druhPoj = q.value(QStringLiteral("druhPojDokladu")).toString();
-    s.stav = true;
-    t << s;
-  }
-  return t;
-}
-
-TChybejiciSazby ChybejiciSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastaveni &n) {
-  TChybejiciSazby v;
-  const TPodminka doklady = dokladyKSazbam(n);
-  if (QSqlQuery pocet = hx::data::spustPrikaz(db, QStringLiteral("select count(*) from (") + doklady.sql +
-                                                      QStringLiteral(") x"),
-                                              doklady.hodnoty, false);
-      pocet.next())
-    v.dokladu = pocet.value(0).toInt();
-  QSqlQuery q = hx::data::spustPrikaz(
-      db, QStringLiteral("select x.kodpoj, x.icp, x.odb, count(*), min(x.maxDat)::date, max(x.maxDat)::date from (") +
-              doklady.sql + QStringLiteral(") x where not exists (") + QLatin1String(kSazbaDokladu) +
-              QStringLiteral(") group by 1, 2, 3 order by 1, 2, 3"),
-      doklady.hodnoty, false);
-  while (q.next()) {
-    TDokladyBezSazby d;
-    d.kodPoj = q.value(0).toString();
-    d.icp = q.value(1).toString();
-    d.odb = q.value(2).toString();
-    d.pocet = q.value(3).toInt();
-    d.od = q.value(4);
-    d.po = q.value(5);
-    v.skupiny << d;
-  }
-  // The rates that would serve these documents on other days: what the user sees in the codebook.
-  for (TDokladyBezSazby &d : v.skupiny) {
-    QSqlQuery s = hx::data::spust(
-        db,
-        QStringLiteral("select coalesce(kod_icl, ''), coalesce(kod_odb, ''), datz::date, datu::date from CisSazby where "
-                       "kod_poj = ? and (coalesce(kod_icl, '') = '' or kod_icl = ?) and (coalesce(kod_odb, '') = '' or "
-                       "kod_odb = ?) order by datz, id"),
-        {d.kodPoj, d.icp, d.odb});
-    while (s.next()) {
-      QStringList k;
-      k << (s.value(0).toString().isEmpty() ? QStringLiteral("bez IČL/IČP") : QStringLiteral("IČL/IČP ") + s.value(0).toString());
-      k << (s.value(1).toString().isEmpty() ? QStringLiteral("bez odbornosti")
-                                            : QStringLiteral("odbornost ") + s.value(1).toString());
-      d.sazby << k.join(QStringLiteral(", ")) + QStringLiteral(" platná od ") + den(s.value(2)) + QStringLiteral(" do ") +
-                     (s.value(3).isNull() ? QStringLiteral("31.12.9999") : den(s.value(3)));
-    }
-  }
-  return v;
-}
-
-QString TextChybejicichSazeb(const TChybejiciSazby &v) {
-  if (v.dokladu == 0)
-    return QStringLiteral("Vybraným podmínkám neodpovídá žádný nevyúčtovaný doklad. Zkontrolujte v kroku „Výběr dokladů "
-                          "pro vyúčtování“ období, typy dokladů, druhy pojištění, charakter, pojišťovny a lékaře.");
-  if (v.skupiny.isEmpty())
-    return {};
-  QStringList t;
-  t << QStringLiteral("Pro tyto doklady neplatí žádná sazba pojišťovny (sazba musí platit k poslednímu dni dokladu):");
-  constexpr int kNejvic = 6;
-  for (qsizetype i = 0; i < v.skupiny.size() && i < kNejvic; ++i) {
-    const TDokladyBezSazby &d = v.skupiny[i];
-    QString r = QStringLiteral("• pojišťovna %1, IČL/IČP %2, odbornost %3: dokladů %4, poslední den ")
-                    .arg(d.kodPoj, d.icp.isEmpty() ? QStringLiteral("–") : d.icp, d.odb.isEmpty() ? QStringLiteral("–") : d.odb)
-                    .arg(d.pocet);
-    r += d.od == d.po ? den(d.od) : den(d.od) + QStringLiteral(" až ") + den(d.po);
-    r += d.sazby.isEmpty() ? QStringLiteral("; pojišťovna nemá pro ně žádnou sazbu.")
-                           : QStringLiteral("; sazby pojišťovny: ") + d.sazby.join(QStringLiteral("; ")) + QLatin1Char('.');
-    t << r;
-  }
-  if (v.skupiny.size() > kNejvic)
-    t << QStringLiteral("• a další (%1 skupin dokladů celkem).").arg(v.skupiny.size());
-  t << QStringLiteral("Založte nebo upravte sazbu platnou k těmto dnům – pro IČL/IČP a odbornost dokladu, jen pro IČL/IČP, "
-                      "jen pro odbornost, nebo bez obou – v číselníku pojišťoven, akcí „Nastavení zpracování, bodové a "
-                      "kapitační hodnoty“.");
-  return t.join(QLatin1Char('\n'));
 }
 
 } // namespace hx::billing
