@@ -1,5 +1,5 @@
 // The appointment planner built and painted for 3 books × 5 days with 1 500 bookings and a day list of 60 bookings,
-// each beside its statements read bare through libpq (goal: within 2×), and a drag stored and repainted (goal: within
+// each beside its statements read bare through libpq (goal: within 1.5×), and a drag stored and repainted (goal: within
 // 100 ms); the planner's and the day list's ratios again over ten times the bookings (30 books × 5 days, a day of
 // 600), so that the ratio is seen not to grow with them.
 #include "bench_databaze.h"

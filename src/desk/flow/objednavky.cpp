@@ -466,12 +466,17 @@ TTabObjednavky NactiObjednavkyPlanovace(const QSqlDatabase &db, const QList<QUui
   }
   if (pk.isEmpty() || pd.isEmpty())
     return out;
-  QSqlQuery q = hx::data::spust(db,
-                                QString::fromLatin1(SloupceObjednavek) + QLatin1Char('(') + pk.join(QStringLiteral(" or ")) +
-                                    QStringLiteral(") and (") + pd.join(QStringLiteral(" or ")) +
-                                    QStringLiteral(") and coalesce(Objednavky.neplatna, 0) = 0 order by "
-                                                   "CisObjednaciKnihy.kod, zacatekOsetreni, dobaOsetreni"),
-                                hodnoty);
+  // A week of several books is planned by the server with its books and days each time: the plan it keeps for
+  // any of them guessed their bookings and took twice as long to read them. A day of one book, which the day
+  // list asks for at every change, plans alike for any day and is kept.
+  const bool pripravit = pk.size() == 1 && pd.size() == 1;
+  QSqlQuery q = hx::data::spustPrikaz(db,
+                                      QString::fromLatin1(SloupceObjednavek) + QLatin1Char('(') +
+                                          pk.join(QStringLiteral(" or ")) + QStringLiteral(") and (") +
+                                          pd.join(QStringLiteral(" or ")) +
+                                          QStringLiteral(") and coalesce(Objednavky.neplatna, 0) = 0 order by "
+                                                         "CisObjednaciKnihy.kod, zacatekOsetreni, dobaOsetreni"),
+                                      hodnoty, pripravit);
   const SloupceRadku sloupce(q.record());
   hx::data::BunkyVysledku b(q);
   out.reserve(b.pocet());
