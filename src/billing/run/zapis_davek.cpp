@@ -586,7 +586,8 @@ void TDokladyBehu::zapisDavku(qint16 cisloRoku, qint32 davka, const QList<qint32
 }
 
 bool TDokladyBehu::dokladyDavek(qint16 cisloRoku, const QList<qint32> &davky,
-                                QHash<qint32, QList<TRec_PojDoklady>> &doklady, const TRadkyDokladu *&radky) const {
+                                QHash<qint32, QList<const TRec_PojDoklady *>> &doklady,
+                                const TRadkyDokladu *&radky) const {
   const auto i = m_roky.find(cisloRoku);
   if (i == m_roky.end() || !i->second->nacteno)
     return false;
@@ -596,19 +597,11 @@ bool TDokladyBehu::dokladyDavek(qint16 cisloRoku, const QList<qint32> &davky,
       return false;
   doklady.clear();
   for (const qint32 davka : davky) {
-    QList<TRec_PojDoklady> &d = doklady[davka];
+    QList<const TRec_PojDoklady *> &d = doklady[davka];
     const QList<qint32> &cisla = r.davky[davka];
     d.reserve(cisla.size());
-    // Stamped as the batch's statement stamped them: the batch and the place from one.
-    qint16 poradi = 0;
-    for (const qint32 dokl : cisla) {
-      if (const TRec_PojDoklady *dok = r.doklad(dokl))
-        d.append(*dok);
-      else
-        d.emplaceBack();
-      d.last().davka = davka;
-      d.last().porDav = ++poradi;
-    }
+    for (const qint32 dokl : cisla)
+      d.append(r.doklad(dokl));
   }
   radky = &r.radky;
   return true;
@@ -618,13 +611,14 @@ namespace {
 
 /// The header of a kind with a row of its own: the row loaded for the document, else its common row converted.
 template <class H>
-H hlavickaDruhu(const TRadkyDokladu &radky, const TRec_PojDoklady &dok, void (*preved)(const TRec_PojDoklady &, H &)) {
+H hlavickaDruhu(const TRadkyDokladu &radky, const TRec_PojDoklady &dok, const QString &kodPoj,
+                void (*preved)(const TRec_PojDoklady &, H &)) {
   H h;
   if (const auto r = radky.hlavy.constFind(dok.dokl); r != radky.hlavy.cend())
     hx::data::NaplnRec(*r, h);
   else
     preved(dok, h);
-  h.kodpoj = dok.kodpoj;
+  h.kodpoj = kodPoj;
   return h;
 }
 
@@ -653,11 +647,13 @@ template <class D> void pripojSeznamy(const D &d, int maxDiagnoz, const TKontext
 } // namespace
 
 // Outpatient care (01, 01s for dental care) and its transport variant 06, with the lists of the document.
-void TZapisDavek::zapisDoklad01(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::zapisDoklad01(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   const QString &typ = dok.typdok;
   TDokladPoj_01 d; // 01, 01s and 06 hold the same fields
   d.SetZahlavi(dok);
+  d.Zahlavi.Rec_PojDoklady.kodpoj = kodPoj;
   seznamy(radky, dok, d);
   for (const TRec_PojVykony &v : radky.vykony.value(dok.dokl))
     d.AddVykon(v);
@@ -690,11 +686,13 @@ void TZapisDavek::zapisDoklad01(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Prescribed drugs (03, 03s for dental care).
-void TZapisDavek::zapisDoklad03(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::zapisDoklad03(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   const QString &typ = dok.typdok;
   TDokladPoj_03 d;
   d.SetZahlavi(dok);
+  d.Zahlavi.Rec_PojDoklady.kodpoj = kodPoj;
   for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
     d.AddLecivo(l);
   if (typ == QLatin1String("03")) {
@@ -729,10 +727,12 @@ void TZapisDavek::zapisDoklad03(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Care of the insured abroad, with the compensations.
-void TZapisDavek::zapisDoklad05(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::zapisDoklad05(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_05 d;
   d.SetZahlavi(dok);
+  d.Zahlavi.Rec_PojDoklady.kodpoj = kodPoj;
   for (const TRec_PojVykony05 &v : radky.vykony05.value(dok.dokl))
     d.AddVykon(v);
   vety << SestavVetuKDAVTXT_Doklad_05(GetZahlavi_KDAVTXT(d, porDok, iczico, m_k));
@@ -746,10 +746,11 @@ void TZapisDavek::zapisDoklad05(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Prescribed aids.
-void TZapisDavek::zapisDoklad12(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool,
+void TZapisDavek::zapisDoklad12(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_12 d;
-  const TRec_PojDoklady12 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady12);
+  const TRec_PojDoklady12 h = hlavickaDruhu(radky, dok, kodPoj, PrevedRec_PojDokladyNaPojDoklady12);
   d.SetZahlavi(h);
   for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
     d.AddPomucka(l);
@@ -759,10 +760,11 @@ void TZapisDavek::zapisDoklad12(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Aids prescribed on the aids' document, in its version.
-void TZapisDavek::zapisDoklad14(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool,
+void TZapisDavek::zapisDoklad14(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_14 d;
-  const TRec_PojDoklady14 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady14);
+  const TRec_PojDoklady14 h = hlavickaDruhu(radky, dok, kodPoj, PrevedRec_PojDokladyNaPojDoklady14);
   d.SetZahlavi(h);
   for (const TRec_PojLeciva &l : radky.leciva.value(dok.dokl))
     if (!radky.skupinyLeciv.contains(l.id))
@@ -807,10 +809,11 @@ void TZapisDavek::zapisDoklad14(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Transport, in its version.
-void TZapisDavek::zapisDoklad34(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::zapisDoklad34(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_34 d;
-  const TRec_PojDoklady34 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady34);
+  const TRec_PojDoklady34 h = hlavickaDruhu(radky, dok, kodPoj, PrevedRec_PojDokladyNaPojDoklady34);
   d.SetZahlavi(h);
   seznamy(radky, dok, d);
   // The transport lines carry no diagnosis of their own.
@@ -846,10 +849,11 @@ void TZapisDavek::zapisDoklad34(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Transport by the emergency service, in its version.
-void TZapisDavek::zapisDoklad36(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::zapisDoklad36(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_36 d;
-  const TRec_PojDoklady36 h = hlavickaDruhu(radky, dok, PrevedRec_PojDokladyNaPojDoklady36);
+  const TRec_PojDoklady36 h = hlavickaDruhu(radky, dok, kodPoj, PrevedRec_PojDokladyNaPojDoklady36);
   d.SetZahlavi(h);
   for (const TRec_PojVykony36 &v : radky.vykony36.value(dok.dokl))
     d.AddVykon(v);
@@ -891,10 +895,12 @@ void TZapisDavek::zapisDoklad36(const TRec_PojDoklady &dok, const TRadkyDokladu 
 }
 
 // Care of the insured of other states.
-void TZapisDavek::zapisDoklad80(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16, bool iczico,
+void TZapisDavek::zapisDoklad80(const TRec_PojDoklady &dok, const QString &kodPoj,
+                                const TRadkyDokladu &radky, qint16, bool iczico,
                                 QList<TRec_KDAVTXT> &vety) {
   TDokladPoj_80 d;
   d.SetZahlavi(dok);
+  d.Zahlavi.Rec_PojDoklady.kodpoj = kodPoj;
   for (const TRec_PojVykony80 &v : radky.vykony80.value(dok.dokl))
     d.AddVykon(v);
   vety << SestavVetuKDAVTXT_Doklad_80(GetZahlavi_KDAVTXT(d, iczico, m_k));
@@ -902,26 +908,30 @@ void TZapisDavek::zapisDoklad80(const TRec_PojDoklady &dok, const TRadkyDokladu 
     vety << SestavVetuKDAVTXT_Vykon_80(GetVykon_KDAVTXT(d, i));
 }
 
-void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &vstup, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+void TZapisDavek::ZapisDoklad(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                               QList<TRec_KDAVTXT> &vety) {
-  const TRec_PojDoklady &dok = vstup;
+  zapisDoklad(dok, dok.kodpoj, radky, porDok, iczico, vety);
+}
+
+void TZapisDavek::zapisDoklad(const TRec_PojDoklady &dok, const QString &kodPoj, const TRadkyDokladu &radky,
+                              qint16 porDok, bool iczico, QList<TRec_KDAVTXT> &vety) {
   const QString &typ = dok.typdok;
   if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06")) {
-    zapisDoklad01(dok, radky, porDok, iczico, vety);
+    zapisDoklad01(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("03") || typ == QLatin1String("03s")) {
-    zapisDoklad03(dok, radky, porDok, iczico, vety);
+    zapisDoklad03(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("05")) {
-    zapisDoklad05(dok, radky, porDok, iczico, vety);
+    zapisDoklad05(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("12")) {
-    zapisDoklad12(dok, radky, porDok, iczico, vety);
+    zapisDoklad12(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("14")) {
-    zapisDoklad14(dok, radky, porDok, iczico, vety);
+    zapisDoklad14(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("34")) {
-    zapisDoklad34(dok, radky, porDok, iczico, vety);
+    zapisDoklad34(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("36")) {
-    zapisDoklad36(dok, radky, porDok, iczico, vety);
+    zapisDoklad36(dok, kodPoj, radky, porDok, iczico, vety);
   } else if (typ == QLatin1String("80")) {
-    zapisDoklad80(dok, radky, porDok, iczico, vety);
+    zapisDoklad80(dok, kodPoj, radky, porDok, iczico, vety);
   }
 }
 
@@ -1049,9 +1059,12 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
   // The documents and rows of the pass's batches of one year, loaded with one query per table for all of them
   // when the first of these batches is written: the pass holds no more than a file's worth, and each query reads
   // the year's lines once, whatever number of insurers share them.
-  QHash<qint32, QList<TRec_PojDoklady>> dokladyDavek;
+  QHash<qint32, QList<const TRec_PojDoklady *>> dokladyDavek;
+  QHash<qint32, QList<TRec_PojDoklady>> prectene;
   TRadkyDokladu precteneRadky;
   const TRadkyDokladu *radky = &precteneRadky;
+  // The run's own rows are written in the order it stored them; rows read again keep their stored places.
+  bool vlastniPoradi = false;
   for (qsizetype j = 0; j < vybrane.size(); ++j) {
     TRec_PojDavky &b = n.ExportovaneDavky[vybrane[j]];
     const bool jinyRok = j == 0 || n.ExportovaneDavky[vybrane[j - 1]].rok != b.rok;
@@ -1074,23 +1087,33 @@ bool TZapisDavek::jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSe
         davky << x.davka;
       }
       // The batches the run just stored are written from the rows it read; any other is read again.
-      if (!n.NacteneDoklady || !n.NacteneDoklady->dokladyDavek(b.rok, davky, dokladyDavek, radky)) {
+      vlastniPoradi = n.NacteneDoklady && n.NacteneDoklady->dokladyDavek(b.rok, davky, dokladyDavek, radky);
+      if (!vlastniPoradi) {
         radky = &precteneRadky;
-        nactiDokladyDavek(m_db, b.rok, davky, dokladyDavek, precteneRadky);
+        nactiDokladyDavek(m_db, b.rok, davky, prectene, precteneRadky);
+        dokladyDavek.clear();
+        for (auto d = prectene.cbegin(); d != prectene.cend(); ++d) {
+          QList<const TRec_PojDoklady *> &u = dokladyDavek[d.key()];
+          u.reserve(d->size());
+          for (const TRec_PojDoklady &dok : *d)
+            u.append(&dok);
+        }
       }
     }
     PripojRadekSouboru(VetaZahlaviDavky(b, poj, m_k.ic), obsah);
-    QList<TRec_PojDoklady> &doklady = dokladyDavek[b.davka];
-    const bool poradim = !doklady.isEmpty() && doklady.first().porDav == 0;
+    const QList<const TRec_PojDoklady *> &doklady = dokladyDavek[b.davka];
+    const bool poradim = vlastniPoradi || (!doklady.isEmpty() && doklady.first()->porDav == 0);
     qint16 poradi = 0;
     QList<TRec_KDAVTXT> vety;
-    for (TRec_PojDoklady &dok : doklady) {
+    for (const TRec_PojDoklady *dok : doklady) {
       ++poradi;
-      dok.kodpoj = expKodPoj;
-      vety.clear();
-      ZapisDoklad(dok, *radky, poradim ? poradi : dok.porDav, poj.iczico, vety);
-      for (const TRec_KDAVTXT &v : vety)
-        PripojRadekSouboru(v, obsah);
+      // A document the run stored but no longer holds writes nothing, as a row of no kind.
+      if (dok) {
+        vety.clear();
+        zapisDoklad(*dok, expKodPoj, *radky, poradim ? poradi : dok->porDav, poj.iczico, vety);
+        for (const TRec_KDAVTXT &v : vety)
+          PripojRadekSouboru(v, obsah);
+      }
       if (prubeh)
         prubeh(++hotovo, vsech);
     }

@@ -52,9 +52,9 @@ public:
   /// A batch stored: its documents in their order.
   void zapisDavku(qint16 rok, qint32 davka, const QList<qint32> &doklady);
 
-  /// The handed batches' documents stamped as stored, by batch, and the year's lines; false unless every batch
-  /// given was stored by the run.
-  bool dokladyDavek(qint16 rok, const QList<qint32> &davky, QHash<qint32, QList<TRec_PojDoklady>> &doklady,
+  /// The rows of the handed batches' documents in their stored order, by batch (null for a document not held),
+  /// and the year's lines; false unless every batch given was stored by the run. The rows stay the run's.
+  bool dokladyDavek(qint16 rok, const QList<qint32> &davky, QHash<qint32, QList<const TRec_PojDoklady *>> &doklady,
                     const TRadkyDokladu *&radky) const;
 
 private:
@@ -131,22 +131,33 @@ public:
   QList<QUuid> PoleVyexportovanychSouboru;
 
 private:
+  // A document's lines under the insurer code the file carries, whatever code its row holds.
+  void zapisDoklad(const TRec_PojDoklady &dok, const QString &kodPoj, const TRadkyDokladu &radky, qint16 porDok,
+                   bool iczico, QList<TRec_KDAVTXT> &vety);
   // One document of each kind into the batch's lines.
-  void zapisDoklad01(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad01(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad03(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad03(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad05(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad05(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad12(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad12(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad14(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad14(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad34(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad34(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad36(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad36(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
-  void zapisDoklad80(const TRec_PojDoklady &dok, const TRadkyDokladu &radky, qint16 porDok, bool iczico,
+  void zapisDoklad80(const TRec_PojDoklady &dok, const QString &kodPoj,
+                     const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
   bool vyberDavky(THX_F_VYUC04_Nastaveni &n, const QSet<int> &zapsane, QList<int> &vybrane);
   bool jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat);
