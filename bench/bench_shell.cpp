@@ -123,12 +123,12 @@ void BM_StartToMinimalDialog(benchmark::State &state) {
 }
 BENCHMARK(BM_StartToMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
-// The start's ratio from rounds that alternate the program and the one-dialog program, so that both meet
-// the same load of a shared machine.
-void BM_StartRatio(benchmark::State &state) {
+// The start's ratio from rounds that alternate the program and a bare program, so that both meet the same load
+// of a shared machine; each start has a session of its own, numbered from `prvni`.
+void pomerStartu(benchmark::State &state, const QString &holy, int prvni) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
-  int n = 1000;
+  int n = prvni;
   // Written before the rounds: saving the settings file is no part of a start.
   constexpr int kKol = 21;
   for (int i = n + 1; i <= n + kKol; ++i)
@@ -138,29 +138,19 @@ void BM_StartRatio(benchmark::State &state) {
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
                    kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
-                   [&] { zobrazeno = spustDoRadku(QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
+                   [&] { zobrazeno = spustDoRadku(holy, {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
   if (!zobrazeno)
     state.SkipWithError("a dialog did not show");
 }
+
+// Beside the one-dialog program.
+void BM_StartRatio(benchmark::State &state) { pomerStartu(state, QStringLiteral(HX_BARE_DIALOG), 1000); }
 BENCHMARK(BM_StartRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same rounds beside a program that shows the windows the start must show before its login dialog (the
-// splash, the main window, a dialog of the login's controls), so that what is over it is the program's own.
+// Beside a program that shows the windows the start must show before its login dialog (the splash, the main
+// window, a dialog of the login's controls), so that what is over it is the program's own.
 void BM_StartRatioBesideTheSameWindows(benchmark::State &state) {
-  QTemporaryDir dir;
-  const QString registr = dir.filePath(QStringLiteral("registry.ini"));
-  int n = 2000;
-  constexpr int kKol = 21;
-  for (int i = n + 1; i <= n + kKol; ++i)
-    zapisSession(registr, i);
-  bool zobrazeno = true;
-  for (auto _ : state)
-    hx::bench::zapisStridani(
-        state, hx::bench::stridej(
-                   kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
-                   [&] { zobrazeno = spustDoRadku(QStringLiteral(HX_BARE_START), {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
-  if (!zobrazeno)
-    state.SkipWithError("a dialog did not show");
+  pomerStartu(state, QStringLiteral(HX_BARE_START), 2000);
 }
 BENCHMARK(BM_StartRatioBesideTheSameWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
