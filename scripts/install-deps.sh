@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev
   postgresql postgresql-contrib libpq-dev
   libqpdf-dev qpdf poppler-utils libqrencode-dev fonts-liberation fonts-dejavu-core
-  libssl-dev openssl libxml2-dev libxmlsec1-dev xmlsec1 libcurl4-openssl-dev
+  libssl-dev openssl libxml2-dev libxml2-utils libxmlsec1-dev xmlsec1 libcurl4-openssl-dev
   libp11-dev softhsm2
   libzip-dev zlib1g-dev
   libjpeg62-turbo-dev

@@ -176,7 +176,9 @@ void Dasta_ZapisZahlavi(TDastaUzel *dasta, const QString &verzeDS, const QString
   TDastaUzel *is = dasta->PridejElement(QStringLiteral("zdroj_is"));
   is->NastavAtribut(QStringLiteral("kod_firmy"), QLatin1String(DastaKodFirmy));
   is->NastavAtribut(QStringLiteral("kod_prog"), QLatin1String(DastaKodProgramu));
-  is->NastavAtribut(QStringLiteral("verze_prog"), zdroj.verzeProgramu);
+  // A name token of the definition cannot be empty: a program without its version says none.
+  if (!zdroj.verzeProgramu.isEmpty())
+    is->NastavAtribut(QStringLiteral("verze_prog"), zdroj.verzeProgramu);
 }
 
 void Dasta_ZapisPM(TDastaUzel *uzel, const QString &cil) { Dasta_ZapisAS(uzel, cil); }
@@ -196,7 +198,8 @@ void Dasta_ZapisAS(TDastaUzel *uzel, const QString &cil) {
 
 void Dasta_ZapisIS(TDastaUzel *uzel, const QString &cil, const QString &icz, const QString &icp, const QString &pcz,
                    const TDastaZdroj &zdroj) {
-  uzel->NastavAtribut(QStringLiteral("ico"), zdroj.ic);
+  if (!zdroj.ic.isEmpty())
+    uzel->NastavAtribut(QStringLiteral("ico"), zdroj.ic);
   if (!icz.isEmpty())
     uzel->NastavAtribut(QStringLiteral("icz"), icz);
   if (!icp.isEmpty())
@@ -207,7 +210,9 @@ void Dasta_ZapisIS(TDastaUzel *uzel, const QString &cil, const QString &icz, con
 }
 
 void Dasta_ZapisIP(TDastaUzel *uzel, const TRec_Kartoteka &pacient, const TDastaZdroj &zdroj) {
-  uzel->NastavAtribut(QStringLiteral("id_pac"), pacient.rodCis);
+  // The definition requires the patient's identification in the sending system: the birth number, and for a
+  // patient without one the program's own number of the patient.
+  uzel->NastavAtribut(QStringLiteral("id_pac"), pacient.rodCis.isEmpty() ? QString::number(pacient.id) : pacient.rodCis);
   if (!pacient.rodCis.isEmpty())
     uzel->PridejElement(QStringLiteral("rodcis"), pacient.rodCis);
   uzel->PridejElement(QStringLiteral("jmeno"), pacient.jmeno);
@@ -230,8 +235,9 @@ void Dasta_ZapisAdresu(TDastaUzel *uzel, const QString &typ, const QString &jmen
                        const QString &dop1, const QString &psc, const QString &mesto) {
   TDastaUzel *a = uzel->PridejElement(QStringLiteral("a"));
   a->NastavAtribut(QStringLiteral("typ"), typ);
-  const std::pair<const char *, const QString *> deti[] = {
-      {"jmeno", &jmeno}, {"adr", &adr}, {"dop1", &dop1}, {"psc", &psc}, {"mesto", &mesto}};
+  // The name is the one part the definition requires.
+  a->PridejElement(QStringLiteral("jmeno"), jmeno);
+  const std::pair<const char *, const QString *> deti[] = {{"adr", &adr}, {"dop1", &dop1}, {"psc", &psc}, {"mesto", &mesto}};
   for (const auto &[nazev, hodnota] : deti)
     if (!hodnota->isEmpty())
       a->PridejElement(QLatin1String(nazev), *hodnota);
@@ -267,9 +273,17 @@ void Dasta_ZapisDatDU(TDastaUzel *uzel, TDateTime hodnota) {
 }
 
 void Dasta_ZapisDatZA(TDastaUzel *uzel, TDateTime hodnota) {
-  TDastaUzel *d = uzel->PridejElement(QStringLiteral("dat_za"), Dasta_FormatDatCas(QStringLiteral("DT"), hodnota));
-  d->NastavAtribut(QStringLiteral("format"), QStringLiteral("DT"));
-  d->NastavAtribut(QStringLiteral("typ"), QStringLiteral("A"));
+  // The definition gives `dat_za` its format alone (no `typ`).
+  uzel->PridejElement(QStringLiteral("dat_za"), Dasta_FormatDatCas(QStringLiteral("DT"), hodnota))
+      ->NastavAtribut(QStringLiteral("format"), QStringLiteral("DT"));
+}
+
+void Dasta_ZapisDiagnozu(TDastaUzel *uzel, const QString &kod, int poradi) {
+  TDastaUzel *dgz = uzel->PridejElement(QStringLiteral("dgz"));
+  dgz->NastavAtribut(QStringLiteral("typ_dg"), QStringLiteral("P"));
+  // The definition requires the correction indicator: what the practice sends is new ("N").
+  dgz->NastavAtribut(QStringLiteral("ind_oprav_sd"), QStringLiteral("N"));
+  dgz->PridejElement(QStringLiteral("diag"), kod)->NastavAtribut(QStringLiteral("poradi"), QString::number(poradi));
 }
 
 void Dasta_ZapisZadatele(TDastaUzel *uzel, const TRec_CisLek &lekar, TDateTime hodnota) {

@@ -93,6 +93,8 @@ void Dasta_ZapisGarantaDat(TDastaUzel *uzel, const QString &idGarant, const QStr
 void Dasta_ZapisAutora(TDastaUzel *uzel, const TDastaZdroj &zdroj);
 void Dasta_ZapisDatDU(TDastaUzel *uzel, TDateTime hodnota);
 void Dasta_ZapisDatZA(TDastaUzel *uzel, TDateTime hodnota);
+/// A `dgz` of type "P", new ("N"), holding `diag` with its order and code.
+void Dasta_ZapisDiagnozu(TDastaUzel *uzel, const QString &kod, int poradi);
 void Dasta_ZapisZadatele(TDastaUzel *uzel, const TRec_CisLek &lekar, TDateTime hodnota);
 
 /// The document type line of a DASTA version ("03.01.01" → ds030101.dtd).

@@ -171,6 +171,8 @@ std::unique_ptr<TDastaUzel> SestavDastaExportuIZip(const TRec_Kartoteka &pacient
   const QString zjisteno = Dasta_FormatDatCas(QStringLiteral("DTS"), datumZjistovani);
   if (z.Anamneza.poslatAnamnezu) {
     TDastaUzel *an = ip->PridejElement(QStringLiteral("an"));
+    // The definition requires the kind of anamnesis; the day's texts joined are the undivided summary one.
+    an->NastavAtribut(QStringLiteral("typ"), QStringLiteral("SOUH"));
     an->NastavAtribut(QStringLiteral("dat_ab"), zjisteno);
     ptext(an, z.Anamneza.textAnamnezy);
   }
@@ -179,7 +181,10 @@ std::unique_ptr<TDastaUzel> SestavDastaExportuIZip(const TRec_Kartoteka &pacient
     for (const TLekIZip &lek : z.Leky.leky) {
       TDastaUzel *lez = le->PridejElement(QStringLiteral("lez"));
       lez->NastavAtribut(QStringLiteral("typ_med"), QStringLiteral("P"));
-      lez->NastavAtribut(QStringLiteral("kod_lek"), lek.kod);
+      lez->NastavAtribut(QStringLiteral("ind_oprav_sd"), QStringLiteral("N"));
+      // A drug without a code (a magistraliter one) has none: the definition's code is a name token.
+      if (!lek.kod.isEmpty())
+        lez->NastavAtribut(QStringLiteral("kod_lek"), lek.kod);
       lez->NastavAtribut(QStringLiteral("nazev_lek"), lek.naz.left(35));
       lez->PridejElement(QStringLiteral("dat_od"), Dasta_FormatDatCas(QStringLiteral("D"), lek.datRecept))
           ->NastavAtribut(QStringLiteral("format"), QStringLiteral("D"));
@@ -202,12 +207,8 @@ std::unique_ptr<TDastaUzel> SestavDastaExportuIZip(const TRec_Kartoteka &pacient
   if (z.Dekurs.poslatDekurs) {
     TDastaUzel *e =
         zaznam(QStringLiteral("D"), z.Dekurs.oznaceni, Dasta_FormatDatCas(QStringLiteral("DTS"), zdroj.ted), z.Dekurs.datCas);
-    for (int i = 0; i < z.Dekurs.diagnozyDekursu.size(); ++i) {
-      TDastaUzel *dgz = e->PridejElement(QStringLiteral("dgz"));
-      dgz->NastavAtribut(QStringLiteral("typ_dg"), QStringLiteral("P"));
-      dgz->PridejElement(QStringLiteral("diag"), z.Dekurs.diagnozyDekursu.at(i))
-          ->NastavAtribut(QStringLiteral("poradi"), QString::number(i + 1));
-    }
+    for (int i = 0; i < z.Dekurs.diagnozyDekursu.size(); ++i)
+      Dasta_ZapisDiagnozu(e, z.Dekurs.diagnozyDekursu.at(i), i + 1);
     ptext(e, z.Dekurs.textDekursu);
   }
   if (z.Nalez.poslatNalez) {

@@ -143,6 +143,13 @@ bool TeZadanka::VytvorEZadankuXML(const TRec_Kartoteka &pacient, QString &xml, T
     lekar.datz = z.datCas;
     if (!NactiRec_CisLek(lekar))
       lekar = {};
+    // The requester's code and specialty are required by the definition: a doctor the codebook does not
+    // know is named by the request's own.
+    TRec_CisLek zadatel = lekar;
+    if (zadatel.kod_icl.isEmpty())
+      zadatel.kod_icl = z.icp;
+    if (zadatel.kod_odb.isEmpty())
+      zadatel.kod_odb = z.odb;
     Dasta_ZapisGarantaDat(&koren, z.icp, lekar.naz, z.odb);
     TDastaUzel *is = koren.PridejElement(QStringLiteral("is"));
     Dasta_ZapisIS(is, lab, lekar.kod_icz, lekar.kod_icl, QString(), zdroj);
@@ -154,24 +161,25 @@ bool TeZadanka::VytvorEZadankuXML(const TRec_Kartoteka &pacient, QString &xml, T
     lo->NastavAtribut(QStringLiteral("indikace"), QStringLiteral("N"));
     lo->NastavAtribut(QStringLiteral("urg"), urg);
     koren.NastavAtribut(QStringLiteral("ur"), urg);
-    Dasta_ZapisZadatele(lo, lekar, z.datCas);
+    Dasta_ZapisZadatele(lo, zadatel, z.datCas);
     Dasta_ZapisDatDU(lo, z.datCas);
-    TDastaUzel *dgz = lo->PridejElement(QStringLiteral("dgz"));
-    dgz->NastavAtribut(QStringLiteral("typ_dg"), QStringLiteral("P"));
-    dgz->PridejElement(QStringLiteral("diag"), z.diag)->NastavAtribut(QStringLiteral("poradi"), QStringLiteral("1"));
+    // The definition's order: the counted items, the diagnosis, then the requested methods, each in the
+    // request's order.
     for (const TRec_ElZadankyPolozky &p : Polozky) {
-      if (p.typHodnoty == QLatin1String("integer")) {
-        bool ok = false;
-        const qint64 h = p.hodnota.toLongLong(&ok);
-        if (!ok)
-          return false;
-        TDastaUzel *lip = lo->PridejElement(QStringLiteral("lip"));
-        lip->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
-        lip->NastavAtribut(QStringLiteral("hodnota"), QString::number(h));
-      } else {
-        lo->PridejElement(QStringLiteral("lop"))->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
-      }
+      if (p.typHodnoty != QLatin1String("integer"))
+        continue;
+      bool ok = false;
+      const qint64 h = p.hodnota.toLongLong(&ok);
+      if (!ok)
+        return false;
+      TDastaUzel *lip = lo->PridejElement(QStringLiteral("lip"));
+      lip->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
+      lip->NastavAtribut(QStringLiteral("hodnota"), QString::number(h));
     }
+    Dasta_ZapisDiagnozu(lo, z.diag, 1);
+    for (const TRec_ElZadankyPolozky &p : Polozky)
+      if (p.typHodnoty != QLatin1String("integer"))
+        lo->PridejElement(QStringLiteral("lop"))->NastavAtribut(QStringLiteral("klic_nclp"), p.nclp);
     if (citac >= 0)
       Dasta_Cisluj(&koren, zdroj.ic, Dasta_OznSoub(qint32(citac), 5), true);
     xml = Dasta_SestavSoubor(koren, QLatin1String(DastaVerzeZadanky));

@@ -2,6 +2,7 @@
 // what is preselected, the enabling rules and the checks, and the queue row with its number.
 #include "comm/lab/export_izip.h"
 #include "comm/lab/fronta_odeslani.h"
+#include "definice_dasta.h"
 #include "odesilani_fixture.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ TEST(ExportIZip, DayFileForTheGateway) {
       "<dat_dn format=\"D\">1985-03-05</dat_dn><sex>Z</sex><a typ=\"1\"><jmeno>Jana Nováková</jmeno><adr>Dlouhá 5</adr>"
       "<psc>11000</psc><mesto>Praha</mesto></a><p ind_oprav_sd=\"N\"><cispoj>8553051232</cispoj><kodpoj>111</kodpoj>"
       "<typpoj>1</typpoj></p>"
-      "<an dat_ab=\"2026-03-04T00:00:00\"><text><ptext xml:space=\"preserve\">Alergie: 0</ptext></text></an>"
-      "<le><lez typ_med=\"P\" kod_lek=\"0012345\" nazev_lek=\"PARALEN 500MG TBL NOB 24X500MG BLIS\">"
+      "<an typ=\"SOUH\" dat_ab=\"2026-03-04T00:00:00\"><text><ptext xml:space=\"preserve\">Alergie: 0</ptext></text></an>"
+      "<le><lez typ_med=\"P\" ind_oprav_sd=\"N\" kod_lek=\"0012345\" nazev_lek=\"PARALEN 500MG TBL NOB 24X500MG BLIS\">"
       "<dat_od format=\"D\">2026-03-04</dat_od><rozpis_v>11111111111111111111111111111111111111111111111111</rozpis_v>"
       "<autor>MUDr. Karel Dvořák</autor></lez></le>"
       "<z zadost=\"N\" vznik=\"A\" obsah=\"NL\" stav=\"K\" oznaceni_o=\"N77\" dat_ab=\"2026-03-04T00:00:00\">"
@@ -62,6 +63,7 @@ TEST(ExportIZip, DayFileForTheGateway) {
       "<text><ptext xml:space=\"preserve\">---------- ZAVER ----------&#13;\nzdráva</ptext></text></z>"
       "</ip></is></dasta>\r\n";
   EXPECT_EQ(Dasta_SestavSoubor(*d, QStringLiteral("03.01.01")).toStdString(), ocekavano);
+  EXPECT_EQ(ChybyDleDefinice(QString::fromStdString(ocekavano)).toStdString(), "");
 }
 
 TEST(ExportIZip, DekursWithDiagnosesInsteadOfFinding) {
@@ -76,13 +78,32 @@ TEST(ExportIZip, DekursWithDiagnosesInsteadOfFinding) {
   const std::string ip = d->Dite(QStringLiteral("is"))->Dite(QStringLiteral("ip"))->Xml().toStdString();
   EXPECT_NE(ip.find("<z zadost=\"N\" vznik=\"A\" obsah=\"D\" stav=\"K\" oznaceni_o=\"D5\" dat_ab=\"2026-03-05T07:08:09\">"
                     "<dat_du format=\"DTS\" typ=\"A\">2026-03-04T08:00:00</dat_du><autor>MUDr. Karel Dvořák</autor>"
-                    "<dgz typ_dg=\"P\"><diag poradi=\"1\">A01</diag></dgz><dgz typ_dg=\"P\"><diag poradi=\"2\">B02</diag></dgz>"
-                    "<dgz typ_dg=\"P\"><diag poradi=\"3\">C03</diag></dgz>"
+                    "<dgz typ_dg=\"P\" ind_oprav_sd=\"N\"><diag poradi=\"1\">A01</diag></dgz>"
+                    "<dgz typ_dg=\"P\" ind_oprav_sd=\"N\"><diag poradi=\"2\">B02</diag></dgz>"
+                    "<dgz typ_dg=\"P\" ind_oprav_sd=\"N\"><diag poradi=\"3\">C03</diag></dgz>"
                     "<text><ptext xml:space=\"preserve\">nepodá se</ptext></text></z></ip>"),
             std::string::npos)
       << ip;
   EXPECT_EQ(ip.find("<an"), std::string::npos);
   EXPECT_EQ(ip.find("<le>"), std::string::npos);
+  EXPECT_EQ(ChybyDleDefinice(Dasta_SestavSoubor(*d, QStringLiteral("03.01.01"))).toStdString(), "");
+}
+
+// Every part of the day at once, for a patient without a birth number and a drug without a code: the file
+// is one of the definition, the patient named by the program's number of the patient.
+TEST(ExportIZip, EveryPartOfTheDayForAPatientWithoutBirthNumberIsAFileOfTheDefinition) {
+  TZaznamyDneIZip z = denSNalezem();
+  z.Leky.leky.first().kod.clear();
+  z.Nalez.poslatNalez = false;
+  z.Dekurs.poslatDekurs = true;
+  z.Dekurs.diagnozyDekursu = {QStringLiteral("J069")};
+  TRec_Kartoteka k = pacientka();
+  k.rodCis.clear();
+  const auto d = SestavDastaExportuIZip(k, z, TDateTime::fromDate(2026, 3, 4), lekar(), kAutor, pevnyZdroj());
+  const QString text = Dasta_SestavSoubor(*d, QStringLiteral("03.01.01"));
+  EXPECT_EQ(ChybyDleDefinice(text).toStdString(), "");
+  EXPECT_TRUE(text.contains(QStringLiteral("<ip id_pac=\"1\"><jmeno>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<lez typ_med=\"P\" ind_oprav_sd=\"N\" nazev_lek=")));
 }
 
 TEST(ExportIZip, PreselectionEnablingAndChecks) {
@@ -167,7 +188,7 @@ TEST_F(ExportIZipDne, LoadsTheDayWithoutInvalidRecords) {
   EXPECT_EQ(ulozeny.prijemce, QStringLiteral("IZIGATE"));
   EXPECT_EQ(ulozeny.typKom, 1);
   EXPECT_TRUE(ulozeny.obsah.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"no\"?>\r\n")));
-  EXPECT_TRUE(ulozeny.obsah.contains(QStringLiteral("<an dat_ab=\"2026-03-04T00:00:00\">")));
+  EXPECT_TRUE(ulozeny.obsah.contains(QStringLiteral("<an typ=\"SOUH\" dat_ab=\"2026-03-04T00:00:00\">")));
 }
 
 TEST_F(ExportIZipDne, ValuesReachTheServerBound) {

@@ -3,6 +3,7 @@
 #include "comm/lab/dasta_zapis.h"
 #include "comm/lab/ezadanka.h"
 #include "comm/lab/formular_ezadanky.h"
+#include "definice_dasta.h"
 #include "ezadanka_fixture.h"
 
 #include "core/data/HX_F_VysledekKontroly.h"
@@ -217,14 +218,16 @@ TEST_F(EZadankaSuite, TheRequestsDastaFileByteForByte) {
   z.SetZahlavi(h, c);
   z.PridejPolozku(polozka("12345", "boolean", "True", "Urea"));
   z.PridejPolozku(polozka("00345", "integer", "12", "Váha (kg):"));
+  z.PridejPolozku(polozka("03053", "boolean", "True", "Glukóza"));
   QString xml;
   ASSERT_TRUE(z.VytvorEZadankuXML(pacient, xml, TDateTime::fromDateTime(QDate(2025, 3, 4), QTime(10, 11, 12)), 31));
+  const QString verze = hx::lab::ZdrojDastaRelace().verzeProgramu;
   const QString ocekavany = QStringLiteral(
       "<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"no\"?>\r\n"
       "<!DOCTYPE dasta SYSTEM \"ds031703.dtd\">\r\n"
       "<dasta id_soubor=\"TARVIN__HX123456780001F\" verze_ds=\"03.17.03\" verze_nclp=\"02.01.01\" bin_priloha=\"T\" "
       "ur=\"S\" typ_odesm=\"NN\" ozn_soub=\"0001F\" potvrzeni=\"N\" dat_vb=\"2025-03-04T10:11:12\">"
-      "<zdroj_is kod_firmy=\"TARVIN__\" kod_prog=\"HX\" verze_prog=\"%1\"/>"
+      "<zdroj_is kod_firmy=\"TARVIN__\" kod_prog=\"HX\"%1/>"
       "<pm><as typ=\"I\"><vnitrni/></as></pm>"
       "<garant_dat id_garant=\"12345678\" odbornost=\"001\">MUDr. Žadatel</garant_dat>"
       "<is ico=\"12345678\" icz=\"12345000\" icp=\"12345678\"><as typ=\"I\"><vnitrni/></as>"
@@ -234,13 +237,16 @@ TEST_F(EZadankaSuite, TheRequestsDastaFileByteForByte) {
       "<p ind_oprav_sd=\"N\"><cispoj>8551011238</cispoj><kodpoj>111</kodpoj><typpoj>P</typpoj></p>"
       "<lo id_lo_is=\"20250007\" indikace=\"N\" urg=\"S\">"
       "<zadatel icp=\"12345678\" icl=\"12345678\" odb=\"001\"><jmeno>MUDr. Žadatel</jmeno>"
-      "<dat_za format=\"DT\" typ=\"A\">2025-03-04T09:30</dat_za></zadatel>"
+      "<dat_za format=\"DT\">2025-03-04T09:30</dat_za></zadatel>"
       "<dat_du format=\"DTS\" typ=\"A\">2025-03-04T09:30:15</dat_du>"
-      "<dgz typ_dg=\"P\"><diag poradi=\"1\">I10</diag></dgz>"
-      "<lop klic_nclp=\"12345\"/><lip klic_nclp=\"00345\" hodnota=\"12\"/>"
+      "<lip klic_nclp=\"00345\" hodnota=\"12\"/>"
+      "<dgz typ_dg=\"P\" ind_oprav_sd=\"N\"><diag poradi=\"1\">I10</diag></dgz>"
+      "<lop klic_nclp=\"12345\"/><lop klic_nclp=\"03053\"/>"
       "</lo></ip></is></dasta>\r\n")
-                                .arg(hx::lab::ZdrojDastaRelace().verzeProgramu, SestavJmenoPacienta(pacient));
+                                .arg(verze.isEmpty() ? QString() : QStringLiteral(" verze_prog=\"%1\"").arg(verze),
+                                     SestavJmenoPacienta(pacient));
   EXPECT_EQ(xml, ocekavany);
+  EXPECT_EQ(labtest::ChybyDleDefinice(xml).toStdString(), "");
 
   // A routine request without chosen methods: "R" on both, no lop or lip.
   TeZadanka r;
@@ -250,6 +256,16 @@ TEST_F(EZadankaSuite, TheRequestsDastaFileByteForByte) {
   EXPECT_TRUE(xml.contains(" ur=\"R\" ")) << xml.toStdString();
   EXPECT_TRUE(xml.contains(" urg=\"R\">"));
   EXPECT_FALSE(xml.contains("<lop") || xml.contains("<lip"));
+  EXPECT_EQ(labtest::ChybyDleDefinice(xml).toStdString(), "");
+
+  // A requesting doctor the codebook does not know is named by the request's own code and specialty.
+  TeZadanka n;
+  h.icp = QStringLiteral("99999001");
+  h.odb = QStringLiteral("002");
+  n.SetZahlavi(h, c);
+  ASSERT_TRUE(n.VytvorEZadankuXML(pacient, xml, TDateTime::now(), 31));
+  EXPECT_TRUE(xml.contains("<zadatel icp=\"99999001\" icl=\"99999001\" odb=\"002\"><jmeno/>")) << xml.toStdString();
+  EXPECT_EQ(labtest::ChybyDleDefinice(xml).toStdString(), "");
 }
 
 TEST_F(EZadankaSuite, TheSavedQueueRowCarriesTheFileNameAndNumberOfItsCounter) {

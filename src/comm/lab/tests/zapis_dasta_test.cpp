@@ -2,6 +2,7 @@
 #include "comm/lab/fronta_odeslani.h"
 #include "comm/lab/klice_izip.h"
 #include "comm/lab/zprava_zadateli.h"
+#include "definice_dasta.h"
 #include "odesilani_fixture.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(DastaZapis, PatientBlockEdgeCases) {
          k.tObec.clear();
          k.pohlavi.clear();
        },
-       "<ip id_pac=\"\"><jmeno/><prijmeni/></ip>"},
+       "<ip id_pac=\"3\"><jmeno/><prijmeni/></ip>"},
   };
   for (const auto &p : pripady) {
     TRec_Kartoteka k = pacientka();
@@ -113,7 +114,7 @@ TEST(DastaZapis, NamesCutAt35AndDatedElements) {
                     "<autor>MUDr. Karel Dvořák, Ph.D., primář i</autor>"
                     "<dat_du format=\"DTS\" typ=\"A\">2026-03-05T07:08:09</dat_du>"
                     "<zadatel icp=\"12345001\" icl=\"12345001\" odb=\"001\"><jmeno>MUDr. Karel Dvořák</jmeno>"
-                    "<dat_za format=\"DT\" typ=\"A\">2026-03-05T07:08</dat_za></zadatel></x>");
+                    "<dat_za format=\"DT\">2026-03-05T07:08</dat_za></zadatel></x>");
 }
 
 TEST(DastaZapis, EscapingAndCodePage) {
@@ -234,7 +235,34 @@ TEST_F(ZpravaZadateli, RowInEachForm) {
     EXPECT_EQ(ulozeny.idSoubor, p.forma == RozhraniDasta ? QStringLiteral("TARVIN__HX123456781F") : QString());
     EXPECT_FALSE(ulozeny.odeslan);
     EXPECT_EQ(pocet(QStringLiteral("select count(*) from ElKomOut where zdrojDat is null and pacId = 1")), 1);
+    if (p.forma == RozhraniDasta) {
+      EXPECT_EQ(ChybyDleDefinice(ulozeny.obsah).toStdString(), "");
+    }
   }
+}
+
+// The report of a patient without a birth number, an address or an insurance, from a program that names no
+// version, of a practice without a company number, is still a file of the definition: the patient is named
+// by the program's number of the patient, the empty name tokens are left out.
+TEST_F(ZpravaZadateli, AReportWithTheLeastDataIsAFileOfTheDefinition) {
+  TRec_Kartoteka k = pacientka();
+  k.id = 42;
+  k.rodCis.clear();
+  k.datNar = TDateTime();
+  k.jmeno.clear();
+  k.tUlice.clear();
+  k.tObec = QStringLiteral("Praha");
+  TDastaZdroj zdroj = pevnyZdroj();
+  zdroj.verzeProgramu.clear();
+  zdroj.ic.clear();
+  TVetaZprava z = PripravZpravu(nalez(), okamzikZapisu());
+  z.komu = QStringLiteral("lekar@example.cz");
+  const auto d = SestavDastaZpravy(k, nalez(), z, TRec_CisLek{}, zdroj);
+  const QString text = Dasta_SestavSoubor(*d, QLatin1String(DastaVerzeZpravy));
+  EXPECT_EQ(ChybyDleDefinice(text).toStdString(), "");
+  EXPECT_TRUE(text.contains(QStringLiteral("<ip id_pac=\"42\"><jmeno/><prijmeni>Nováková</prijmeni>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<zdroj_is kod_firmy=\"TARVIN__\" kod_prog=\"HX\"/>")));
+  EXPECT_TRUE(text.contains(QStringLiteral("<is><as typ=\"E\">")));
 }
 
 TEST_F(ZpravaZadateli, FindingWithoutTitleAndRequester) {
