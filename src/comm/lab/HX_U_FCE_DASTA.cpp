@@ -34,6 +34,10 @@ bool jmenoJe(const xmlNode *n, const char *nazev) {
   return n->name && xmlStrEqual(n->name, reinterpret_cast<const xmlChar *>(nazev));
 }
 
+bool maAtribut(xmlNode *node, const char *nazev) {
+  return node && node->type == XML_ELEMENT_NODE && xmlHasProp(node, reinterpret_cast<const xmlChar *>(nazev));
+}
+
 QString textAtributu(xmlNode *node, const char *nazev, bool &nalezen) {
   nalezen = false;
   if (!node || node->type != XML_ELEMENT_NODE)
@@ -405,8 +409,24 @@ bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &ho
       throw EHX_Dasta(QStringLiteral("Datum \"%1\" formátu %2 nemá čas oddělený písmenem T.").arg(text, kod));
     datum = casti.at(0);
     cas = casti.at(1);
+  } else if (kod == QLatin1String("MR") || kod == QLatin1String("R")) {
+    // A month or a year alone is a date of the format all the same: its first day, so that results of
+    // different months stay apart.
+    const QString t = orez(text);
+    if (t.isEmpty())
+      return true;
+    qsizetype i = 0;
+    int r = 0, m = 1;
+    if (!cast(t, i, 4, r) || (kod == QLatin1String("MR") && (!oddelovac(t, i, '-') || !cast(t, i, 2, m))) ||
+        i != t.size())
+      return false;
+    const QDate d(r, m, 1);
+    if (!d.isValid())
+      return false;
+    hodnota = TDateTime::fromDateTime(d, QTime(0, 0));
+    return true;
   } else {
-    return true; // a year or a month alone is no date
+    return true; // a code the definition does not know is no date
   }
   QDate d;
   QTime c(0, 0);
@@ -454,13 +474,22 @@ QString popis(const char *misto, const QString &text) {
   return QStringLiteral("%1 „%2“").arg(QLatin1String(misto), text);
 }
 
-// A date element that is there but does not read goes to the list; an absent one, an empty one and a year
-// or month alone are no date, as the reader has it.
-TDateTime datum(xmlNodePtr node, const char *nazev, const char *misto, QStringList &nectene) {
+// A date element that is there but does not read goes to the list; an absent one and an empty one are no
+// date, as the reader has it.
+TDateTime datum(xmlNodePtr node, const char *nazev, const char *misto, TDastaPolozka &p) {
   TDateTime v;
-  QString text;
-  if (!Dasta_CtiDatumElementu(node, nazev, v, text))
-    nectene << popis(misto, text);
+  xmlNodePtr e = Dasta_PrvniPotomek(node, nazev);
+  if (!e)
+    return v;
+  QString format, text;
+  Dasta_NactiAtribut(e, "format", format);
+  Dasta_NactiText(node, nazev, text);
+  try {
+    if (!Dasta_NactiDatCas(format, text, v))
+      p.Nectene << popis(misto, text);
+  } catch (const EHX_Dasta &) {
+    p.Nerozdelene << popis(misto, text);
+  }
   return v;
 }
 
@@ -493,7 +522,11 @@ void ctiNum(xmlNodePtr b, TDastaPolozka &p) {
   QStringList &x = p.Nectene;
   xmlNodePtr prepocet = Dasta_PrvniPotomek(b, "prepocet");
   Dasta_NactiAtribut(prepocet, "jednotka_lclp", n.prepocet.jednotka_lclp);
-  atributReal(prepocet, "prefak", n.prepocet.prepfak, "vrn/prepocet/@prefak", x);
+  // The definition names the factor `prepfak`; some peers write it as `prefak`.
+  if (maAtribut(prepocet, "prepfak") || !maAtribut(prepocet, "prefak"))
+    atributReal(prepocet, "prepfak", n.prepocet.prepfak, "vrn/prepocet/@prepfak", x);
+  else
+    atributReal(prepocet, "prefak", n.prepocet.prepfak, "vrn/prepocet/@prefak", x);
   Dasta_NactiAtribut(prepocet, "typpol_fh_lclp", n.prepocet.typpol_fh_lclp);
   Dasta_NactiAtribut(b, "priznak_kvant", n.priznak_kvant);
   Dasta_NactiText(b, "jednotka", n.jednotka);
@@ -597,7 +630,10 @@ void ctiVrk(xmlNodePtr b, TDastaPolozka &p) {
     Dasta_NactiAtribut(a, "druh_veliciny", r.druh_veliciny);
     Dasta_NactiAtribut(a, "jednotka", r.jednotka);
     if (xmlNodePtr k = Dasta_PrvniPotomek(a, "kvantita")) {
+      // The definition holds the quantity as the element's text; an attribute of the agent stands first.
       Dasta_NactiAtribut(a, "kvantita", r.kvantita);
+      if (r.kvantita.isEmpty())
+        Dasta_NactiText(a, "kvantita", r.kvantita);
       Dasta_NactiAtribut(k, "priznak", r.priznak);
     }
     Dasta_NactiText(a, "dourceni", r.dourceni);
@@ -606,17 +642,25 @@ void ctiVrk(xmlNodePtr b, TDastaPolozka &p) {
     Dasta_NactiText(a, "vrmzhl", r.vrmzhl);
     for (xmlNodePtr v : Dasta_Potomci(a)) {
       TRec_DastaLabVyslMBioV w;
-      if (jmenoJe(v, "vprav")) {
+      // The definition's `vrav`/`vrac`, and `vprav`/`vprac` as some peers spell them.
+      if (jmenoJe(v, "vrav") || jmenoJe(v, "vprav")) {
         Dasta_NactiAtribut(v, "vl_kod", w.vl_kod);
         Dasta_NactiAtribut(v, "vl_text", w.vl_text);
         Dasta_NactiAtribut(v, "pritomnost", w.pritomnost);
         Dasta_NactiAtribut(v, "dodatek", w.dodatek);
-      } else if (jmenoJe(v, "vprac")) {
+      } else if (jmenoJe(v, "vrac") || jmenoJe(v, "vprac")) {
         Dasta_NactiAtribut(v, "latka_kod", w.latka_kod);
         Dasta_NactiAtribut(v, "latka_text", w.latka_text);
         Dasta_NactiAtribut(v, "hod_citlivosti", w.hod_citlivosti);
         Dasta_NactiAtribut(v, "priznak", w.priznak);
         Dasta_NactiAtribut(v, "kvantita", w.kvantita);
+        // The definition gives the substance's quantity as a child element with its flag.
+        if (xmlNodePtr k = Dasta_PrvniPotomek(v, "kvantita")) {
+          if (w.kvantita.isEmpty())
+            Dasta_NactiText(v, "kvantita", w.kvantita);
+          if (w.priznak.isEmpty())
+            Dasta_NactiAtribut(k, "priznak", w.priznak);
+        }
       } else {
         continue;
       }
@@ -632,11 +676,11 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   polozka = {};
   TRec_DastaLabVysl &v = polozka.Vysl;
   QStringList &x = polozka.Nectene;
-  v.dat_du.dat_du = datum(vr, "dat_du", "dat_du", x);
+  v.dat_du.dat_du = datum(vr, "dat_du", "dat_du", polozka);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "typ", v.dat_du.typ);
-  v.dat_zt = datum(vr, "dat_zt", "dat_zt", x);
-  v.dat_pl = datum(vr, "dat_pl", "dat_pl", x);
-  v.dat_vv = datum(vr, "dat_vv", "dat_vv", x);
+  v.dat_zt = datum(vr, "dat_zt", "dat_zt", polozka);
+  v.dat_pl = datum(vr, "dat_pl", "dat_pl", polozka);
+  v.dat_vv = datum(vr, "dat_vv", "dat_vv", polozka);
   Dasta_NactiText(vr, "autor", v.autor.jmeno);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "autor"), "odbornost", v.autor.odbornost);
   Dasta_NactiText(vr, "odeslal", v.odeslal.jmeno);
@@ -663,7 +707,10 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   Dasta_NactiAtribut(vr, "akreditace", v.akreditace);
   Dasta_NactiAtribut(vr, "duverne", v.duverne);
   Dasta_NactiAtribut(vr, "id_lis", v.id_lis);
-  Dasta_NactiAtribut(vr, "id_lo_lis", v.id_lo_is);
+  // The request number: `id_lo_is` by the definition, `id_lo_lis` as some peers spell it.
+  Dasta_NactiAtribut(vr, "id_lo_is", v.id_lo_is);
+  if (v.id_lo_is.isEmpty())
+    Dasta_NactiAtribut(vr, "id_lo_lis", v.id_lo_is);
 
   // The first value block present decides the kind; the others are not read.
   if (xmlNodePtr b = Dasta_PrvniPotomek(vr, "vrn")) {

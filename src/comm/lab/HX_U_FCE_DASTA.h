@@ -195,10 +195,13 @@ struct TDastaPolozka {
   /// The dates and numbers the item has but that do not read, each as its place in the item and its text
   /// ("dat_du „2024-13-05T08:15:00“"); the records hold 0 for them, as the readers give it.
   QStringList Nectene;
+  /// The dates of the form "DT" or "DTS" whose text has no letter "T", named alike: a file of such a date
+  /// is not taken apart at all.
+  QStringList Nerozdelene;
 };
 
 /// Reads one `vr` item; false when it carries none of the value blocks (the item is then skipped).
-/// A date of a form that cannot be split is named in `Nectene` like any other date that does not read.
+/// A date of a form that cannot be split is named in `Nerozdelene`.
 bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka);
 
 // The readers. Each sets its output in every case.
@@ -214,8 +217,8 @@ bool Dasta_NactiAtributReal(_xmlNode *node, const char *nazev, double &hodnota);
 bool Dasta_NactiText(_xmlNode *node, const char *nazev, QString &hodnota);
 /// The first child element of that name as a number; absent or not a number gives 0 and false.
 bool Dasta_NactiTextReal(_xmlNode *node, const char *nazev, double &hodnota);
-/// A date-time by the DASTA format code (empty = "DTS"): "D" a date, "DT"/"DTS" date "T" time; other
-/// codes ("R", "MR") read as no date with true. A date or time that does not parse gives 0 and false; a
+/// A date-time by the DASTA format code (empty = "DTS"): "D" a date, "DT"/"DTS" date "T" time, "MR" the
+/// first day of the month yyyy-mm, "R" the first day of the year yyyy; other codes read as no date with true. A date or time that does not parse gives 0 and false; a
 /// "DT"/"DTS" text without the letter "T" cannot be split and is thrown as EHX_Dasta.
 bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &hodnota);
 /// The date element's attribute `format` and text through `Dasta_NactiDatCas`; 0 when absent or unparsable.

@@ -135,6 +135,11 @@ THX_F_LABI01::THX_F_LABI01(QWidget *parent) : TVkForm(parent) {
   G_Zpravy->setSelectionBehavior(QAbstractItemView::SelectRows);
   G_Zpravy->setSelectionMode(QAbstractItemView::SingleSelection);
   G_Zpravy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  G_Zpravy->setWordWrap(true);
+  G_Zpravy->setTextElideMode(Qt::ElideNone);
+  // A wider or narrower note column wraps its texts anew.
+  connect(G_Zpravy->horizontalHeader(), &QHeaderView::sectionResized, G_Zpravy,
+          [this] { G_Zpravy->resizeRowsToContents(); });
   G_Zpravy->setContextMenuPolicy(Qt::ActionsContextMenu);
   G_Zpravy->addAction(Act_KartaPacienta);
   l->addWidget(G_Zpravy, 1);
@@ -365,10 +370,14 @@ void THX_F_LABI01::pridejRadek(const hx::lab::TRadekProtokolu &r) {
   MD_Zpravy << z;
   const int i = G_Zpravy->rowCount();
   G_Zpravy->insertRow(i);
-  G_Zpravy->setItem(i, 0, new QTableWidgetItem(z.soubor));
-  G_Zpravy->setItem(i, 1, new QTableWidgetItem(z.pacient));
-  G_Zpravy->setItem(i, 2, new QTableWidgetItem(z.rodcis));
-  G_Zpravy->setItem(i, 3, new QTableWidgetItem(z.pozn));
+  const QString texty[] = {z.soubor, z.pacient, z.rodcis, z.pozn};
+  for (int c = 0; c < 4; ++c) {
+    auto *bunka = new QTableWidgetItem(texty[c]);
+    // A reason is read whole: the note wraps in its column, and every cell names its whole text on pointing.
+    bunka->setToolTip(texty[c]);
+    G_Zpravy->setItem(i, c, bunka);
+  }
+  G_Zpravy->resizeRowToContents(i);
   G_Zpravy->setCurrentCell(i, 0);
   hx::session::zpracujUdalosti();
 }

@@ -71,6 +71,10 @@ private:
   void radek(qint32 pacId, const QString &pacient, const QString &rodcis, const QString &pozn) {
     protokol << TRadekProtokolu{soubor, pacId, pacient, rodcis, pozn};
   }
+  /// A line of the current patient.
+  void radekPacienta(const QString &pozn) {
+    radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, pozn);
+  }
   bool kImportu(QSet<qint32> &vyrizene);
   void neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy, bool &zahozen,
                       bool &vynechan, QList<QPair<qint32, qint32>> &nove, TVysledekImportu &vysledek);
@@ -78,8 +82,10 @@ private:
   void importVysledku(_xmlNode *v);
   /// Where the item is, for a message: the patient and the method.
   QString mistoPolozky(const TDastaPolozka &p) const;
-  /// Refuses an item whose dates or numbers do not read, that has no sampling time, or whose texts are
-  /// longer than their columns: the whole file then stays unwritten, the protocol saying what and where.
+  /// Why an item is left out: a date or a number that does not read, or no sampling time; empty when none.
+  QString chybaPolozky(const TDastaPolozka &p) const;
+  /// Refuses an item of a date that cannot be split, or whose texts are longer than their columns: the whole
+  /// file then stays unwritten, the protocol saying what and where.
   void zkontrolujPolozku(const TDastaPolozka &p);
   /// Throws when `hodnota` is longer than the column `tabulka.sloupec` takes; `pole` is its place in the file and
   /// `misto` says where it is, asked only for the message: every field of every item passes here.
@@ -330,6 +336,7 @@ void ImportSouboru::importPacienta(_xmlNode *pacient) {
 
 void ImportSouboru::importVysledku(_xmlNode *v) {
   vysl = {};
+  int neulozene = 0;
   for (_xmlNode *vr : Dasta_Potomci(v)) {
     if (!Dasta_JeElement(vr, "vr"))
       continue;
@@ -337,9 +344,17 @@ void ImportSouboru::importVysledku(_xmlNode *v) {
     if (!Dasta_NactiPolozku(vr, p))
       continue;
     zkontrolujPolozku(p);
+    // An item whose value or date does not read is left out with its reason; the patient's other results
+    // are stored.
+    if (const QString chyba = chybaPolozky(p); !chyba.isEmpty()) {
+      radekPacienta(QStringLiteral("Výsledek neuložen: ") + chyba);
+      ++neulozene;
+      continue;
+    }
     ulozPolozku(p);
   }
-  radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, QStringLiteral("OK"));
+  radekPacienta(neulozene ? QStringLiteral("OK, ostatní výsledky uloženy (neuložené: %1)").arg(neulozene)
+                          : QStringLiteral("OK"));
 }
 
 void ImportSouboru::nactiSirkySloupcu() {
@@ -401,13 +416,19 @@ QString ImportSouboru::mistoPolozky(const TDastaPolozka &p) const {
 
 // The columns' widths are those of the database, as the upgrade script made them; the fields are named as
 // the file names them.
-void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
-  const auto m = [this, &p] { return mistoPolozky(p); };
+QString ImportSouboru::chybaPolozky(const TDastaPolozka &p) const {
   if (!p.Nectene.isEmpty())
-    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m(), p.Nectene.join(QStringLiteral(", "))));
+    return QStringLiteral("%1: nelze přečíst %2.").arg(mistoPolozky(p), p.Nectene.join(QStringLiteral(", ")));
   // The sampling time is the header's key: a result without one would be shown under no date.
   if (p.Vysl.dat_du.dat_du.isNull())
-    throw EHX_Dasta(QStringLiteral("%1: chybí datum a čas odběru (dat_du).").arg(m()));
+    return QStringLiteral("%1: chybí datum a čas odběru (dat_du).").arg(mistoPolozky(p));
+  return {};
+}
+
+void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
+  const auto m = [this, &p] { return mistoPolozky(p); };
+  if (!p.Nerozdelene.isEmpty())
+    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m(), p.Nerozdelene.join(QStringLiteral(", "))));
   const TRec_DastaLabVysl &v = p.Vysl;
   delky(m, "LabHlav", {{"typOdberu", "dat_du/@typ", v.dat_du.typ}});
   delky(m, "LabVysl",
@@ -419,7 +440,7 @@ void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
          {"urgZprac", "@urg_zprac", v.urg_zprac},           {"typSdelVys", "@typ_sdel_vys", v.typ_sdel_vys},
          {"indVazbFv", "@ind_vazb_fv", v.ind_vazb_fv},      {"indOpravSd", "@ind_oprav_sd", v.ind_oprav_sd},
          {"indTestNf", "@ind_test_nf", v.ind_test_nf},      {"idLis", "@id_lis", v.id_lis},
-         {"idLoIs", "@id_lo_lis", v.id_lo_is},              {"kolize", "@kolize", v.kolize},
+         {"idLoIs", "@id_lo_is", v.id_lo_is},              {"kolize", "@kolize", v.kolize},
          {"sciIdIs", "sci/@id_sci_is", v.sci.id_sci_is},    {"sciKlicNclp", "sci/@klic_nclp", v.sci.klic_nclp},
          {"sciPrubeh", "sci/@prubeh", v.sci.prubeh}});
   const QString &t = v.typVety;
@@ -430,7 +451,7 @@ void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
           {{"priznakKvant", "vrn/@priznak_kvant", n.priznak_kvant},
            {"jednotka", "vrn/jednotka", n.jednotka},
            {"prepocetJednotLclp", "vrn/prepocet/@jednotka_lclp", n.prepocet.jednotka_lclp},
-           {"prepocetPrepfak", "vrn/prepocet/@prefak", prefak},
+           {"prepocetPrepfak", "vrn/prepocet/@prepfak", prefak},
            {"prepocetTyppolFhLclp", "vrn/prepocet/@typpol_fh_lclp", n.prepocet.typpol_fh_lclp},
            {"interpret_g_z", "vrn/skala/interpret_g_z", n.skala.interpret_g_z},
            {"skalaTyp", "vrn/skala/@typ", n.skala.typ},
@@ -471,11 +492,11 @@ void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
              {"vrMlpn", "vrkpa/vrmlpn", a.vrmlpn},                {"vrMzhl", "vrkpa/vrmzhl", a.vrmzhl}});
       for (const TRec_DastaLabVyslMBioV &w : a.vlastnosti)
         delky(m, "LabVyslMbioV",
-              {{"vlKod", "vprav/@vl_kod", w.vl_kod},           {"vlText", "vprav/@vl_text", w.vl_text},
-               {"pritomnost", "vprav/@pritomnost", w.pritomnost}, {"dodatek", "vprav/@dodatek", w.dodatek},
-               {"latkaKod", "vprac/@latka_kod", w.latka_kod},   {"latkaText", "vprac/@latka_text", w.latka_text},
-               {"hodCitlivosti", "vprac/@hod_citlivosti", w.hod_citlivosti}, {"priznak", "vprac/@priznak", w.priznak},
-               {"kvantita", "vprac/@kvantita", w.kvantita}});
+              {{"vlKod", "vrav/@vl_kod", w.vl_kod},           {"vlText", "vrav/@vl_text", w.vl_text},
+               {"pritomnost", "vrav/@pritomnost", w.pritomnost}, {"dodatek", "vrav/@dodatek", w.dodatek},
+               {"latkaKod", "vrac/@latka_kod", w.latka_kod},   {"latkaText", "vrac/@latka_text", w.latka_text},
+               {"hodCitlivosti", "vrac/@hod_citlivosti", w.hod_citlivosti}, {"priznak", "vrac/@priznak", w.priznak},
+               {"kvantita", "vrac/@kvantita", w.kvantita}});
     }
   }
 }
@@ -672,7 +693,7 @@ void ImportSouboru::importZpravy(_xmlNode *z) {
                                  "souborId) values (?, ?, ?, ?, ?, ?, ?)"),
                   {g(QUuid::createUuid()), kartoteka.id, datum(dat), nazev, text.toUtf8(), nebo(autor),
                    elKomIn.id.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g(elKomIn.id))});
-  radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, QStringLiteral("OK"));
+  radekPacienta(QStringLiteral("OK"));
 }
 
 } // namespace

@@ -12,7 +12,8 @@ bool CisloVerzeDS(const QString &verze, qint32 &cislo);
 
 /// Imports the parsed file: the version and duplicate checks, every patient not yet imported from it
 /// (unknown ones asked about or skipped), their result groups and reports, all in one transaction that a
-/// failure rolls back whole (the protocol then names the file and the reason); then, when every patient
+/// failure rolls back whole (the protocol then names the file and the reason); a result whose value or date
+/// does not read is left out alone, named with its reason in the patient's lines; then, when every patient
 /// of the file was dealt with, the archive/delete step. A file with patients left (skipped, or the import
 /// aborted) stays where it is and is marked incomplete: a later import takes only the patients left.
 TVysledekImportu ImportDastaSouboru(const TKontextImportu &kontext, const TSouborImportu &soubor,

@@ -1,5 +1,6 @@
 // The DASTA reader: the file model, the value readers, the item blocks, and files that must not be read.
 #include "comm/lab/HX_U_FCE_DASTA.h"
+#include "definice_dasta.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -25,6 +26,14 @@ struct Fragment {
   TDastaXml xml;
   bool ok = false;
 };
+
+/// The items of the first patient's first result group; none when the file does not parse.
+QList<_xmlNode *> polozkyPrvnihoPacienta(TDastaXml &xml, const QByteArray &obsah) {
+  QString chyba;
+  if (!xml.Nacti(obsah, chyba))
+    return {};
+  return Dasta_Potomci(Dasta_PrvniPotomek(Dasta_PrvniPotomek(Dasta_PrvniPotomek(xml.Koren(), "is"), "ip"), "v"));
+}
 
 TDateTime dt(int r, int m, int d, int h = 0, int mi = 0, int s = 0) {
   return TDateTime::fromDateTime(QDate(r, m, d), QTime(h, mi, s));
@@ -70,10 +79,7 @@ TEST(DastaModel, HeaderPatientsAndWindows1250Texts) {
 
 TEST(DastaModel, ItemsByTheirFirstValueBlock) {
   TDastaXml xml;
-  QString chyba;
-  ASSERT_TRUE(xml.Nacti(fixture("ctecka.xml"), chyba));
-  _xmlNode *v = Dasta_PrvniPotomek(Dasta_PrvniPotomek(Dasta_PrvniPotomek(xml.Koren(), "is"), "ip"), "v");
-  const QList<_xmlNode *> vr = Dasta_Potomci(v);
+  const QList<_xmlNode *> vr = polozkyPrvnihoPacienta(xml, fixture("ctecka.xml"));
   ASSERT_EQ(vr.size(), 4);
 
   TDastaPolozka p;
@@ -107,7 +113,7 @@ TEST(DastaModel, ItemsByTheirFirstValueBlock) {
 
   ASSERT_TRUE(Dasta_NactiPolozku(vr[1], p));
   EXPECT_EQ(p.Vysl.typVety, "sest");
-  EXPECT_TRUE(p.Vysl.dat_du.dat_du.isNull()); // MR is no date
+  EXPECT_EQ(p.Vysl.dat_du.dat_du, dt(2024, 3, 1)); // a month alone is its first day
   EXPECT_EQ(p.Text.text_ptext, QString::fromUtf8("Řádek jedna\n  odsazený řádek\n"));
   EXPECT_EQ(p.Text.autorizace, "A");
   EXPECT_EQ(p.Text.typ_vzniku, "L");
@@ -115,7 +121,7 @@ TEST(DastaModel, ItemsByTheirFirstValueBlock) {
   ASSERT_TRUE(Dasta_NactiPolozku(vr[2], p));
   EXPECT_EQ(p.Vysl.typVety, "pozn");
   EXPECT_EQ(p.Vysl.pozn, QString::fromUtf8("Hemolýza"));
-  EXPECT_TRUE(p.Vysl.dat_du.dat_du.isNull()); // R is no date
+  EXPECT_EQ(p.Vysl.dat_du.dat_du, dt(2024, 1, 1)); // a year alone is its first day
 
   EXPECT_FALSE(Dasta_NactiPolozku(vr[3], p)); // no value block
 }
@@ -196,8 +202,14 @@ TEST(DastaReaders, DatesByFormatCode) {
       {"dts", "2024-03-05T08:15:07", true, dt(2024, 3, 5, 8, 15, 7)},
       {"D", "2024-03-05", true, dt(2024, 3, 5)},
       {"DT", "2024-03-05T08:15", true, dt(2024, 3, 5, 8, 15)},
-      {"R", "2024", true, TDateTime()},
-      {"MR", "2024-03", true, TDateTime()},
+      {"R", "2024", true, dt(2024, 1, 1)},
+      {"MR", "2024-03", true, dt(2024, 3, 1)},
+      {"mr", " 2024-3 ", true, dt(2024, 3, 1)},
+      {"MR", "2024-13", false, TDateTime()},
+      {"MR", "2024", false, TDateTime()},
+      {"R", "2024-03", false, TDateTime()},
+      {"MR", "", true, TDateTime()},
+      {"X", "2024-03-05", true, TDateTime()},
       {"D", "2024-02-30", false, TDateTime()},
       {"D", "05.03.2024", false, TDateTime()},
       {"DT", "2024-03-05T25:00", false, TDateTime()},
@@ -250,4 +262,47 @@ TEST(DastaFile, ExternalEntitiesAreNotLoaded) {
   EXPECT_FALSE(Dasta_NactiText(xml.Koren(), "jmeno", t));
   EXPECT_TRUE(t.isEmpty());
   EXPECT_TRUE(Dasta_NactiText(xml.Koren(), "prijmeni", t));
+}
+
+// A file written to the published definition reads its request number, its conversion factor, its month
+// date and its microbiology by the definition's names; the spellings some peers write are read as well.
+TEST(DastaModel, TheDefinitionsNamesAndThePeersSpellings) {
+  const QByteArray obsah = fixture("definice.xml");
+  ASSERT_EQ(labtest::ChybyDleDefinice(obsah).toStdString(), "");
+  TDastaXml xml;
+  const QList<_xmlNode *> vr = polozkyPrvnihoPacienta(xml, obsah);
+  ASSERT_EQ(vr.size(), 3);
+  TDastaPolozka p;
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[0], p));
+  EXPECT_EQ(p.Vysl.id_lo_is, "20250007");
+  EXPECT_DOUBLE_EQ(p.Num.prepocet.prepfak, 0.0555);
+  EXPECT_TRUE(p.Nectene.isEmpty());
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[1], p));
+  EXPECT_EQ(p.Vysl.dat_du.dat_du, dt(2024, 2, 1));
+  EXPECT_TRUE(p.Nectene.isEmpty());
+  ASSERT_TRUE(Dasta_NactiPolozku(vr[2], p));
+  ASSERT_EQ(p.MBioA.size(), 1);
+  EXPECT_EQ(p.MBioA[0].kvantita, "100000");
+  EXPECT_EQ(p.MBioA[0].priznak, "R");
+  ASSERT_EQ(p.MBioA[0].vlastnosti.size(), 2);
+  EXPECT_EQ(p.MBioA[0].vlastnosti[0].vl_kod, "ESBL");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[0].pritomnost, "N");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[1].latka_kod, "AMP");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[1].kvantita, "32");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[1].priznak, "V");
+
+  Fragment f("<vr klic_nclp=\"1\" id_lo_lis=\"LO7\"><dat_du>2024-03-05T08:15:00</dat_du><vrn><prepocet prefak=\"0,5\"/>"
+             "<hodnota>1</hodnota></vrn></vr><vr klic_nclp=\"2\"><dat_du>2024-03-05T08:15:00</dat_du><vrk><vrkpa>"
+             "<vprav vl_kod=\"X\"/><vprac latka_kod=\"Y\" kvantita=\"4\"/></vrkpa></vrk></vr>");
+  ASSERT_TRUE(f.ok);
+  const QList<_xmlNode *> starsi = Dasta_Potomci(f.koren());
+  ASSERT_TRUE(Dasta_NactiPolozku(starsi[0], p));
+  EXPECT_EQ(p.Vysl.id_lo_is, "LO7");
+  EXPECT_DOUBLE_EQ(p.Num.prepocet.prepfak, 0.5);
+  ASSERT_TRUE(Dasta_NactiPolozku(starsi[1], p));
+  ASSERT_EQ(p.MBioA.size(), 1);
+  ASSERT_EQ(p.MBioA[0].vlastnosti.size(), 2);
+  EXPECT_EQ(p.MBioA[0].vlastnosti[0].vl_kod, "X");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[1].latka_kod, "Y");
+  EXPECT_EQ(p.MBioA[0].vlastnosti[1].kvantita, "4");
 }

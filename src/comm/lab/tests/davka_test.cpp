@@ -3,6 +3,7 @@
 #include "comm/lab/soubory_importu.h"
 #include "core/data/ParametryImpXML.h"
 #include "import_fixture.h"
+#include "ui/infra/tests/rozlozeni.h"
 #include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
@@ -140,6 +141,51 @@ TEST_F(OknoDavky, AnInvalidFileIsReportedAndTheOthersImported) {
   QImage obraz(okno.size(), QImage::Format_ARGB32);
   okno.render(&obraz);
   obraz.save(QStringLiteral("/tmp/lab_LABI01.png"));
+}
+
+// A result left out of a file names its reason in the protocol whole: the note wraps in its column of the
+// window on the nurse's screen and points out the whole text, while the patient's other results and a month
+// date go in.
+TEST_F(OknoDavky, AResultLeftOutIsReadWholeInTheProtocol) {
+  pacient("7501011234", "Nováková");
+  QDir(slozka.path()).mkdir("in");
+  const QString spatny = QStringLiteral("<vr klic_nclp=\"00002\"><nazev_lclp>Kyselina močová v séru, enzymaticky "
+                                        "(urikáza - peroxidáza)</nazev_lclp>"
+                                        "<dat_du format=\"DTS\">2024-03-05T08:15:00</dat_du>"
+                                        "<vrn><hodnota>5,4,1</hodnota><jednotka>umol/l</jednotka></vrn></vr>");
+  const QString mesic = QStringLiteral("<vr klic_nclp=\"00003\"><dat_du format=\"MR\">2024-02</dat_du>%1</vr>").arg(num(3));
+  soubor(slozka.filePath("in/v1.xml"),
+         dasta("D1", "03.01.01",
+               {ip("7501011234", "Nováková",
+                   "<v>" + vr("00001", {}, "2024-03-05T08:15:00", num(1)) + spatny + mesic + "</v>")}));
+  hx::ui::testing::Obrazovka1366 obrazovka;
+  auto *okno = new THX_F_LABI01;
+  okno->SpojeniImportu = db();
+  okno->ParametryImpXML->VzdyVybiratSlozku = false;
+  okno->ParametryImpXML->ImpSlozky = {slozka.filePath("in") + ";;1"};
+  okno->AutomatickyImport = true;
+  ASSERT_TRUE(obrazovka.zobraz(okno));
+  okno->ImportDavky(false);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP in ('00001', '00003')"), 2);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00003' and datOdberu = '2024-02-01'"), 1);
+  QTableWidget *g = okno->G_Zpravy;
+  ASSERT_EQ(g->rowCount(), 2);
+  const QString duvod = g->item(0, 3)->text();
+  EXPECT_TRUE(duvod.startsWith(QString::fromUtf8("Výsledek neuložen: Pacient "))) << duvod.toStdString();
+  EXPECT_TRUE(duvod.endsWith(QString::fromUtf8("(urikáza - peroxidáza)“: nelze přečíst vrn/hodnota „5,4,1“.")))
+      << duvod.toStdString();
+  EXPECT_EQ(g->item(0, 3)->toolTip(), duvod);
+  EXPECT_EQ(g->item(1, 3)->text(), QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
+  // The note's column is narrower than its text: the row grows to show every line of it.
+  const int radek = g->fontMetrics().height();
+  ASSERT_GT(g->fontMetrics().horizontalAdvance(duvod), g->columnWidth(3));
+  EXPECT_GT(g->rowHeight(0), 2 * radek);
+  EXPECT_LT(g->rowHeight(1), 2 * radek);
+  okno->grab().save(QStringLiteral("/tmp/lab_LABI01_duvod.png"));
+  // A narrower note column wraps its text anew.
+  const int predtim = g->rowHeight(0);
+  g->setColumnWidth(0, g->columnWidth(0) + 200);
+  EXPECT_GT(g->rowHeight(0), predtim);
 }
 
 TEST_F(OknoDavky, NoFoldersSetIsSaidAndImportsNothing) {

@@ -1,6 +1,7 @@
 // The DASTA result import over composed files: versions, duplicates, unknown patients, corrections, failures.
 #include "comm/lab/HX_U_FCE_DASTA.h"
 #include "comm/lab/import_dasta.h"
+#include "definice_dasta.h"
 #include "import_fixture.h"
 
 #include <QtCore/QFileInfo>
@@ -417,10 +418,10 @@ TEST_F(DastaProstySoubor, APlainFileFromTheLayoutsIsStoredAsItsElementsSay) {
   EXPECT_EQ(pocty.Vysetreni, 1) << "one group of results is one examination";
 }
 
-// A date or a number the file has but that does not read stops the file: it is named with its patient and
-// method, nothing is stored and the file stays; a result without a sampling time is not shown undated.
-TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberIsNamedAndNothingStored) {
-  pacient("7501011234", "Nováková");
+// A date or a number of a result that does not read leaves out that result alone: it is named whole with its
+// patient and method, the patient's other results are stored. A date of a form that cannot be split stops the
+// file: nothing is stored and the file stays.
+TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberLeavesOutItsResultAlone) {
   const QString dobry = vr("00001", {}, "2024-03-05T08:15:00", num(1));
   auto polozka = [](const QString &datum, const QString &blok) {
     return QStringLiteral("<vr klic_nclp=\"00002\"><nazev_lclp>Urea</nazev_lclp>%1%2</vr>").arg(datum, blok);
@@ -428,12 +429,13 @@ TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberIsNamedAndNothingStored) {
   const QString du = QStringLiteral("<dat_du format=\"DTS\">2024-03-05T08:15:00</dat_du>");
   struct Pripad {
     QString polozka, ocekavano;
+    bool celySoubor = false;
   } const pripady[] = {
       {polozka("<dat_du format=\"DTS\">2024-13-05T08:15:00</dat_du>", num(2)), "nelze přečíst dat_du „2024-13-05T08:15:00“"},
-      {polozka("<dat_du format=\"DT\">2024-03-05 08:15</dat_du>", num(2)), "nelze přečíst dat_du „2024-03-05 08:15“"},
+      {polozka("<dat_du format=\"DT\">2024-03-05 08:15</dat_du>", num(2)), "nelze přečíst dat_du „2024-03-05 08:15“", true},
       {polozka(du + "<dat_vv format=\"D\">5.3.2024</dat_vv>", num(2)), "nelze přečíst dat_vv „5.3.2024“"},
       {polozka({}, num(2)), "chybí datum a čas odběru (dat_du)"},
-      {polozka("<dat_du format=\"MR\">2024-03</dat_du>", num(2)), "chybí datum a čas odběru (dat_du)"},
+      {polozka("<dat_du format=\"MR\">2024-13</dat_du>", num(2)), "nelze přečíst dat_du „2024-13“"},
       {polozka(du, "<vrn><hodnota>5,4,1</hodnota></vrn>"), "nelze přečíst vrn/hodnota „5,4,1“"},
       {polozka(du, "<vrn><jednotka>g/l</jednotka></vrn>"), "nelze přečíst vrn/hodnota (chybí)"},
       {polozka(du, "<vrn><hodnota>5</hodnota><skala><s4>nízká</s4></skala></vrn>"), "nelze přečíst vrn/skala/s4 „nízká“"},
@@ -441,20 +443,58 @@ TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberIsNamedAndNothingStored) {
   };
   int n = 0;
   for (const Pripad &c : pripady) {
-    protokol.clear();
+    SetUp();
+    pacient("7501011234", "Nováková");
     const TVysledekImportu v = importuj(
         dasta(QStringLiteral("NEC%1").arg(++n), "03.01.01", {ip("7501011234", "Nováková", "<v>" + dobry + c.polozka + "</v>")}));
-    EXPECT_TRUE(v.chyba) << c.ocekavano.toStdString();
-    ASSERT_EQ(protokol.size(), 1) << c.ocekavano.toStdString();
+    const std::string pripad = c.ocekavano.toStdString();
+    EXPECT_EQ(v.chyba, c.celySoubor) << pripad;
+    ASSERT_EQ(protokol.size(), c.celySoubor ? 1 : 2) << pripad;
     const QString &pozn = protokol[0].pozn;
-    EXPECT_TRUE(pozn.startsWith(QString::fromUtf8("Chyba souboru, nic neuloženo: Pacient "))) << pozn.toStdString();
+    EXPECT_TRUE(pozn.startsWith(c.celySoubor ? QString::fromUtf8("Chyba souboru, nic neuloženo: Pacient ")
+                                             : QString::fromUtf8("Výsledek neuložen: Pacient ")))
+        << pozn.toStdString();
     EXPECT_TRUE(pozn.contains(QStringLiteral("(7501011234), výsledek 00002 „Urea“: "))) << pozn.toStdString();
     EXPECT_TRUE(pozn.contains(c.ocekavano)) << pozn.toStdString();
-    EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the good item before it is not kept either";
-    EXPECT_EQ(pocet("select count(*) from LabHlav"), 0);
-    EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0);
-    EXPECT_TRUE(QFileInfo::exists(last.impSoubor));
+    if (c.celySoubor) {
+      EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the good item before it is not kept either";
+      EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0);
+      EXPECT_TRUE(QFileInfo::exists(last.impSoubor));
+    } else {
+      EXPECT_EQ(protokol[0].rodcis, "7501011234");
+      EXPECT_EQ(protokol[1].pozn, QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
+      EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00001' and datOdberu = '2024-03-05 08:15:00'"), 1)
+          << "the patient's good result is stored";
+      EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00002'"), 0) << pripad;
+      EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
+    }
   }
+}
+
+// A laboratory's file written to the published definition: its request number (`id_lo_is`), its conversion
+// factor (`prepfak`) and its microbiology names (`vrav`, `vrac`) are stored, and a result of a month alone
+// (`dat_du` of format MR) goes in beside the others, under the month's first day.
+TEST_F(DastaProstySoubor, AFileOfTheDefinitionIsStoredWithItsRequestNumberFactorAndMonthDate) {
+  const qint32 pac = pacient("7501011234", "Nováková");
+  const QByteArray obsah = pripravek("definice.xml");
+  ASSERT_FALSE(obsah.isEmpty());
+  EXPECT_EQ(ChybyDleDefinice(obsah).toStdString(), "");
+  const TVysledekImportu v = importuj(obsah);
+  EXPECT_FALSE(v.chyba) << (protokol.isEmpty() ? std::string() : protokol.last().pozn.toStdString());
+  EXPECT_EQ(poznamky(), QStringList({"OK"}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl where idLoIs = '20250007'"), 3);
+  EXPECT_EQ(pocet("select count(*) from LabVyslNum where prepocetPrepfak = '0.0555' and "
+                  "prepocetJednotLclp = 'mg/dl' and hodnota = 5.4"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabHlav where pacId = ?", {pac}), 2);
+  EXPECT_EQ(pocet("select count(*) from LabHlav h join LabVysl v on v.idHlav = h.id where h.datOdberu = '2024-02-01' "
+                  "and v.datOdberu = '2024-02-01' and v.klicNCLP = '01234'"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslMbioA where agensKod = 'ECOL' and kvantita = '100000' and priznak = 'R'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslMbioV where vlKod = 'ESBL' and pritomnost = 'N'"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVyslMbioV where latkaKod = 'AMP' and hodCitlivosti = 'R' and kvantita = '32' "
+                  "and priznak = 'V'"),
+            1);
 }
 
 // A text longer than its column is refused before anything is written, naming the field of the file and the
