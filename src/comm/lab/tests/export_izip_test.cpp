@@ -189,6 +189,7 @@ TEST_F(ExportIZipDne, LoadsTheDayWithoutInvalidRecords) {
   EXPECT_EQ(ulozeny.typKom, 1);
   EXPECT_TRUE(ulozeny.obsah.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"Windows-1250\" standalone=\"no\"?>\r\n")));
   EXPECT_TRUE(ulozeny.obsah.contains(QStringLiteral("<an typ=\"SOUH\" dat_ab=\"2026-03-04T00:00:00\">")));
+  EXPECT_EQ(ChybyDleDefinice(ulozeny.obsah).toStdString(), "") << "the file as it is sent";
 }
 
 TEST_F(ExportIZipDne, ValuesReachTheServerBound) {

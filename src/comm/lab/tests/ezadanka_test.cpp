@@ -282,6 +282,7 @@ TEST_F(EZadankaSuite, TheSavedQueueRowCarriesTheFileNameAndNumberOfItsCounter) {
   const QString obsah = r.value("obsah").toString();
   EXPECT_TRUE(obsah.contains("ozn_soub=\"" + ozn + "\"")) << obsah.toStdString();
   EXPECT_TRUE(obsah.contains("id_soubor=\"TARVIN__HX12345678" + ozn + "\""));
+  EXPECT_EQ(labtest::ChybyDleDefinice(obsah).toStdString(), "") << "the file as it is sent";
 }
 
 TEST(FormularEZadanky, TheBuiltInDefinitionGivesTwoTabsAndItsMethods) {
