@@ -414,8 +414,6 @@ QString ImportSouboru::mistoPolozky(const TDastaPolozka &p) const {
   return m;
 }
 
-// The columns' widths are those of the database, as the upgrade script made them; the fields are named as
-// the file names them.
 QString ImportSouboru::chybaPolozky(const TDastaPolozka &p) const {
   if (!p.Nectene.isEmpty())
     return QStringLiteral("%1: nelze přečíst %2.").arg(mistoPolozky(p), p.Nectene.join(QStringLiteral(", ")));
@@ -425,6 +423,8 @@ QString ImportSouboru::chybaPolozky(const TDastaPolozka &p) const {
   return {};
 }
 
+// The columns' widths are those of the database, as the upgrade script made them; the fields are named as
+// the file names them.
 void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
   const auto m = [this, &p] { return mistoPolozky(p); };
   if (!p.Nerozdelene.isEmpty())
