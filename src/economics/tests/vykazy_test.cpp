@@ -358,13 +358,14 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   EXPECT_TRUE(o.zpravy.empty());
   EXPECT_EQ(f->Akt_Rec_VykazyJizd.odb, QStringLiteral("001"));
 
-  // The requester typed into the journey's own edit goes with the journey, the header's doctor stays.
+  // The requester the journey's edit shows is the trip run's and is not read back; the header's doctor stays.
   f->Act_Vykazy_OpravaRadku->trigger();
   ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  EXPECT_TRUE(f->E_RICPZad->isReadOnly());
   f->E_RICPZad->setText(QStringLiteral("11112222"));
   f->Act_Vykazy_UlozeniRadku->trigger();
   ASSERT_EQ(f->MD_JizdyVykaz.size(), 1);
-  EXPECT_EQ(f->MD_JizdyVykaz[0].r.icpZad, QStringLiteral("11112222"));
+  EXPECT_TRUE(f->MD_JizdyVykaz[0].r.icpZad.isEmpty());
   EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
 
   // A save the server refuses is undone whole: the stored journey stays, the change stays open to save again.
@@ -383,7 +384,7 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   EXPECT_TRUE(f->ZmenaVykazuJizd_InProgress);
   ASSERT_TRUE(f->UlozeniVykazuJizd());
   EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',') from VykazyJizdJizdy").toString(),
-            QStringLiteral("13:11112222"));
+            QStringLiteral("13:-"));
 
   // Logs become insurer documents: without the new and update rights of travel logs none is created or changed.
   dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
@@ -413,6 +414,8 @@ TEST_F(EvidenceJizd, TheRequesterIsShownNotTypedAndEveryTripRunTakesItAfreshFrom
   QTest::mouseClick(f->E_RICPZad, Qt::LeftButton);
   QTest::keyClicks(f->E_RICPZad, QStringLiteral("11112222"));
   EXPECT_TRUE(f->E_RICPZad->text().isEmpty());
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/VYKAZYJIZD01-jizda.png"));
   jizda(f, 12, false);
   f->Act_Vykazy_ZpetRadek->trigger();
   ASSERT_TRUE(f->UlozeniVykazuJizd());

@@ -601,6 +601,8 @@ TEST_F(EditorSuite, KlikDoRadkuPriPorizovaniZahlaviUloziZahlaviAKlavesyJdouDoRad
   ASSERT_EQ(QApplication::focusWidget(), box("E_RKod01"));
   QTest::keyClicks(QApplication::focusWidget(), kodProTyp(QStringLiteral("01")));
   EXPECT_EQ(box("E_RKod01")->text(), kodProTyp(QStringLiteral("01")));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral("/DOKPOJ01-prvni-radek.png"));
   QTest::mouseClick(box("E_RDat01"), Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), box("E_RDat01"));
   box("E_RDat01")->selectAll();

@@ -336,6 +336,8 @@ TEST_F(Cenik, WhatIsTypedIntoANewItemIsKeptAndALetterInTheCodeIsRefusedAtTheSave
     EXPECT_EQ(texty("Chyba zadaných údajů"), QStringList({"Kód ceníkové položky smí obsahovat pouze číslice!"}));
     EXPECT_EQ(QApplication::focusWidget(), d->E_Kod);
     EXPECT_EQ(d->E_Naz->text(), "Výpis z karty") << "the refusal keeps what was typed";
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      d->grab().save(cil + QStringLiteral("/CEN03-kod-s-pismeny.png"));
     zpravy.clear();
     d->E_Kod->selectAll();
     QTest::keyClicks(d->E_Kod, QStringLiteral("901"));

@@ -266,6 +266,8 @@ TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsRefusedAndTheSurgeryComesFrom
   EXPECT_TRUE(f->ZmenaOckovani_InProgress) << "the edit stays open";
   ASSERT_EQ(QApplication::focusWidget(), f->E_KodOL);
   EXPECT_EQ(f->E_Sarze->text(), "AB12");
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/DESK01E-ockovani-bez-latky.png"));
   EXPECT_EQ(hodnota("select count(*) from Ockovani").toInt(), 0) << "nothing saved, whatever the answer";
   // The vaccine typed where the cursor stands: saved without a word.
   odpovedi.zpravy.clear();

@@ -209,6 +209,8 @@ TEST_F(EditorySuite, KeysTypedRightAfterTheOpeningReachTheBoxWithTheCursor) {
     EXPECT_EQ(text(e, nazev.toLatin1().constData()), nazev.contains(QStringLiteral("Dia")) ? QStringLiteral("J069") : pred + "J069")
         << nazev.toStdString();
     e->ZapomenZmeny();
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty() && QLatin1String(t.typ) == QLatin1String("DESK16_OB"))
+      e->window()->grab().save(cil + QStringLiteral("/DESK16_OB-nova.png"));
     UvolniEditoryZadanek();
   }
 }

@@ -448,6 +448,8 @@ TEST_F(Detail, ClosingWithTypedWorkAsksOnce) {
       QTest::mouseClick(edit(o, "E_Titul"), Qt::LeftButton);
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ing."));
       ASSERT_EQ(edit(o, "E_Titul")->text(), "Ing.");
+      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+        o->window()->grab().save(cil + QStringLiteral("/REG03-oprava.png"));
       klikni(o, "B_Zavrit");
       otevreno = o->isVisible();
       if (otevreno) {
