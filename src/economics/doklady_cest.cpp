@@ -430,10 +430,9 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
   const QString podminka = PodminkaVykazu(n, hodnoty);
 
   // Each journey takes the requester of its patient's document of that day at the log's workplace and doctor;
-  // of several such documents the latest. A requester entered with the journey is the user's word and stays.
-  // The documents of all the journeys are joined at once, their workplace and doctor compared before any line is
-  // looked at, and each journey keeps its latest. The empty requester is asked again of the row written, so that
-  // one typed in meanwhile stays.
+  // of several such documents the latest. The requester is taken afresh at every run, so that one left by a run
+  // that stopped follows the document corrected since. The documents of all the journeys are joined at once, their
+  // workplace and doctor compared before any line is looked at, and each journey keeps its latest.
   if (krok)
     krok(QStringLiteral("Strpení, aktualizuji žadatele péče ve výkazech jízd dle vykázaných výkonů..."));
   {
@@ -445,11 +444,10 @@ TBehDokladuCest SestavDokladyCest(const QSqlDatabase &db, const THX_F_JIZDY04_Na
                        "vykazy.id join PojDoklady as dok on dok.pacId = jizdy.pacId and dok.pracoviste = "
                        "vykazy.pracoviste and dok.icp = vykazy.icp where ") +
             podminka +
-            QStringLiteral(" and (jizdy.icpZad is null or jizdy.icpZad = '') and coalesce(dok.neplatny, 0) = 0 and "
+            QStringLiteral(" and coalesce(dok.neplatny, 0) = 0 and "
                            "exists (select 1 from PojVykony as vyk where vyk.rok = dok.rok and vyk.dokl = dok.dokl and "
                            "coalesce(vyk.neplatny, 0) = 0 and cast(vyk.datVyk as date) = cast(jizdy.datCasPol as "
-                           "date)) order by jizdy.id, dok.maxDat desc, dok.dokl desc) as zad where cil.id = zad.id and "
-                           "coalesce(cil.icpZad, '') = ''"),
+                           "date)) order by jizdy.id, dok.maxDat desc, dok.dokl desc) as zad where cil.id = zad.id"),
         hodnoty);
     t.commit();
   }

@@ -174,10 +174,10 @@ void ZapisVykazJizd(const QSqlDatabase &db, TRec_VykazyJizd &z, const QList<TJiz
     hx::data::spust(db,
                     QStringLiteral("insert into VykazyJizdJizdy (id, vykazId, datCasPol, datCasPolDo, porPol, cispojist, kodPoj, "
                                    "pacId, odkudUlice, odkudObec, odkudPsc, cilUlice, cilObec, cilPsc, pocetKm, posledniJizda, "
-                                   "laborator, objizdka, icpZad) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   "laborator, objizdka) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {guid(r.id), guid(z.id), cas(r.datCasPol), cas(r.datCasPolDo), r.porPol, r.cispojist, r.kodPoj, r.pacId,
                      r.odkudUlice, r.odkudObec, r.odkudPsc, r.cilUlice, r.cilObec, r.cilPsc, r.pocetKm, r.posledniJizda ? 1 : 0,
-                     r.laborator ? 1 : 0, r.objizdka ? 1 : 0, text(r.icpZad)});
+                     r.laborator ? 1 : 0, r.objizdka ? 1 : 0});
   }
 }
 

@@ -46,9 +46,9 @@ QList<TJizdaMD> NactiJizdyVykazu(const QSqlDatabase &db, const QUuid &vykazId, b
 /// A valid procedure of the journey's patient at the log's workplace and doctor on the journey's day.
 bool ExistujiVykony(const QSqlDatabase &db, const TRec_VykazyJizd &vykaz, const TRec_VykazyJizdJizdy &jizda);
 /// Writes the log whole on `db` inside the transaction open there: a new log (null id) gets its id; a
-/// stored one has its journeys replaced, each with the requester the editor shows (the trip documents' run
-/// later takes the one of the patient's document of the day, where there is one). The header's period comes
-/// from the journeys. Server errors thrown.
+/// stored one has its journeys replaced, without their requesters: those are the trip documents' run's, taken
+/// afresh from the patient's documents of the day each time it runs. The header's period comes from the
+/// journeys. Server errors thrown.
 void ZapisVykazJizd(const QSqlDatabase &db, TRec_VykazyJizd &zahlavi, const QList<TJizdaMD> &jizdy);
 /// Deletes the log and its journeys inside the transaction open on `db`.
 void SmazVykazJizd(const QSqlDatabase &db, const QUuid &id);

@@ -105,9 +105,12 @@ void TOvladaceVykazuJizd::vytvorEditorRadku(QWidget *okno, QVBoxLayout *hlavni, 
   E_RKodPoj->setFocusPolicy(Qt::ClickFocus);
   E_RKodPoj->setMaximumWidth(50);
   E_RCispojist->setMaximumWidth(140);
-  // The requester has a picker of its own and is read back into the journey.
+  // The requester is the trip documents' run's: taken afresh from the patient's insurer documents of the day at
+  // every run, it is shown and never typed.
   E_RICPZad = kodEdit(radek, "E_RICPZad", 8, 90);
-  E_RICPZad->setFocusPolicy(Qt::ClickFocus);
+  E_RICPZad->setReadOnly(true);
+  E_RICPZad->setFocusPolicy(Qt::NoFocus);
+  E_RICPZad->Tlacitko()->setVisible(false);
   E_RICPZad->setMaximumWidth(110);
   E_RCasPol = pojmenuj(new QTimeEdit(radek), "E_RCasPol");
   E_RCasPol->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -252,7 +255,6 @@ void TOvladaceVykazuJizd::pripojVybery(QObject *okno) {
   QObject::connect(E_ICPVykaz, &TVkComboEdit::ButtonClick, okno, [this] { hx::ciselniky::VyberKodCisLek_ComboEdit(E_ICPVykaz); });
   QObject::connect(E_OdbVykaz, &TVkComboEdit::ButtonClick, okno, [this] { hx::ciselniky::VyberKodCisODB_ComboEdit(E_OdbVykaz); });
   QObject::connect(E_StredVykaz, &TVkComboEdit::ButtonClick, okno, [this] { hx::ciselniky::VyberKodCisVar_ComboEdit(E_StredVykaz); });
-  QObject::connect(E_RICPZad, &TVkComboEdit::ButtonClick, okno, [this] { hx::ciselniky::VyberKodCisZad_ComboEdit(E_RICPZad); });
 }
 
 void TOvladaceVykazuJizd::zobrazZahlavi(const TRec_VykazyJizd &h) {
@@ -331,7 +333,6 @@ TRec_VykazyJizdJizdy TOvladaceVykazuJizd::ctiJizdu() const {
   }
   j.cispojist = hx::ekonomika::CisloBezPomlcek(E_RCispojist->text());
   j.kodPoj = E_RKodPoj->text().trimmed();
-  j.icpZad = E_RICPZad->text().trimmed();
   j.pacId = E_RPacient->property("pacId").toInt();
   j.odkudUlice = E_ROdkudUlice->text().trimmed();
   j.odkudObec = E_ROdkudObec->text().trimmed();
@@ -361,7 +362,7 @@ void TOvladaceVykazuJizd::nastavRezim(TAktRezimVykazuJizd rezim) {
   E_StredVykaz->setReadOnly(!zahlavi);
   P_Radek->setEnabled(!zahlavi);
   P_Jizdy->setEnabled(!zahlavi);
-  for (QLineEdit *e : {static_cast<QLineEdit *>(E_RCispojist), E_RKodPoj, static_cast<QLineEdit *>(E_RICPZad), E_ROdkudUlice, E_ROdkudObec, E_ROdkudPsc, E_RCilUlice,
+  for (QLineEdit *e : {static_cast<QLineEdit *>(E_RCispojist), E_RKodPoj, E_ROdkudUlice, E_ROdkudObec, E_ROdkudPsc, E_RCilUlice,
                        E_RCilObec, E_RCilPsc})
     e->setReadOnly(!radek);
   E_RDatPol->setCteni(!radek);

@@ -17,6 +17,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -75,6 +76,8 @@ void TRutinyPoli::pripojZmenyPole(const QString &n, QLineEdit *e) {
 }
 
 void TRutinyPoli::pripojVstupyPole(const QString &n, QLineEdit *e) {
+  if (n.startsWith(QLatin1String("E_R")))
+    priStiskuMysi(e, [this, e] { return radekPredUlozenimZahlavi(e); });
   if (n.startsWith(QLatin1String("E_ICP")))
     priVstupu(e, [e] {
       const auto [od, delka] = nulovyKonecICP(e->text());
@@ -159,6 +162,21 @@ void TRutinyPoli::VazbaDiaS(const QString &t) {
       o->setText(vazba);
       return;
     }
+}
+
+bool TRutinyPoli::radekPredUlozenimZahlavi(QLineEdit *e) {
+  if (m_okno.m_rezim != RezimUpravaZahlaviDokladu)
+    return false;
+  // A line box clicked while the header is typed takes what the user types next: the header is saved first, as
+  // its "Uložení" would, and a new document goes on to its first line there. A header the checks refuse keeps the
+  // cursor where their message puts it, so no key falls into a box that cannot take it.
+  if (m_okno.Act_Pojistovna_UlozeniZahlavi && m_okno.Act_Pojistovna_UlozeniZahlavi->isEnabled())
+    m_okno.Act_Pojistovna_UlozeniZahlavi->trigger();
+  if (m_okno.m_rezim == RezimUpravaZahlaviDokladu || e->isReadOnly())
+    return true;
+  // The first line took the focus to its first box; the click's own box has it, and the press puts the cursor.
+  e->setFocus(Qt::MouseFocusReason);
+  return false;
 }
 
 void TRutinyPoli::priVstupuNaTlacitko(const QString &nazev, TAktRezim rezim, std::function<void()> f) {

@@ -48,6 +48,8 @@ public:
   void pripojZmenyPole(const QString &n, QLineEdit *e);
   /// The routines run as the user enters a box: a selection to overtype, a default filled in.
   void pripojVstupyPole(const QString &n, QLineEdit *e);
+  /// A press on a line box while the header is edited: the header's save first; true when the press is to stop.
+  bool radekPredUlozenimZahlavi(QLineEdit *e);
   void pripojVstupyTlacitek();
   /// The date of the trip being typed; today when it holds none.
   TDateTime denJizdy36() const;

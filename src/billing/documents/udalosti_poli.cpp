@@ -56,6 +56,20 @@ private:
   std::function<bool()> m_f;
 };
 
+/// Hands a mouse press on a widget on; the press is swallowed when the handler says so.
+class TFiltrMysi : public QObject {
+public:
+  TFiltrMysi(QObject *rodic, std::function<bool()> f) : QObject(rodic), m_f(std::move(f)) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::MouseButtonPress && m_f())
+      return true;
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<bool()> m_f;
+};
+
 } // namespace
 
 void priZmeneFokusu(QWidget *w, std::function<void(bool vstup)> f) { w->installEventFilter(new TFiltrPole(w, std::move(f))); }
@@ -73,5 +87,7 @@ void priVstupuSDuvodem(QWidget *w, std::function<void(Qt::FocusReason)> f) {
 }
 
 void priEnteru(QWidget *w, std::function<bool()> f) { w->installEventFilter(new TFiltrKlavesy(w, std::move(f))); }
+
+void priStiskuMysi(QWidget *w, std::function<bool()> f) { w->installEventFilter(new TFiltrMysi(w, std::move(f))); }
 
 } // namespace hx::doklady

@@ -19,5 +19,8 @@ void priVstupu(QLineEdit *e, std::function<void()> f);
 void priVstupuSDuvodem(QWidget *w, std::function<void(Qt::FocusReason)> f);
 /// Runs `f` at Enter in the widget; the key goes no further when `f` returns true.
 void priEnteru(QWidget *w, std::function<bool()> f);
+/// Runs `f` as a mouse button is pressed on the widget, before the press moves the focus there; the press goes no
+/// further when `f` returns true.
+void priStiskuMysi(QWidget *w, std::function<bool()> f);
 
 } // namespace hx::doklady

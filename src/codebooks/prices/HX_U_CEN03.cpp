@@ -12,7 +12,6 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
-#include "ui/infra/maska.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/session/okna_spravy.h"
 
@@ -160,9 +159,8 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
   E_Kod = new TVkComboEdit(this);
   E_Kod->setObjectName(QStringLiteral("E_Kod"));
   E_Kod->setMaxLength(7);
-  E_Kod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), E_Kod));
-  // Own items are numbered like the insurers' procedures: a letter is refused, and the user is told so.
-  hx::ui::OhlasOdmitnuteZnaky(E_Kod, QStringLiteral("Kód ceníkové položky může obsahovat pouze číslice."));
+  // The code takes digits only, yet what is typed stays in the box: the save refuses a letter with a word, where a
+  // filter of the keys would drop it unseen (and its tip under the box covered the name the user clicks next).
   E_Kod->setFixedWidth(E_Kod->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 40);
   connect(E_Kod, &hx::ui::VkEditSTlacitkem::ButtonClick, this, [this] { vyberKodu(); });
   E_Naz = edit("E_Naz", 100, 330);
@@ -203,10 +201,7 @@ THX_F_CEN03::THX_F_CEN03(QWidget *parent)
   E_KodVyuctovaniZalohy = new TVkComboEdit(this);
   E_KodVyuctovaniZalohy->setObjectName(QStringLiteral("E_KodVyuctovaniZalohy"));
   E_KodVyuctovaniZalohy->setMaxLength(7);
-  E_KodVyuctovaniZalohy->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
-                                                                      E_KodVyuctovaniZalohy));
-  hx::ui::OhlasOdmitnuteZnaky(E_KodVyuctovaniZalohy,
-                              QStringLiteral("Kód pro vyúčtování zálohy může obsahovat pouze číslice."));
+  // A code naming no own item, letters among it, is refused by the save's deposit check.
   E_KodVyuctovaniZalohy->setFixedWidth(E_Kod->width());
   NastavTlacitko(E_KodVyuctovaniZalohy, false);
   pravy->addRow(QStringLiteral("Trvání ord. fáze (min.):"), E_Trvani);

@@ -1,6 +1,7 @@
 // The price list's checks, saves and look-ups: items with their dependent rows, group assignments, groups.
 #include "codebooks/prices/cenik.h"
 
+#include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
@@ -81,6 +82,9 @@ QList<ChybaZadani> KontrolaPolozkyCeniku(const QSqlDatabase &db, const TRec_Ceni
   QList<ChybaZadani> out;
   if (rec.kod.isEmpty())
     return {chyba(QStringLiteral("Kód ceníkové položky musí být vyplněn!"), "E_Kod")};
+  // The code takes digits only; a letter typed stays in the box until the user mends it, never dropped unseen.
+  if (!JeCiselnyText(rec.kod))
+    return {chyba(QStringLiteral("Kód ceníkové položky smí obsahovat pouze číslice!"), "E_Kod")};
   // The type takes no part: an item without a variant meets every row of its code, one with a variant only
   // the rows of that variant; an interval wholly around another one overlaps it too.
   hx::data::Podminky kod{Podminka::rovno(QStringLiteral("kod"), rec.kod)};

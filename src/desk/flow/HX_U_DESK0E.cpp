@@ -613,6 +613,10 @@ void THX_F_DESK0E::NoveOckovani(const QUuid &defId, const QUuid &termId) {
       o.odb = lek.kod_odb;
       if (o.stred.isEmpty())
         o.stred = lek.kod_var;
+      // A user without a surgery of his own at the workplace works in the doctor's, as the detail's doctor
+      // fill-in has it.
+      if (o.ordinace.isEmpty())
+        o.ordinace = lek.ordinace;
     }
   } catch (const EHX_Databaze &) {
     // The doctor's specialty and centre are then filled in by hand.
@@ -696,18 +700,16 @@ bool THX_F_DESK0E::UlozeniOckovani() {
       w->setFocus();
     return false;
   }
-  // The vaccination itself is not a required field, yet a record naming neither the vaccination nor its vaccine
-  // says nothing of what was given: the user is asked, and told where the list of vaccinations comes from.
+  // A record naming neither the vaccination nor its vaccine says nothing of what was given: it is refused, with
+  // the place the list of vaccinations comes from when that list is empty.
   if (r.cisDefId.isNull() && r.nazev.trimmed().isEmpty() && r.kodOL.trimmed().isEmpty() && r.nazOL.trimmed().isEmpty()) {
-    QString text = QStringLiteral("Není vybráno očkování ani zadána očkovací látka (Kód OL, Název OL).");
+    QString text = QStringLiteral("Očkování musí být vyplněné: vyberte očkování, nebo zadejte očkovací látku (Kód OL, "
+                                  "Název OL)!");
     if (m_definice.isEmpty())
       text += QStringLiteral("\n\nSeznam očkování je prázdný: očkování se zakládají v menu Číselníky → Očkování.");
-    text += QStringLiteral("\n\nPřejete si očkování přesto uložit?");
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení očkování"), text,
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes) {
-      (m_definice.isEmpty() ? static_cast<QWidget *>(E_KodOL) : CB_Nazev)->setFocus();
-      return false;
-    }
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), text});
+    (m_definice.isEmpty() ? static_cast<QWidget *>(E_KodOL) : CB_Nazev)->setFocus();
+    return false;
   }
   const bool novy = NoveOckovani_InProgress;
   try {

@@ -20,6 +20,7 @@
 #include "ui/infra/VkRichEdit.h"
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
@@ -556,9 +557,14 @@ void THX_F_DESK16_Zadanka::ZobrazPole(QWidget *w, bool vybrat) {
       if (PC_Zadanka->widget(i)->isAncestorOf(w))
         PC_Zadanka->setCurrentIndex(i);
   w->setFocus();
+  auto *e = qobject_cast<QLineEdit *>(w);
+  if (!e)
+    return;
   if (vybrat)
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-      e->selectAll();
+    e->selectAll();
+  else if (!e->inputMask().isEmpty())
+    // A masked box filled by the program keeps its cursor behind the blanks: typing starts where the text ends.
+    e->setCursorPosition(hx::ui::KonecZadaneCastiMasky(e));
 }
 
 // ----- filling and reading the boxes -----

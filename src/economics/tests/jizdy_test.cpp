@@ -449,7 +449,7 @@ TEST_F(DokladyCest, EachJourneyTakesTheRequesterOfItsPatientsLatestValidDocument
       {6, 8, nullptr, "-"},   // a line on another day
       {7, 10, nullptr, "-"},  // another workplace
       {8, 11, nullptr, "-"},  // another doctor
-      {9, 12, "U9", "U9"},    // the user's word stays
+      {9, 12, "U9", "X9"},    // one an earlier run left follows the document as it is now
       {10, 13, "", "D10"},    // an empty requester is none
       {11, 3, nullptr, "-"},  // a patient without documents
   };

@@ -358,13 +358,14 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   EXPECT_TRUE(o.zpravy.empty());
   EXPECT_EQ(f->Akt_Rec_VykazyJizd.odb, QStringLiteral("001"));
 
-  // The requester typed into the journey's own edit goes with the journey, the header's doctor stays.
+  // The requester the journey's edit shows is the trip run's and is not read back; the header's doctor stays.
   f->Act_Vykazy_OpravaRadku->trigger();
   ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  EXPECT_TRUE(f->E_RICPZad->isReadOnly());
   f->E_RICPZad->setText(QStringLiteral("11112222"));
   f->Act_Vykazy_UlozeniRadku->trigger();
   ASSERT_EQ(f->MD_JizdyVykaz.size(), 1);
-  EXPECT_EQ(f->MD_JizdyVykaz[0].r.icpZad, QStringLiteral("11112222"));
+  EXPECT_TRUE(f->MD_JizdyVykaz[0].r.icpZad.isEmpty());
   EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
 
   // A save the server refuses is undone whole: the stored journey stays, the change stays open to save again.
@@ -383,7 +384,7 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   EXPECT_TRUE(f->ZmenaVykazuJizd_InProgress);
   ASSERT_TRUE(f->UlozeniVykazuJizd());
   EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',') from VykazyJizdJizdy").toString(),
-            QStringLiteral("13:11112222"));
+            QStringLiteral("13:-"));
 
   // Logs become insurer documents: without the new and update rights of travel logs none is created or changed.
   dm->Rec_Akt_Uzivatel.kontrolaOpravneni = true;
@@ -401,24 +402,26 @@ TEST_F(EvidenceJizd, CancelledHeaderEditsAFailedSaveAndMissingRightsLeaveTheStor
   HX_F_DMOPR = dmopr.get();
 }
 
-TEST_F(EvidenceJizd, ARequesterTypedWithAJourneyStaysThroughTheTripRun) {
+TEST_F(EvidenceJizd, TheRequesterIsShownNotTypedAndEveryTripRunTakesItAfreshFromTheDocumentOfTheDay) {
   Odpovedi o;
   THX_F_VYKAZYJIZD01 *f = otevri();
   HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
   f->Act_Vykazy_UlozeniZahlavi->trigger();
   ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
-  // The first journey's requester typed into its edit; the second left to the run.
-  f->E_RICPZad->setFocus();
+  // The requester's box shows the run's requester only: no click or key puts one there.
+  EXPECT_TRUE(f->E_RICPZad->isReadOnly());
+  EXPECT_EQ(f->E_RICPZad->focusPolicy(), Qt::NoFocus);
+  QTest::mouseClick(f->E_RICPZad, Qt::LeftButton);
   QTest::keyClicks(f->E_RICPZad, QStringLiteral("11112222"));
+  EXPECT_TRUE(f->E_RICPZad->text().isEmpty());
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/VYKAZYJIZD01-jizda.png"));
   jizda(f, 12, false);
-  jizda(f, 8, true);
   f->Act_Vykazy_ZpetRadek->trigger();
-  ASSERT_EQ(f->MD_JizdyVykaz.size(), 2);
   ASSERT_TRUE(f->UlozeniVykazuJizd());
-  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',' order by porPol) from VykazyJizdJizdy")
-                .toString(),
-            QStringLiteral("12:11112222,8:-"));
-  // The patient has a document of the day at the log's workplace and doctor, with a requester of its own.
+  EXPECT_EQ(hodnota("select coalesce(icpZad, '-') from VykazyJizdJizdy").toString(), QStringLiteral("-"));
+  // A run that stopped left the requester of the document as it then stood; the document is corrected since.
+  sql("update VykazyJizdJizdy set icpZad = '11112222'");
   sql("insert into PojDoklady (id, rok, dokl, pacId, pracoviste, icp, icpZad, typdok, maxDat) select gen_random_uuid(), "
       "?, 10, ?, pracoviste, icp, '99998888', '01', current_date from VykazyJizd",
       {QDate::currentDate().year(), pacId});
@@ -432,9 +435,7 @@ TEST_F(EvidenceJizd, ARequesterTypedWithAJourneyStaysThroughTheTripRun) {
   const hx::billing::TVysledekDokladuCest v = beh.VytvorDokladyCest(n);
   ASSERT_TRUE(v.ok) << (o.zpravy.empty() ? std::string() : o.zpravy.back().text.toStdString());
   EXPECT_EQ(v.vykazu, 1);
-  EXPECT_EQ(hodnota("select string_agg(pocetKm || ':' || coalesce(icpZad, '-'), ',' order by porPol) from VykazyJizdJizdy")
-                .toString(),
-            QStringLiteral("12:11112222,8:99998888"));
+  EXPECT_EQ(hodnota("select icpZad from VykazyJizdJizdy").toString(), QStringLiteral("99998888"));
   for (const char *t : {"PojVykony36", "PojDoklady36", "PojVykony", "PojDoklady"})
     sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
 }

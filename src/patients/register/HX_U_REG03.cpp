@@ -803,7 +803,7 @@ void THX_F_REG03::Oprava() {
 
 void THX_F_REG03::Zpet() {
   // Back to showing ends the correction as closing would: typed work is not dropped without the question.
-  if (!RezimDetailPacienta || !FormCloseQuery())
+  if (!RezimDetailPacienta || !zahoditZmeny())
     return;
   uvolniZamek();
   TypOperace = OperaceDetail;
@@ -812,6 +812,11 @@ void THX_F_REG03::Zpet() {
 }
 
 bool THX_F_REG03::FormCloseQuery() {
+  // Typed work the window's close has just asked about (to save it or drop it) is not asked about twice.
+  return NeulozeneZmeny() || zahoditZmeny();
+}
+
+bool THX_F_REG03::zahoditZmeny() {
   // Typed work is not dropped without a question.
   if (TypOperace == OperaceDetail || !m_nacteno || VysledekFormular || otisk(CtiFormular()) == m_otisk)
     return true;

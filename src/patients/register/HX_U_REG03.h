@@ -117,6 +117,8 @@ private:
   bool KontrolaUdaju(const hx::registr::FormularDetailu &f);
   bool chyba(const QString &text, QWidget *pole, const QString &titulek = {});
   bool otazka(const QString &titulek, const QString &text, bool vychoziNe = true);
+  /// Asks before typed work is dropped; true when there is none or the user lets it go.
+  bool zahoditZmeny();
   bool zamkni();
   void uvolniZamek();
   QString kodZ(const THX_F_Ciselnik &cis, const TVkComboBox *box) const;

@@ -12,6 +12,8 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_practice.h"
 
+#include <optional>
+
 namespace hx::registr {
 
 namespace {
@@ -173,14 +175,23 @@ VysledekKontroly osetrujiciLekar(const KontrolaDetailu &k) {
                                            "Přejete si jej založit?"),
                             false}))
     return {false, QString(), QString(), NovyZadatel(icl, k.form.karta.osLekar)};
-  if (HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele && !(nalezen && zad.nekontrolovat_VZP_B2B)) {
-    QMessageBox::StandardButton odpoved = QMessageBox::NoButton;
-    // The answer No refuses the save, and no further question is asked.
-    if (!hx::ciselniky::KontrolaStavuSmlouvyB2B(icl, QString(), QMessageBox::Yes | QMessageBox::No, odpoved,
-                                                k.dnes.toDate()) &&
-        odpoved == QMessageBox::No)
-      return jenFokus(QStringLiteral("E_OsLekarICL"));
-  }
+  return {};
+}
+
+VysledekKontroly smlouvaOsetrujicihoLekare(const KontrolaDetailu &k) {
+  const QString icl = k.form.karta.osLekarICL.trimmed();
+  if (icl.isEmpty() || !HX_F_DM->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele)
+    return {};
+  TRec_CisZad zad;
+  zad.kod_icl = icl;
+  zad.datz = k.dnes;
+  if (NactiRec_CisZad(zad) && zad.nekontrolovat_VZP_B2B)
+    return {};
+  QMessageBox::StandardButton odpoved = QMessageBox::NoButton;
+  if (!hx::ciselniky::KontrolaStavuSmlouvyB2B(icl, QString(), QMessageBox::Yes | QMessageBox::No, odpoved,
+                                              k.dnes.toDate()) &&
+      odpoved == QMessageBox::No)
+    return jenFokus(QStringLiteral("E_OsLekarICL"));
   return {};
 }
 
@@ -210,8 +221,23 @@ VysledekKontroly udajeProERecept(const KontrolaDetailu &k) {
   return {};
 }
 
-const Kontrola kKontroly[] = {jmenaADatumNarozeni, rodneCislo, uplnostPojisteni, pojisteni,       registrace,
-                              psc,                 karta,      osetrujiciLekar,  bezRodnehoCisla, udajeProERecept};
+/// A check whose refusal lets the checks after it still ask their questions before the save is refused.
+struct KrokKontroly {
+  Kontrola kontrola;
+  bool dalsiSePtaji = false;
+};
+
+const KrokKontroly kKontroly[] = {{jmenaADatumNarozeni},
+                                  {rodneCislo},
+                                  {uplnostPojisteni},
+                                  {pojisteni},
+                                  {registrace},
+                                  {psc},
+                                  {karta},
+                                  {osetrujiciLekar},
+                                  {smlouvaOsetrujicihoLekare, true},
+                                  {bezRodnehoCisla},
+                                  {udajeProERecept}};
 
 } // namespace
 
@@ -221,10 +247,19 @@ bool PlatnePSC(const QString &psc) {
 }
 
 VysledekKontroly KontrolaUdaju(const KontrolaDetailu &k) {
-  for (Kontrola kontrola : kKontroly)
-    if (VysledekKontroly v = kontrola(k); !v.ok)
+  // The first refusal decides the save and its field; one that lets the rest ask is kept while they do.
+  std::optional<VysledekKontroly> odmitnuti;
+  for (const KrokKontroly &krok : kKontroly) {
+    VysledekKontroly v = krok.kontrola(k);
+    if (v.ok)
+      continue;
+    if (odmitnuti)
+      break;
+    if (!krok.dalsiSePtaji)
       return v;
-  return {};
+    odmitnuti = v;
+  }
+  return odmitnuti.value_or(VysledekKontroly{});
 }
 
 } // namespace hx::registr

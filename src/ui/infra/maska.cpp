@@ -214,10 +214,11 @@ private:
                                                     !edit->hasSelectedText()) {
       // A field full to its end (a time loaded as "00:00", the cursor behind it) would drop every key:
       // what is typed now is the field's new value.
-      const QString maska = edit->inputMask().section(QLatin1Char(';'), 0, 0);
+      // An empty field filled by the program leaves the cursor behind its blanks just the same.
+      const QList<bool> mista = MistaMasky(edit->inputMask().section(QLatin1Char(';'), 0, 0));
       bool mistoZa = false;
-      for (int i = edit->cursorPosition(); i < maska.size() && !mistoZa; ++i)
-        mistoZa = JeZnakVstupu(maska.at(i)) && (i == 0 || maska.at(i - 1) != QLatin1Char('\\'));
+      for (qsizetype i = edit->cursorPosition(); i < mista.size() && !mistoZa; ++i)
+        mistoZa = mista.at(i);
       if (!mistoZa)
         edit->selectAll();
       return false;
@@ -416,6 +417,23 @@ private:
 
 } // namespace
 
+QList<bool> MistaMasky(const QString &maska) {
+  QList<bool> mista;
+  for (qsizetype i = 0; i < maska.size(); ++i) {
+    const QChar m = maska.at(i);
+    // The case and blank switches take no place of the field.
+    if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!'))
+      continue;
+    if (m == QLatin1Char('\\') && i + 1 < maska.size()) {
+      ++i;
+      mista << false;
+      continue;
+    }
+    mista << JeZnakVstupu(m);
+  }
+  return mista;
+}
+
 int KonecZadaneCastiMasky(const QLineEdit *edit) {
   QString maska = edit->inputMask();
   QChar prazdny = QLatin1Char(' ');
@@ -424,21 +442,13 @@ int KonecZadaneCastiMasky(const QLineEdit *edit) {
     maska.truncate(strednik);
   }
   const QString text = edit->displayText();
-  QList<bool> vstupy;
+  QList<bool> vstupy = MistaMasky(maska);
+  if (vstupy.size() > text.size())
+    vstupy.resize(text.size());
   int konec = 0;
-  for (qsizetype i = 0; i < maska.size() && vstupy.size() < text.size(); ++i) {
-    const QChar m = maska.at(i);
-    if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!'))
-      continue;
-    bool vstup = JeZnakVstupu(m);
-    if (m == QLatin1Char('\\') && i + 1 < maska.size()) {
-      ++i;
-      vstup = false;
-    }
-    if (vstup && text.at(vstupy.size()) != prazdny)
-      konec = int(vstupy.size()) + 1;
-    vstupy << vstup;
-  }
+  for (qsizetype i = 0; i < vstupy.size(); ++i)
+    if (vstupy.at(i) && text.at(i) != prazdny)
+      konec = int(i) + 1;
   // The cursor cannot stand on a separator: the next character goes to the next place after it.
   while (konec < vstupy.size() && !vstupy.at(konec))
     ++konec;

@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace hx::ui {
 
+/// Each place of a field under the mask (its part before ";"): true where something is typed, false for a literal.
+QList<bool> MistaMasky(const QString &maska);
 /// The place where typing goes on after the last character typed into the masked edit (0 when nothing
 /// is typed; a separator right after it is skipped): where a click beyond the typed part puts the cursor.
 int KonecZadaneCastiMasky(const QLineEdit *edit);

@@ -369,14 +369,15 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
   okno->akce("Act_Cenik")->trigger();
   ASSERT_NE(HX_F_CEN01, nullptr);
   naDialog<THX_F_CEN03>([&](THX_F_CEN03 *d) {
-    d->E_Kod->setText(QStringLiteral("VYP1"));
+    // The practice numbers its own items as the price list takes codes: digits only.
+    d->E_Kod->setText(QStringLiteral("901"));
     d->E_Naz->setText(QStringLiteral("Výpis ze zdravotní dokumentace"));
     d->E_Cena->setValue(200);
     d->Act_Uloz->trigger();
     zavriOdmitnuty(d, "Act_Zavrit");
   }, [](THX_F_CEN03 *d) { return !d->TimerOnShow->isActive(); });
   HX_F_CEN01->Act_Novy->trigger();
-  EXPECT_EQ(hodnota("select count(*) from Cenik where kod = 'VYP1' and cena = 200").toInt(), 1)
+  EXPECT_EQ(hodnota("select count(*) from Cenik where kod = '901' and cena = 200").toInt(), 1)
       << nove(kChyba).join('|').toStdString();
   HX_F_CEN01->Zavri();
   otevriStranu(desk, QStringLiteral("Účty, cenové plány"));
@@ -395,13 +396,13 @@ TEST_F(Cesta, ANewPracticeGoesFromTheFirstStartToTheBatchFileOfItsMonth) {
     QLineEdit *kod = prvek<QLineEdit>(ucty, "E_RKodPolUcet");
     ASSERT_NE(kod, nullptr);
     kod->setFocus();
-    QTest::keyClicks(kod, QStringLiteral("vyp1"));
+    QTest::keyClicks(kod, QStringLiteral("901"));
   }
   EXPECT_EQ(prvek<QLineEdit>(ucty, "E_RTextPolUcet")->text(), "Výpis ze zdravotní dokumentace");
   akce(ucty, "Act_Ucty_UlozeniRadku")->trigger();
   akce(ucty, "Act_Ucty_ZpetRadek")->trigger();
   akce(ucty, "Act_Ucty_UlozeniUctu")->trigger();
-  EXPECT_EQ(hodnota("select count(*) from Ucty u join UctyPolozky p on p.ucetId = u.id where u.pacId = ? and p.kodPol = 'VYP1'",
+  EXPECT_EQ(hodnota("select count(*) from Ucty u join UctyPolozky p on p.ucetId = u.id where u.pacId = ? and p.kodPol = '901'",
                     {pacId})
                 .toInt(),
             1)

@@ -577,3 +577,38 @@ TEST_F(EditorSuite, DokladyLecivPodNovymCislem) {
 }
 
 } // namespace
+
+TEST_F(EditorSuite, KlikDoRadkuPriPorizovaniZahlaviUloziZahlaviAKlavesyJdouDoRadku) {
+  editor->NovyDoklad(QStringLiteral("01"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  vyplnZahlavi(QStringLiteral("01"));
+  napis("E_Dia01", QString());
+  // The header's check refuses: its message, the cursor in the box it names, and what is typed lands there.
+  zpravy.clear();
+  QTest::mouseClick(box("E_RKod01"), Qt::LeftButton);
+  EXPECT_EQ(zpravy, QStringList{QStringLiteral("Chyba zadaných údajů")});
+  EXPECT_EQ(texty.value(texty.size() - 1), QStringLiteral("Hlavní diagnóza musí být vyplněná!"));
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+  ASSERT_EQ(QApplication::focusWidget(), box("E_Dia01"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("J069"));
+  EXPECT_EQ(box("E_Dia01")->text(), QStringLiteral("J069"));
+  // A header that passes is saved by the click, and the line's code takes the keys typed at once.
+  zpravy.clear();
+  QTest::mouseClick(box("E_RKod01"), Qt::LeftButton);
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('|').toStdString();
+  ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+  ASSERT_EQ(QApplication::focusWidget(), box("E_RKod01"));
+  QTest::keyClicks(QApplication::focusWidget(), kodProTyp(QStringLiteral("01")));
+  EXPECT_EQ(box("E_RKod01")->text(), kodProTyp(QStringLiteral("01")));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    editor->grab().save(cil + QStringLiteral("/DOKPOJ01-prvni-radek.png"));
+  QTest::mouseClick(box("E_RDat01"), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), box("E_RDat01"));
+  box("E_RDat01")->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("02.03.2026"));
+  EXPECT_EQ(box("E_RDat01")->text(), QStringLiteral("02.03.2026"));
+  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV")) << "the line's save";
+  EXPECT_EQ(editor->Doklad().vykony->pocet(), 1);
+  EXPECT_EQ(editor->Doklad().hlavicka.dia, QStringLiteral("J069"));
+}

@@ -132,6 +132,19 @@ protected:
     EXPECT_TRUE(s.SestavDavky(d, {}, s_nactene.get()));
     return s.PoleSestavenychDavek;
   }
+  /// The month's run of ambulatory care, drugs and registrations under the newest release, its batches written to a
+  /// stream; empty when the export fails.
+  static QByteArray vyuctujDoProudu(bool predane) {
+    THX_F_VYUC04_Nastaveni n;
+    n.ExportovaneDavky = vyuctuj(DatoveRozhrani_DR62_012025, {"01", "03", "80"}, predane);
+    n.NacteneDoklady = s_nactene;
+    n.TypVystupuSouboru = VystupSouboruStream;
+    QBuffer stream;
+    stream.open(QIODevice::WriteOnly);
+    TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
+    EXPECT_TRUE(z.ExportDavek(n, &stream));
+    return stream.data();
+  }
   /// The documents and lines the last run read, as the run's window hands them to the export of its batches.
   inline static std::shared_ptr<TDokladyBehu> s_nactene;
   static TKontextZaznamu kontext() {
@@ -308,15 +321,7 @@ TEST_F(ZapisDavek, LinesGoByNumberDateAndCodeInTheDatabasesOrderOfLetters) {
       podleServeru << q.value(0).toString();
     ASSERT_EQ(podleServeru.size(), 8);
     EXPECT_LT(podleServeru.indexOf("H0001"), podleServeru.indexOf("CH001")) << "the database sorts the Czech way";
-    THX_F_VYUC04_Nastaveni n;
-    n.ExportovaneDavky = vyuctuj(DatoveRozhrani_DR62_012025, {"01", "03", "80"}, predane);
-    n.NacteneDoklady = s_nactene;
-    n.TypVystupuSouboru = VystupSouboruStream;
-    QBuffer stream;
-    stream.open(QIODevice::WriteOnly);
-    TZapisDavek z(db(), kontext(), DatoveRozhrani_DR62_012025);
-    ASSERT_TRUE(z.ExportDavek(n, &stream));
-    const QByteArray s = stream.data();
+    const QByteArray s = vyuctujDoProudu(predane);
     const qsizetype doklad = s.indexOf("A" + R("1236", 7));
     ASSERT_GE(doklad, 0) << s.constData();
     QStringList zapsane;
@@ -328,6 +333,28 @@ TEST_F(ZapisDavek, LinesGoByNumberDateAndCodeInTheDatabasesOrderOfLetters) {
 }
 
 } // namespace
+
+TEST_F(ZapisDavek, AProceduresDiagnosisIsItsOwnAndTheMainDiagnosisStandsInTheDocumentsRecord) {
+  // A second line without a diagnosis of its own, and one with its own: the line's record carries what the line
+  // has, whether the rows are the run's or read again; the document's main diagnosis goes to its A record only.
+  for (const bool predane : {true, false}) {
+    SCOPED_TRACE(predane ? "the run's rows" : "read again");
+    SetUp();
+    sql("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, odb, body, pma, porCis) values "
+        "('00000000-0000-0000-0000-000000000012', 2024, 1234, '2024-03-16', '09511', 1, '001', 50, 0, 2), "
+        "('00000000-0000-0000-0000-000000000013', 2024, 1234, '2024-03-17', '09511', 1, '001', 50, 0, 3)");
+    sql("insert into PojDiagnozy (id, rok, dokl, typ, idVyk, dia) values (gen_random_uuid(), 2024, 1234, 'V', "
+        "'00000000-0000-0000-0000-000000000013', 'J040')");
+    QStringList diagnozy;
+    for (const QByteArray &radek : vyuctujDoProudu(predane).split('\n')) {
+      if (radek.startsWith('A'))
+        EXPECT_EQ(radek.mid(44, 5), L("J069", 5)) << "the main diagnosis";
+      if (radek.startsWith('V'))
+        diagnozy << QString::fromLatin1(radek.mid(18, 5));
+    }
+    EXPECT_EQ(diagnozy, QStringList({"J069 ", "     ", "J040 "}));
+  }
+}
 
 TEST_F(ZapisDavek, AnUnknownCompensationTakesNoPlaceOfTheTwo) {
   // After the known K1 and the unknown K2 come K3 and K4: two lines are written, for K1 and K3.

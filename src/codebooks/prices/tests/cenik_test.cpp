@@ -15,6 +15,8 @@
 #include "ui/infra/radiogroup.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
@@ -94,6 +96,7 @@ TEST_F(Cenik, AnItemsChecksFollowTheirOrder) {
     QStringList chyby;
   } pripady[] = {
       {polozka("", "", den(1, 1, 2021), konec), {"Kód ceníkové položky musí být vyplněn!"}},
+      {polozka("VYP1", "", den(1, 1, 2021), konec), {"Kód ceníkové položky smí obsahovat pouze číslice!"}},
       // The type takes no part; without a variant every variant of the code is in the way.
       {polozka("01021", "", den(1, 1, 2021), konec), {"Ceníková položka s uvedeným kódem (variantou) již existuje!"}},
       {polozka("100", "", den(1, 1, 2021), konec, "V"), {"Ceníková položka s uvedeným kódem (variantou) již existuje!"}},
@@ -308,6 +311,42 @@ TEST_F(Cenik, TheItemDialogEditsItsListsInPlaceAndKeepsEverythingWhenTheDatabase
   EXPECT_EQ(hodnota(QStringLiteral("select naz from Cenik where id = '%1'").arg(kA)).toString(), "Konzultace rozšířená");
   EXPECT_EQ(pocet("select count(*) from CenikVyr where cena = 700"), 1);
   EXPECT_EQ(pocet("select count(*) from CenikVyr"), 1);
+}
+
+TEST_F(Cenik, WhatIsTypedIntoANewItemIsKeptAndALetterInTheCodeIsRefusedAtTheSave) {
+  THX_F_CEN01 *s = otevri();
+  ASSERT_NE(s, nullptr);
+  s->Obnov(QUuid::fromString(QString::fromLatin1(kA)));
+  poOtevreni<THX_F_CEN03>(HX_F_CEN03, [this](THX_F_CEN03 *d) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    EXPECT_EQ(d->RG_Typ->itemIndex(), 0) << "an own item, as the current row";
+    ASSERT_EQ(QApplication::focusWidget(), d->E_Kod);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("VYP1"));
+    EXPECT_EQ(d->E_Kod->text(), "VYP1") << "no key typed is dropped";
+    // Clicked where the name stands on the screen, as the user's mouse does: nothing covers it.
+    const QPoint mistoNazvu = d->E_Naz->mapToGlobal(d->E_Naz->rect().center());
+    QWidget *podMysi = QApplication::widgetAt(mistoNazvu);
+    ASSERT_NE(podMysi, nullptr);
+    QTest::mouseClick(podMysi, Qt::LeftButton, {}, podMysi->mapFromGlobal(mistoNazvu));
+    ASSERT_EQ(QApplication::focusWidget(), d->E_Naz) << podMysi->metaObject()->className();
+    hx::ciselniky::testing::pis(QApplication::focusWidget(), QStringLiteral("Výpis z karty"));
+    EXPECT_EQ(d->E_Naz->text(), "Výpis z karty");
+    d->E_Cena->setValue(150);
+    d->Act_Uloz->trigger();
+    EXPECT_EQ(texty("Chyba zadaných údajů"), QStringList({"Kód ceníkové položky smí obsahovat pouze číslice!"}));
+    EXPECT_EQ(QApplication::focusWidget(), d->E_Kod);
+    EXPECT_EQ(d->E_Naz->text(), "Výpis z karty") << "the refusal keeps what was typed";
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      d->grab().save(cil + QStringLiteral("/CEN03-kod-s-pismeny.png"));
+    zpravy.clear();
+    d->E_Kod->selectAll();
+    QTest::keyClicks(d->E_Kod, QStringLiteral("901"));
+    d->Act_Uloz->trigger();
+    EXPECT_TRUE(zpravy.empty());
+  });
+  s->Act_Novy->trigger();
+  EXPECT_EQ(pocet("select count(*) from Cenik where kod = '901' and naz = 'Výpis z karty' and cena = 150"), 1);
+  EXPECT_EQ(pocet("select count(*) from Cenik where kod = '1'"), 0);
 }
 
 TEST_F(Cenik, PriceGroupsNeedANameThatNeedNotBeUnique) {

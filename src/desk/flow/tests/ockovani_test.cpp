@@ -17,6 +17,7 @@
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTextEdit>
 
@@ -239,36 +240,45 @@ TEST_F(OckovaniSuite, ClosingThePatientDuringANewVaccinationAsksAndNoKeepsItAnot
   EXPECT_FALSE(f->ZmenaOckovani_InProgress);
 }
 
-TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsSavedOnlyWhenTheUserSaysSo) {
-  // A new practice whose list of vaccinations is still empty.
+TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsRefusedAndTheSurgeryComesFromTheDoctor) {
+  // A new practice whose list of vaccinations is still empty, and a user with no surgery of his own set.
   sql("delete from CisOckoTerm");
   sql("delete from CisOckoDef");
+  HX_F_DM->Rec_Param_DokPoj.Ordinace.clear();
+  HX_F_DM->Rec_Param_DokPoj.ICP = QStringLiteral("12345678");
   Odpovedi odpovedi;
+  odpovedi.odpovedi = {QMessageBox::Yes};
   THX_F_DESK0E *f = otevriOkno(desk());
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->CB_Nazev->count(), 0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
   f->Act_Ockovani_NoveOckovani->trigger();
   ASSERT_TRUE(f->ZmenaOckovani_InProgress);
+  EXPECT_EQ(f->E_Ordinace->text(), "ORD1") << "the doctor's surgery";
   f->E_Sarze->setFocus();
   QTest::keyClicks(f->E_Sarze, QStringLiteral("AB12"));
-  odpovedi.odpovedi = {QMessageBox::No};
   f->Act_Ockovani_UlozeniOckovani->trigger();
-  ASSERT_FALSE(odpovedi.zpravy.empty());
-  EXPECT_EQ(odpovedi.zpravy.back().titulek, "Uložení očkování");
+  ASSERT_EQ(odpovedi.zpravy.size(), 1U);
+  EXPECT_EQ(odpovedi.zpravy.back().titulek, "Chyba zadaných údajů");
   EXPECT_EQ(odpovedi.zpravy.back().text,
-            "Není vybráno očkování ani zadána očkovací látka (Kód OL, Název OL).\n\nSeznam očkování je prázdný: očkování "
-            "se zakládají v menu Číselníky → Očkování.\n\nPřejete si očkování přesto uložit?");
-  EXPECT_TRUE(f->ZmenaOckovani_InProgress) << "No keeps the edit";
+            "Očkování musí být vyplněné: vyberte očkování, nebo zadejte očkovací látku (Kód OL, Název OL)!\n\nSeznam "
+            "očkování je prázdný: očkování se zakládají v menu Číselníky → Očkování.");
+  EXPECT_TRUE(f->ZmenaOckovani_InProgress) << "the edit stays open";
+  ASSERT_EQ(QApplication::focusWidget(), f->E_KodOL);
   EXPECT_EQ(f->E_Sarze->text(), "AB12");
-  EXPECT_EQ(hodnota("select count(*) from Ockovani").toInt(), 0);
-  // The vaccine typed: saved without a question.
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/DESK01E-ockovani-bez-latky.png"));
+  EXPECT_EQ(hodnota("select count(*) from Ockovani").toInt(), 0) << "nothing saved, whatever the answer";
+  // The vaccine typed where the cursor stands: saved without a word.
   odpovedi.zpravy.clear();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0012345"));
   f->E_NazOL->setFocus();
   QTest::keyClicks(f->E_NazOL, QStringLiteral("Hexacima"));
   f->Act_Ockovani_UlozeniOckovani->trigger();
   EXPECT_TRUE(odpovedi.zpravy.empty()) << odpovedi.zpravy.front().text.toStdString();
   EXPECT_FALSE(f->ZmenaOckovani_InProgress);
-  EXPECT_EQ(hodnota("select nazOL || '/' || sarze from Ockovani").toString(), "Hexacima/AB12");
+  EXPECT_EQ(hodnota("select kodOL || '/' || nazOL || '/' || sarze || '/' || ordinace from Ockovani").toString(),
+            "0012345/Hexacima/AB12/ORD1");
 }
 
 TEST_F(OckovaniSuite, ACorrectionKeepsTheDefinitionTheBoxDoesNotOffer) {

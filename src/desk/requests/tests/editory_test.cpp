@@ -7,6 +7,7 @@
 
 #include <QtSql/QSqlDatabase>
 #include <QtGui/QFocusEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -188,6 +189,30 @@ TEST_F(EditorySuite, ANewRequestTakesItsDefaultsAndStartsInTheRightBox) {
   dm.Rec_Param_DokPoj.VzdyZastavitNaICP = true;
   e->NovaZadanka({});
   EXPECT_EQ(e->focusWidget(), prvek<QWidget>(e, "E_ICPZad"));
+}
+
+TEST_F(EditorySuite, KeysTypedRightAfterTheOpeningReachTheBoxWithTheCursor) {
+  // No diagnosis of the day, of the anamnesis or of the card: a new request starts in its diagnosis.
+  karta.dia.clear();
+  for (const TypEditoru &t : kTypy) {
+    SCOPED_TRACE(t.typ);
+    THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(QString::fromLatin1(t.typ));
+    ASSERT_NE(e, nullptr);
+    e->NovaZadanka({});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
+    QWidget *kurzor = QApplication::focusWidget();
+    ASSERT_TRUE(kurzor && e->isAncestorOf(kurzor));
+    // Mostly the diagnosis; a type whose first box is another starts there.
+    const QString nazev = kurzor->objectName();
+    const QString pred = text(e, nazev.toLatin1().constData());
+    QTest::keyClicks(kurzor, QStringLiteral("J069"));
+    EXPECT_EQ(text(e, nazev.toLatin1().constData()), nazev.contains(QStringLiteral("Dia")) ? QStringLiteral("J069") : pred + "J069")
+        << nazev.toStdString();
+    e->ZapomenZmeny();
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty() && QLatin1String(t.typ) == QLatin1String("DESK16_OB"))
+      e->window()->grab().save(cil + QStringLiteral("/DESK16_OB-nova.png"));
+    UvolniEditoryZadanek();
+  }
 }
 
 TEST_F(EditorySuite, EachEditorsOwnChecksWithTheirMessagesAndBoxes) {

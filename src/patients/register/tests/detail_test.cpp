@@ -17,6 +17,7 @@
 #include "ui/infra/radiogroup.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 
@@ -264,21 +265,31 @@ TEST_F(Detail, TheOnlineAndPrescriptionChecksAskAndTheirNoStopsTheSave) {
   EXPECT_FALSE(uloz([](THX_F_REG03 *) {}));
   EXPECT_EQ(volani, QStringList{"pojištění " + cislo + " 111 1 1 " + TDateTime::today().toString() + " Zkušební"});
 
-  // The contract's No stops the save: the question about the missing birth number is no longer asked.
+  // The contract's No refuses the save, yet the checks after it still ask: the missing birth number and the
+  // e-prescription findings, each answered Yes; the focus goes back to the own doctor's number.
   odmitnoutPojisteni = false;
   volani.clear();
   odpovedi.zpravy.clear();
-  odpovedi.odpovedi = {QMessageBox::No};
-  EXPECT_FALSE(uloz([&](THX_F_REG03 *o) {
+  odpovedi.odpovedi = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
+  QString poSmlouve;
+  EXPECT_FALSE(oprav([&](THX_F_REG03 *o) {
     edit(o, "E_OsLekarICL")->setText("11112222");
     edit(o, "E_RodCis")->clear();
     edit(o, "E_CisPojist")->setText(cislo);
+    klikni(o, "B_Uloz");
+    poSmlouve = o->focusWidget() ? o->focusWidget()->objectName() : QString();
+    EXPECT_TRUE(o->isVisible()) << "the refused save keeps the window";
+    odpovedi.odpovedi = {QMessageBox::Yes, QMessageBox::No};
+    klikni(o, "B_Zavrit");
   }));
-  EXPECT_EQ(volani.last(), "smlouva 11112222");
-  ASSERT_FALSE(odpovedi.zpravy.empty());
-  EXPECT_EQ(odpovedi.zpravy.front().titulek, "VZP B2B - Kontrola stavu smlouvy IČP");
+  EXPECT_EQ(volani.mid(volani.size() - 2), QStringList({"smlouva 11112222", "eRecept Zkušební"}));
+  QStringList titulky;
   for (const hx::ui::Zprava &z : odpovedi.zpravy)
-    EXPECT_NE(z.titulek, "Pacient bez rodného čísla");
+    titulky << z.titulek;
+  EXPECT_EQ(titulky.mid(0, 3), QStringList({"VZP B2B - Kontrola stavu smlouvy IČP", "Pacient bez rodného čísla",
+                                             "eRecept - kontrola identifikačních údajů pacienta"}));
+  EXPECT_EQ(poSmlouve, "E_OsLekarICL");
+  EXPECT_EQ(otisk(id), pred) << "nothing saved";
 
   // The e-prescription findings, asked about; No keeps the patient as he was.
   dm->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele = false;
@@ -425,6 +436,31 @@ TEST_F(Detail, BackFromCorrectingAsksBeforeItDropsTypedWork) {
     klikni(o, "B_Zavrit");
   });
   EXPECT_TRUE(hodnota("select titul from Kartoteka where id = ?", {id}).toString().isEmpty());
+}
+
+TEST_F(Detail, ClosingWithTypedWorkAsksOnce) {
+  for (const QMessageBox::StandardButton odpoved : {QMessageBox::Cancel, QMessageBox::No}) {
+    odpovedi.zpravy.clear();
+    odpovedi.odpovedi = {odpoved};
+    bool otevreno = false;
+    oprav([&](THX_F_REG03 *o) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(o->window()));
+      QTest::mouseClick(edit(o, "E_Titul"), Qt::LeftButton);
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ing."));
+      ASSERT_EQ(edit(o, "E_Titul")->text(), "Ing.");
+      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+        o->window()->grab().save(cil + QStringLiteral("/REG03-oprava.png"));
+      klikni(o, "B_Zavrit");
+      otevreno = o->isVisible();
+      if (otevreno) {
+        odpovedi.odpovedi = {QMessageBox::No};
+        klikni(o, "B_Zavrit");
+      }
+    });
+    EXPECT_EQ(otevreno, odpoved == QMessageBox::Cancel);
+    EXPECT_EQ(odpovedi.zpravy.size(), odpoved == QMessageBox::Cancel ? 2U : 1U) << "one question to each close";
+    EXPECT_TRUE(hodnota("select titul from Kartoteka where id = ?", {id}).toString().isEmpty());
+  }
 }
 
 TEST_F(Detail, ASecondWorkstationGetsTheLockedRowMessage) {

@@ -559,6 +559,24 @@ TEST(Maska, TheFirstKeyIntoAFullFieldTypesItAnew) {
   EXPECT_EQ(rc->text(), QStringLiteral("800101-1234"));
 }
 
+TEST(Maska, KeysIntoAnEmptyUpperCaseFieldWhoseCursorTheProgramLeftBehindItsBlanksAreTaken) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *dia = new TVkMaskEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(pred);
+  l->addWidget(dia);
+  dia->setInputMask(QStringLiteral(">nnnnn; "));
+  zobrazAktivni(&form);
+  pred->setFocus();
+  dia->setText(QString());
+  dia->setFocus();
+  ASSERT_EQ(dia->cursorPosition(), 5) << "the case switch takes no place of the field";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("j069"));
+  EXPECT_EQ(dia->text(), QStringLiteral("J069"));
+  EXPECT_EQ(hx::ui::MistaMasky(QStringLiteral(">nn\\-99!")), QList<bool>({true, true, false, true, true}));
+}
+
 TEST(VkSpinEdit, ADigitReplacesTheZeroItShowsButGoesWhereTheCursorIsInANumber) {
   TVkForm form;
   auto *pred = new TVkEdit(&form);
