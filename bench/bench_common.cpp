@@ -1,4 +1,5 @@
 // Benchmark of the common helpers: a megabyte of DOS and Windows Czech text, a million birth numbers.
+#include "bench_beh.h"
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_Text.h"
 
@@ -86,3 +87,5 @@ void BM_MilionRodnychCisel(benchmark::State &state) {
 BENCHMARK(BM_MilionRodnychCisel)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustRegistrovane(argc, argv); }

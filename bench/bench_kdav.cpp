@@ -260,3 +260,5 @@ void BM_CteniPomerRucne(benchmark::State &state) {
 BENCHMARK(BM_CteniPomerRucne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustRegistrovane(argc, argv); }
