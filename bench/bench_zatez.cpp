@@ -9,7 +9,7 @@
 // Without pauses between its steps a workstation is a processor-bound job, and many of them measure the machine:
 // HX_BENCH_ZATEZ_TEMPO_MS sets a workstation's pace as staff work, a pause of about that many milliseconds (half
 // to one and a half times, at random) after each step, and adds the runs at that pace beside those without pauses.
-// The short run: a few workstations for a second each, over 3 000 patients, at 20 ms besides without pauses.
+// The short run: a few workstations for a second each, over 3 000 patients, at 20 ms beside the loop without pauses.
 //
 // The daily note is stored as its page stores it once its checks passed: the checks look the doctor and the
 // diagnosis up in the codebooks through the signed-in data module's connection, which is one per process and is
