@@ -8,14 +8,19 @@ build=${HX_BUILD_DIR:-$top/build}
 # No source includes a header of a library its target does not link, nor one of a later module.
 python3 "$top/scripts/check-includes.py" "$build"
 
+# The template is built through every upgrade step: without the upgrade tool the run fails here.
+tool="$build/hx-dbinit"
+if [ ! -x "$tool" ]; then
+  echo "test.sh: $tool was not built; the test template needs it" >&2
+  exit 1
+fi
+
 state=$(mktemp -d "${TMPDIR:-/tmp}/hx-test.XXXXXX")/pgtest.state
-tool=""
-[ -x "$build/hx-dbinit" ] && tool="$build/hx-dbinit"
 unset HX_TEST_PGHOST
 # The clean-up runs without the variable that tells the cluster script a cluster is reused, or it would
 # leave this run's cluster running.
 trap 'env -u HX_TEST_PGHOST "$top/scripts/pg-test-cluster.sh" stop "$state"; rm -rf "$(dirname "$state")"' EXIT
-HX_TEST_PGHOST=$("$top/scripts/pg-test-cluster.sh" start "$state" $tool)
+HX_TEST_PGHOST=$("$top/scripts/pg-test-cluster.sh" start "$state" "$tool")
 export HX_TEST_PGHOST
 
 export QT_QPA_PLATFORM=offscreen

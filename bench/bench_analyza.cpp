@@ -18,7 +18,9 @@
 
 namespace {
 
-int g_radku = 100000;
+// The short run's year: 5 000 lines, every code still on them.
+const int kMalyRok = 5000;
+int g_radku = hx::bench::rozsah(100000, kMalyRok);
 const THX_F_ANA01_Nastaveni kRok{QDate(2024, 1, 1), QDate(2024, 12, 31)};
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
@@ -131,10 +133,10 @@ void BM_PreskupeniPivotu(benchmark::State &state) {
 }
 
 // The argument is the year's lines; the smaller year first, as it is only ever topped up.
-BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
-BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
-BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000000);
-BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1000000);
+BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(hx::bench::rozsah(100000, kMalyRok));
+BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(hx::bench::rozsah(100000, kMalyRok));
+BENCHMARK(BM_NacteniAnalyzy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(hx::bench::rozsah(1000000, kMalyRok));
+BENCHMARK(BM_PreskupeniPivotu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(hx::bench::rozsah(1000000, kMalyRok));
 
 } // namespace
 

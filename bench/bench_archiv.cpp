@@ -1,4 +1,5 @@
-// Archiving and restoring a practice database of 50 000 patients with their records, beside plain pg_dump and pg_restore.
+// Archiving and restoring a practice database of 50 000 patients (500 in the short run) with their records, beside
+// plain pg_dump and pg_restore.
 #include "bench_main.h"
 #include "core/session/archiv.h"
 #include "core/session/tests/praxe_fixture.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kPacientu = 50000;
+const int kPacientu = hx::bench::rozsah(50000, 500);
 
 // One practice database and one archive of it for the whole run.
 struct Praxe {
@@ -60,9 +61,10 @@ void BM_Archivace(benchmark::State &state) {
       state.SkipWithError("archive failed");
     p.archiv = a.archiv;
   }
+  hx::bench::over(QFileInfo(p.archiv).size() > 0, "no archive was written");
   state.counters["MB"] = double(QFileInfo(p.archiv).size()) / 1e6;
 }
-BENCHMARK(BM_Archivace)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Archivace)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 void BM_PgDump(benchmark::State &state) {
   Praxe &p = praxe();
@@ -72,7 +74,7 @@ void BM_PgDump(benchmark::State &state) {
       state.SkipWithError("pg_dump failed");
   state.counters["MB"] = double(QFileInfo(p.vypis).size()) / 1e6;
 }
-BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 // One restore of the archive over the practice database; `kroky` collects the time of each step.
 bool obnov(Praxe &p, std::map<std::string, std::vector<double>> *kroky = nullptr) {
@@ -133,7 +135,7 @@ void BM_Obnova(benchmark::State &state) {
     state.counters[krok] = casy[casy.size() / 2];
   }
 }
-BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(5, 1));
 
 // pg_restore of the same dump into an empty database, with one job and with as many as the restore uses.
 void BM_PgRestore(benchmark::State &state) {
@@ -148,7 +150,7 @@ void BM_PgRestore(benchmark::State &state) {
   }
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
 }
-BENCHMARK(BM_PgRestore)->Arg(1)->Arg(hx::session::PocetUlohObnovy())->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PgRestore)->Arg(1)->Arg(hx::session::PocetUlohObnovy())->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 // The restore beside pg_restore and vacuumdb --analyze-only with as many jobs, in alternating rounds; the bare
 // target database is made anew between the rounds, outside the time.

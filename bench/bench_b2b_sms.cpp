@@ -1,6 +1,6 @@
 // The insurer's B2B insurance check against a local portal over HTTPS with the practice's certificate, beside a
 // bare libcurl POST of the same envelope (goal: within 1.5×); and one SMS cycle sending 1 000 queued messages to a
-// local gateway, beside 1 000 bare POSTs of the same bodies (goal: within 2×), and beside the same POSTs with the
+// local gateway (50 in the short run), beside 1 000 bare POSTs of the same bodies (goal: within 2×), and beside the same POSTs with the
 // cycle's database work done bare on libpq (each row locked, written back and committed). Measured alternately.
 #include "bench_databaze.h"
 #include "comm/services/HX_U_FCE_SMS.h"
@@ -10,7 +10,9 @@
 #include "core/data/HX_U_DM.h"
 #include "holy_post.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 
 #include <libpq-fe.h>
@@ -43,10 +45,7 @@ void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
     return hx::b2b::OverPojisteniB2B(QStringLiteral("8001011234"), QStringLiteral("111"), QString(), zprava,
                                      QDate(2025, 3, 7), QStringLiteral("Nováková"));
   };
-  if (!kontrola()) {
-    state.SkipWithError("the check failed");
-    return;
-  }
+  hx::bench::over(kontrola(), "the insurance check failed: " + zprava.toStdString());
   const QByteArray odeslane = QByteArray::fromStdString(posledni);
   hx::bench::HolyPost holy(peer.url(QStringLiteral("/b2b/PrubehPojisteniDruhB2B")),
                            hx::crypto::testing::pemCertifikatu(pki.koren),
@@ -54,7 +53,7 @@ void BM_KontrolaPojisteniB2BProtiHolemuPostu(benchmark::State &state) {
                            hx::crypto::testing::pemCertifikatu(pki.klient), hx::crypto::testing::pemKlice(pki.klient));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        40, [&] { benchmark::DoNotOptimize(kontrola()); },
+                                        40, [&] { hx::bench::over(kontrola(), "an insurance check failed"); },
                                         [&] { holy.posli(odeslane); }));
   hx::b2b::UvolniKlientyB2B();
   hx::b2b::ZdrojParametruB2B() = {};
@@ -115,6 +114,7 @@ struct HolaFronta {
 void cyklusTisiceSms(benchmark::State &state, bool sDatabazi) {
   DuveraPeeru duvera;
   hx::sms::testing::SmsBrana brana;
+  // The messages the gateway accepted, from the cycle and from the bare side alike.
   int cislo = 0;
   std::mutex zamek;
   brana.nastav(&brana.receiver, [&](const hx::sms::testing::TPozadavekBrany &) {
@@ -125,18 +125,29 @@ void cyklusTisiceSms(benchmark::State &state, bool sDatabazi) {
     return hx::sms::testing::TOdpovedBrany{200, hx::sms::testing::zpravy("")};
   });
   QTemporaryDir adresar;
-  hx::crypto::testing::zapisSoubor(adresar.filePath(QStringLiteral("SmsBrana.xml")),
+  const QString soubor = adresar.filePath(QStringLiteral("SmsBrana.xml"));
+  hx::crypto::testing::zapisSoubor(soubor,
                                    QStringLiteral("<SmsBrana><Url>%1</Url><QueryCount>50</QueryCount><Login>ordinace</Login>"
                                                   "<Password>heslo</Password></SmsBrana>")
                                        .arg(brana.url())
                                        .toUtf8());
+  // The file holds the gateway's password: the program reads it only when no one else may.
+  QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   hx::sms::TProstrediSms p;
   p.spojeni = hx::bench::spojeni().connectionName();
   p.maPravo = [] { return true; };
-  p.log = [](TTypUdalosti, const QString &, const QString &) {};
-  p.souborParametru = adresar.filePath(QStringLiteral("SmsBrana.xml"));
-  constexpr int kZprav = 1000;
-  const auto naplnFrontu = [] {
+  // The cycle's errors, which end it early: a cycle that sent nothing is not measured.
+  std::mutex zamekLogu;
+  QStringList chyby;
+  p.log = [&](TTypUdalosti t, const QString &, const QString &text) {
+    if (t != Log_Error)
+      return;
+    std::lock_guard<std::mutex> z(zamekLogu);
+    chyby << text;
+  };
+  p.souborParametru = soubor;
+  const int kZprav = hx::bench::rozsah(1000, 50);
+  const auto naplnFrontu = [kZprav] {
     QSqlDatabase db = hx::bench::spojeni();
     hx::data::spust(db, QStringLiteral("delete from SMSKomunikace"));
     hx::data::spust(db, QStringLiteral("insert into SMSKomunikace (id, smerZpravy, pacId, kontakt, zarazeni, telCislo, "
@@ -158,15 +169,45 @@ void cyklusTisiceSms(benchmark::State &state, bool sDatabazi) {
   hx::bench::HolyPost holy(brana.url() + QStringLiteral("receiver?login=ordinace&password=heslo"),
                            hx::crypto::testing::pemCertifikatu(TPkiPeeru::instance().koren),
                            {"Content-Type: text/xml", "Content-Encoding: utf-8"});
+  // Every queued row went out: the gateway took each once, and (where the side writes them) each row holds its
+  // message's id. Checked untimed, after the side ran.
+  const auto overOdeslane = [&](int predtim, bool radky) {
+    {
+      std::lock_guard<std::mutex> z(zamekLogu);
+      hx::bench::over(chyby.isEmpty(), "the cycle logged an error: " + chyby.join(QStringLiteral("; ")).toStdString());
+    }
+    {
+      std::lock_guard<std::mutex> z(zamek);
+      hx::bench::over(cislo - predtim == kZprav, "the gateway received " + std::to_string(cislo - predtim) + " of " +
+                                                    std::to_string(kZprav) + " messages");
+    }
+    if (!radky)
+      return;
+    QSqlRecord r;
+    hx::data::prvniRadek(hx::bench::spojeni(),
+                         QStringLiteral("select count(*) from SMSKomunikace where coalesce(smsId, '') <> ''"), {}, r);
+    hx::bench::over(r.value(0).toInt() == kZprav,
+                    "rows sent in SMSKomunikace: " + std::to_string(r.value(0).toInt()) + " of " + std::to_string(kZprav));
+  };
+  const auto prijato = [&] {
+    std::lock_guard<std::mutex> z(zamek);
+    return cislo;
+  };
+  int predtim = 0;
+  bool program = false;
   naplnFrontu();
   for (auto _ : state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         3,
                                         [&] {
+                                          predtim = prijato();
+                                          program = true;
                                           hx::sms::THX_SMSKOM cyklus(p, nullptr);
                                           cyklus.Cyklus();
                                         },
                                         [&] {
+                                          predtim = prijato();
+                                          program = false;
                                           if (!sDatabazi) {
                                             for (const QByteArray &t : tela)
                                               holy.posli(t);
@@ -181,7 +222,10 @@ void cyklusTisiceSms(benchmark::State &state, bool sDatabazi) {
                                             fronta.zapis(id, "M" + std::to_string(++i));
                                           }
                                         },
-                                        naplnFrontu));
+                                        [&] {
+                                          overOdeslane(predtim, program || sDatabazi);
+                                          naplnFrontu();
+                                        }));
   }
 }
 

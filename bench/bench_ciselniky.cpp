@@ -1,4 +1,4 @@
-// Loading 100 000 items of an insurer and of a drug-agency codebook file, first into an empty table and then
+// Loading 100 000 items (1 000 in the short run) of an insurer and of a drug-agency codebook file, first into an empty table and then
 // as the next version, beside a bare COPY of the same rows into the same table.
 #include "bench_databaze.h"
 #include "codebooks/import/nacteni.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace hx::ciselniky;
 
-constexpr int kPolozek = 100000;
+const int kPolozek = hx::bench::rozsah(100000, 1000);
 
 struct Ciselnik {
   TRodina rodina;
@@ -179,6 +179,14 @@ void priprava() {
   }
 }
 
+// The table holds the version's items: a load that wrote nothing measured nothing.
+void overRadky(const Ciselnik &c) {
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from %1").arg(c.tabulka));
+  q.next();
+  hx::bench::over(q.value(0).toInt() >= kPolozek - kPolozek / 100, "the codebook's table holds " +
+                                                                      q.value(0).toString().toStdString() + " items");
+}
+
 void BM_Kopie(benchmark::State &state, Ciselnik *c) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -187,6 +195,7 @@ void BM_Kopie(benchmark::State &state, Ciselnik *c) {
     hx::bench::kopirujRadky(
         state, QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData(), c->radky);
   }
+  overRadky(*c);
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }
 
@@ -197,6 +206,7 @@ void BM_PrvniVerze(benchmark::State &state, Ciselnik *c) {
     state.ResumeTiming();
     nacti(*c, c->prvni, c->verze, TDateTime::fromDate(2024, 1, 1), state);
   }
+  overRadky(*c);
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }
 
@@ -209,15 +219,16 @@ void BM_DalsiVerze(benchmark::State &state, Ciselnik *c) {
     state.ResumeTiming();
     nacti(*c, c->druha, c->verze + (c->rodina == TRodina::VZP ? 10 : 300), TDateTime::fromDate(2024, 4, 1), state);
   }
+  overRadky(*c);
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }
 
-BENCHMARK_CAPTURE(BM_Kopie, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_PrvniVerze, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_DalsiVerze, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Kopie, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_PrvniVerze, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_DalsiVerze, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Kopie, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK_CAPTURE(BM_PrvniVerze, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK_CAPTURE(BM_DalsiVerze, HVL, &g_hvl)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK_CAPTURE(BM_Kopie, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK_CAPTURE(BM_PrvniVerze, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK_CAPTURE(BM_DalsiVerze, HrazeneLP, &g_slp)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 } // namespace
 

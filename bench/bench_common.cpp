@@ -1,4 +1,5 @@
 // Benchmark of the common helpers: a megabyte of DOS and Windows Czech text, a million birth numbers.
+#include "bench_beh.h"
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_Text.h"
 
@@ -75,14 +76,19 @@ void BM_MilionRodnychCisel(benchmark::State &state) {
     cisla.append(QString::number(devet * 10 + (kontrolni == 10 || i % 10 == 0 ? 1 : kontrolni)));
   }
   QStringList zpravy;
+  qint64 platnych = 0;
   for (auto _ : state) {
-    qint64 platnych = 0;
+    platnych = 0;
     for (const QString &rc : cisla)
       platnych += ZkontrolujRodneCislo(rc, zpravy);
     benchmark::DoNotOptimize(platnych);
   }
+  // Every tenth number carries a wrong check digit on purpose: the rest pass.
+  hx::bench::over(platnych > 0 && platnych < cisla.size(), "the check told no valid number from a wrong one");
   state.SetItemsProcessed(state.iterations() * cisla.size());
 }
 BENCHMARK(BM_MilionRodnychCisel)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustRegistrovane(argc, argv); }

@@ -20,19 +20,20 @@ namespace {
 
 PGconn *g_pg = nullptr;
 
-constexpr int kKodu = 50000;
+const int kKodu = hx::bench::rozsah(50000, 1000);
 
-// 50 000 procedure codes, each with two successive validity rows: 100 000 rows.
+// 50 000 procedure codes (1 000 in the short run), each with two successive validity rows: 100 000 rows.
 void prepare() {
   hx::bench::Sezeni sezeni;
   sezeni.registrOken = false;
   const QSqlDatabase db = hx::bench::pripravSezeni(sezeni).ADO_Spojeni();
   hx::data::spust(db,
                   "insert into CisVZP_Vykony (kod, datz, datu, naz) "
-                  "select lpad(n::text, 5, '0'), timestamp '2020-01-01', timestamp '2023-12-31', 'Výkon ' || n from generate_series(1, 50000) n "
+                  "select lpad(n::text, 5, '0'), timestamp '2020-01-01', timestamp '2023-12-31', 'Výkon ' || n from generate_series(1, ?) n "
                   "union all "
                   "select lpad(n::text, 5, '0'), timestamp '2024-01-01', timestamp '9999-12-31', 'Výkon ' || n || ' nový' "
-                  "from generate_series(1, 50000) n");
+                  "from generate_series(1, ?) n",
+                  {kKodu, kKodu});
   hx::data::spust(db, "analyze CisVZP_Vykony");
   const QByteArray spojeni = ("host=" + hx::bench::databaze().host() + " dbname=" + hx::bench::databaze().name()).toUtf8();
   g_pg = PQconnectdb(spojeni.constData());
@@ -69,7 +70,7 @@ void BM_PointLookup(benchmark::State &state) {
       state.SkipWithError("not found");
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(hx::bench::rozsah(10000, 10))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_PointLookupBare(benchmark::State &state) {
   int n = 0;
@@ -78,7 +79,7 @@ void BM_PointLookupBare(benchmark::State &state) {
       state.SkipWithError("not found");
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PointLookupBare)->Unit(benchmark::kMicrosecond)->Iterations(10000)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PointLookupBare)->Unit(benchmark::kMicrosecond)->Iterations(hx::bench::rozsah(10000, 10))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 // Rounds of 500 lookups each way; the counters give the median round's ratio and times.
 void BM_PointLookupRatio(benchmark::State &state) {
@@ -88,11 +89,11 @@ void BM_PointLookupRatio(benchmark::State &state) {
                                         41,
                                         [&] {
                                           for (int i = 0; i < 500; ++i)
-                                            vyhledej(a++);
+                                            hx::bench::over(vyhledej(a++), "a code was not found");
                                         },
                                         [&] {
                                           for (int i = 0; i < 500; ++i)
-                                            vyhledejHoly(b++);
+                                            hx::bench::over(vyhledejHoly(b++), "a code was not found bare");
                                         }));
   }
 }
@@ -143,7 +144,7 @@ void BM_LoadCodebook100k(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * kKodu);
 }
-BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_LoadCodebook100kBare(benchmark::State &state) {
   for (auto _ : state) {
@@ -156,7 +157,7 @@ void BM_LoadCodebook100kBare(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * kKodu);
 }
-BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCodebook100kBare)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_LoadCodebook100kRatio(benchmark::State &state) {
   for (auto _ : state) {
@@ -165,6 +166,8 @@ void BM_LoadCodebook100kRatio(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         15, [&] { c = nactiCiselnik(); }, [&] { radky = nactiHole(); },
                                         [&] {
+                                          // Whichever side ran left its rows.
+                                          hx::bench::over(c || radky.size() == 2 * kKodu, "the codebook was not loaded");
                                           c.reset();
                                           radky = {};
                                         }));

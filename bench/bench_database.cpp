@@ -36,7 +36,7 @@ void BM_CreatePracticeDatabase(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_CreatePracticeDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CreatePracticeDatabase)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(5, 1));
 
 void BM_CloneTemplate(benchmark::State &state) {
   for (auto _ : state) {
@@ -47,7 +47,7 @@ void BM_CloneTemplate(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_CloneTemplate)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CloneTemplate)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(10, 1));
 
 } // namespace
 

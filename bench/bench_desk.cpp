@@ -69,7 +69,7 @@ void zalozZaznamy(const QSqlDatabase &db, qint32 pacient, int roky, int prvniDok
                   {pacient, 6 * roky - 1});
 }
 
-// 100 000 patients with valid ten-digit birth numbers and a thousand surnames, every third one with a card; the first
+// 100 000 patients (3 000 in the short run) with valid ten-digit birth numbers and a thousand surnames, every third one with a card; the first
 // of them with ten years of records, the second with one year.
 void prepare() {
   const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
@@ -80,7 +80,8 @@ void prepare() {
            (array['Jan','Petr','Eva','Jana'])[1 + (n / 1000) % 4], p.devet || ((p.devet::bigint % 11) % 10)::text, '111',
            '603' || lpad(n::text, 6, '0'), 0
     from (select n, to_char(date '1940-01-01' + (n % 29000), 'YYMMDD') || lpad((n / 29000)::text, 3, '0') as devet
-          from generate_series(1, 100000) n) p)");
+          from generate_series(1, ?) n) p)",
+                  {hx::bench::rozsah(100000, 3000)});
   hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece) select id, 'PRAK', 'A' from Kartoteka "
                       "where id % 3 = 0");
   QSqlQuery q = hx::data::spust(db, "select id from Kartoteka where id % 3 = 0 order by id limit 2");
@@ -296,7 +297,7 @@ void BM_DeskSearchKeystrokeAgainstBareQuery(benchmark::State &state) {
   Uvolni_HX_F_DESK02();
   hx::session::zpracujUdalosti();
 }
-BENCHMARK(BM_DeskSearchKeystrokeAgainstBareQuery)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_DeskSearchKeystrokeAgainstBareQuery)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(4, 1));
 
 } // namespace
 

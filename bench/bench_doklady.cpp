@@ -23,11 +23,12 @@ void prepare() {
   THX_F_DM &dm = hx::bench::pripravSezeni(sezeni);
   dm.Rec_CisRada_Doklady = {1, 9999999};
   const QSqlDatabase db = dm.ADO_Spojeni();
-  // 500 documents of one patient with three procedures and a main diagnosis each, among 20 000 of others.
+  // 500 documents of one patient with three procedures and a main diagnosis each, among 20 000 of others (500 in the
+  // short run).
   hx::data::spust(db, "insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, icp, davka) select "
                       "gen_random_uuid(), case when n <= 500 then ? else 1000 + n end, 'PRAK', 2016 + n % 10, 1 + n % 12, n, n, "
-                      "'01', '12345678', 1 from generate_series(1, 20000) n",
-                  {kPacient});
+                      "'01', '12345678', 1 from generate_series(1, ?) n",
+                  {kPacient, hx::bench::rozsah(20000, 1000)});
   hx::data::spust(db, "insert into PojVykony (id, rok, dokl, datVyk, kod, pocet) select gen_random_uuid(), d.rok, d.dokl, "
                       "make_date(d.rok, d.mesic, 1), k, 1 from PojDoklady d, unnest(array['01021','09543','71111']) k");
   hx::data::spust(db, "insert into PojDiagnozy (id, rok, dokl, typ, dia) select gen_random_uuid(), rok, dokl, 'H', 'J06' from "

@@ -72,16 +72,14 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
   hx::eneschop::TeNeschop klient;
   QByteArray odeslane;
   hx::eneschop::IkreDpnPripravPodaniOdpoved o;
-  if (!klient.OdesliRdpn1(n, o)) {
-    state.SkipWithError("the submission failed");
-    return;
-  }
+  hx::bench::over(klient.OdesliRdpn1(n, o), "the submission failed");
   {
     QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
                                   QStringLiteral("select obsah from LogENeschop where smer = 'out' limit 1"));
     if (q.next())
       odeslane = q.value(0).toByteArray();
   }
+  hx::bench::over(!odeslane.isEmpty(), "the submission was not logged");
 
   hx::bench::HolyPost holy(klient.SestavURLSluzby(QString::fromLatin1(hx::eneschop::kEndpointPripravPodani)),
                            hx::crypto::testing::pemCertifikatu(pki.koren), {"Content-Type: text/xml; charset=utf-8"},
@@ -106,7 +104,7 @@ void BM_PodaniNeschopenkyProtiHolemuPostu(benchmark::State &state) {
                                         40,
                                         [&] {
                                           for (int i = 0; i < kolik; ++i)
-                                            benchmark::DoNotOptimize(klient.OdesliRdpn1(n, o));
+                                            hx::bench::over(klient.OdesliRdpn1(n, o), "a submission failed");
                                         },
                                         [&] {
                                           for (int i = 0; i < kolik; ++i) {

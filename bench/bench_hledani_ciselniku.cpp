@@ -36,7 +36,7 @@ namespace {
 using hx::ciselniky::DotazSeznamu;
 using hx::ciselniky::TSeznamCiselniku;
 
-constexpr int kRadku = 10000;
+const int kRadku = hx::bench::rozsah(10000, 2000);
 
 struct Prostredi {
   TUzivatelParametry volby;
@@ -251,6 +251,7 @@ void BM_HledaniPomer(benchmark::State &state) {
     dotazy << s.okno->Dotaz();
   }
   const int radku = s.okno->Radky().pocet();
+  hx::bench::over(radku > 0, "the list found no row for four keys");
   vyprazdni(s);
   HoleOkno hole(s);
   // The measured list in front, in the active main window: the other list opened before must not cover it.

@@ -7,12 +7,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kRadku = 100000;
+const int kRadku = hx::bench::rozsah(100000, 5000);
 
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
@@ -32,16 +33,26 @@ void priprava() {
                        "'2024-04-01', '9999-12-31', 110 + i % 50, 0.6, 11 from generate_series(1, 1000) i"));
   spust(QStringLiteral("insert into CisSmluvniVykony (kodPoj, kod, datz, datu, bod, ubo, pma) select '111', "
                        "lpad(i::text, 5, '0'), '2024-01-01', '9999-12-31', 200, 1, 2 from generate_series(1, 10) i"));
-  // Ten thousand unbilled ambulatory documents of ten lines each, dated over March and April.
+  // Ten thousand unbilled ambulatory documents of ten lines each, dated over March and April, the insurers 111
+  // and 211 taking turns by the hundred: the lines of the contracted codes lie on the documents 1, 101, 201 …, so
+  // that half of them are the contracting insurer's.
   spust(QStringLiteral("insert into PojDoklady (id, rok, dokl, typdok, kodpoj, icp, odb, davka) select "
-                       "gen_random_uuid(), 2024, i, '01', case when i % 2 = 0 then '111' else '211' end, '12345678', "
-                       "'001', 0 from generate_series(1, %1) i")
+                       "gen_random_uuid(), 2024, i, '01', case when (i / 100) % 2 = 0 then '111' else '211' end, "
+                       "'12345678', '001', 0 from generate_series(1, %1) i")
             .arg(kRadku / 10));
   spust(QStringLiteral("insert into PojVykony (id, rok, dokl, datVyk, kod, pocet, body, bodyCiste, pma) select "
                        "gen_random_uuid(), 2024, 1 + i / 10, timestamp '2024-03-01' + (i % 61) * interval '1 day', "
                        "lpad((1 + i % 1000)::text, 5, '0'), 1 + i % 3, 1, 1, 1 from generate_series(0, %1) i")
             .arg(kRadku - 1));
   hx::bench::analyzuj();
+}
+
+/// The lines priced by the contract (its 2 a unit against the codebook's 10 or 11): none would mean the run never
+/// took the contract's path.
+void overSmluvniCeny() {
+  QSqlRecord r;
+  hx::data::prvniRadek(hx::bench::spojeni(), QStringLiteral("select count(*) from PojVykony where pma = 2 * pocet"), {}, r);
+  hx::bench::over(r.value(0).toInt() > 0, "no line was priced by its contract");
 }
 
 THX_F_AKTKODY02_Nastaveni nastaveni() {
@@ -58,13 +69,13 @@ void BM_AktualizaceHodnotKodu(benchmark::State &state) {
     vratHodnoty();
     state.ResumeTiming();
     const hx::ciselniky::TVysledekAktualizaceKodu v = hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni());
-    if (v.aktualizovano != kRadku)
-      state.SkipWithError("not every line was written");
+    hx::bench::over(v.aktualizovano == kRadku, "not every line was written");
   }
+  overSmluvniCeny();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-void holy(benchmark::State &state) {
+void holy() {
   const QString radky = QStringLiteral("from PojVykony l join PojDoklady d on d.rok = l.rok and d.dokl = l.dokl");
   const QString kde = QStringLiteral(
       "d.typdok in ('01', '01s', '05', '06') and coalesce(d.davka, 0) = 0 and l.datVyk >= date '2024-03-01' and "
@@ -83,8 +94,7 @@ void holy(benchmark::State &state) {
                      "and coalesce(s.kod, v.kod, c.kod) is not null) update PojVykony t set body = x.body, bodyCiste = "
                      "x.bodyCiste, pma = x.pma from x where t.id = x.id")
           .arg(radky, ceny, kde));
-  if (q.numRowsAffected() != kRadku)
-    state.SkipWithError("not every line was written");
+  hx::bench::over(q.numRowsAffected() == kRadku, "the bare update did not write every line");
   QSqlQuery bez = hx::data::spust(hx::bench::spojeni(),
                                   QStringLiteral("select l.id::text, l.kod %1%2 where %3 and coalesce(s.kod, v.kod, c.kod) "
                                                  "is null order by 2, 1")
@@ -98,13 +108,14 @@ void BM_HolyUpdate(benchmark::State &state) {
     state.PauseTiming();
     vratHodnoty();
     state.ResumeTiming();
-    holy(state);
+    holy();
   }
+  overSmluvniCeny();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 
-BENCHMARK(BM_AktualizaceHodnotKodu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HolyUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AktualizaceHodnotKodu)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
+BENCHMARK(BM_HolyUpdate)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 // The two alternately, each from the lines back at 1 point; the median round's ratio.
 void BM_AktualizacePomer(benchmark::State &state) {
@@ -113,11 +124,16 @@ void BM_AktualizacePomer(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         5,
                                         [&] {
-                                          if (hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni())
-                                                  .aktualizovano != kRadku)
-                                            state.SkipWithError("not every line was written");
+                                          hx::bench::over(hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(),
+                                                                                               nastaveni())
+                                                                  .aktualizovano == kRadku,
+                                                          "not every line was written");
                                         },
-                                        [&] { holy(state); }, [] { vratHodnoty(); }));
+                                        [] { holy(); },
+                                        [] {
+                                          overSmluvniCeny();
+                                          vratHodnoty();
+                                        }));
   }
 }
 BENCHMARK(BM_AktualizacePomer)->Unit(benchmark::kMillisecond)->Iterations(1);

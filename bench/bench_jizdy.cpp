@@ -18,8 +18,9 @@
 
 namespace {
 
-// The logs of a month: 200 in May, ten times as many in June.
-int mesicVykazu(int vykazu) { return vykazu == 200 ? 5 : 6; }
+// The logs of a month: 200 in May, ten times as many in June (20 and 40 in the short run).
+const int kVykazy[] = {hx::bench::rozsah(200, 20), hx::bench::rozsah(2000, 40)};
+int mesicVykazu(int vykazu) { return vykazu == kVykazy[0] ? 5 : 6; }
 
 struct RadkyCest {
   QByteArray doklady, doklady36, vykony, vykony36;
@@ -29,7 +30,7 @@ QMap<int, RadkyCest> g_radky;
 struct TVelikostExportu {
   int faktur, mesic, od; ///< invoices, their month, the first batch and invoice number less one
 };
-constexpr TVelikostExportu kVelikosti[] = {{2000, 12, 0}, {20000, 11, 10000}};
+const TVelikostExportu kVelikosti[] = {{hx::bench::rozsah(2000, 50), 12, 0}, {hx::bench::rozsah(20000, 100), 11, 10000}};
 QByteArray g_export[std::size(kVelikosti)];
 QTemporaryDir *g_slozka = nullptr;
 
@@ -53,7 +54,7 @@ void priprava() {
       "'2099-12-31', 3, 1.5, 'N', 'N', 'N')");
   sql("insert into CisSazby (kod_poj, kod_icl, kod_odb, datz, datu, povIcpZadDok36) values ('111', '', '', '2020-01-01', "
       "'2099-12-31', 0)");
-  for (const int vykazu : {200, 2000}) {
+  for (const int vykazu : kVykazy) {
     const int m = mesicVykazu(vykazu);
     const QString od = QStringLiteral("2025-%1-01").arg(m, 2, 10, QLatin1Char('0'));
     hx::data::spust(hx::bench::spojeni(),
@@ -143,7 +144,7 @@ void holeVlozeni(benchmark::State &state, int vykazu) {
 }
 
 void pripravRadky() {
-  for (const int vykazu : {200, 2000}) {
+  for (const int vykazu : kVykazy) {
     hx::ekonomika::SestavDokladyCest(hx::bench::spojeni(), mesic(mesicVykazu(vykazu)), {1, 99999});
     RadkyCest &r = g_radky[vykazu];
     r.doklady = hx::bench::vykopirujRadky("copy (select * from PojDoklady where typdok = '36') to stdout");
@@ -172,7 +173,7 @@ void BM_TripDocumentsBesideCopyOfTheSameRows(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         5, [&] { sestav(state, vykazu); }, [&] { holeVlozeni(state, vykazu); }, uklidCest));
 }
-BENCHMARK(BM_TripDocumentsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(200)->Arg(2000);
+BENCHMARK(BM_TripDocumentsBesideCopyOfTheSameRows)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kVykazy[0])->Arg(kVykazy[1]);
 
 void cti(benchmark::State &state, const QByteArray &s) {
   PGresult *r = PQexec(hx::bench::pg(), s.constData());
@@ -241,7 +242,9 @@ void BM_AccountingExportBesideReadAndWrite(benchmark::State &state) {
                                         5,
                                         [&] {
                                           hx::tisk::TPametovyDataset f;
-                                          zapis(hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, n, f).soubor);
+                                          const QByteArray b = hx::ekonomika::VytvorExportMagma(hx::bench::spojeni(), p, n, f).soubor;
+                                          hx::bench::over(!b.isEmpty(), "the export wrote nothing");
+                                          zapis(b);
                                         },
                                         [&] {
                                           for (const QByteArray &s : cteni)
@@ -249,7 +252,7 @@ void BM_AccountingExportBesideReadAndWrite(benchmark::State &state) {
                                           zapis(g_export[velikost]);
                                         }));
 }
-BENCHMARK(BM_AccountingExportBesideReadAndWrite)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AccountingExportBesideReadAndWrite)->Arg(kVelikosti[0].faktur)->Arg(kVelikosti[1].faktur)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,7 +1,8 @@
-// The batch codec on a million procedure lines: writing (format and join) and reading (split and parse),
-// each beside the bare operation it is held against: a copy of the finished line into a line of its own
-// for writing, and fgets over the file's bytes for reading; and the two ratios measured alternately, each
-// beside a hand-written codec of the same line that formats and parses every field to and from the same record.
+// The batch codec on a million procedure lines (ten thousand in the short run): writing (format and join) and
+// reading (split and parse), each beside the bare operation it is held against: a copy of the finished line into
+// a line of its own for writing, and fgets over the file's bytes for reading; and the two ratios measured
+// alternately, each beside the floor of a codec of the same line, which formats and parses every field to and from
+// the same record with no more work than the field needs.
 #include "bench_main.h"
 #include "billing/codec/kdav_01.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRadku = 1000000;
+const int kRadku = hx::bench::rozsah(1000000, 10000);
 
 std::vector<TRec_KDAV_Vykon_01> vykony() {
   std::vector<TRec_KDAV_Vykon_01> v;
@@ -120,29 +121,39 @@ void BM_MilionRadkuFgets(benchmark::State &state) {
 }
 BENCHMARK(BM_MilionRadkuFgets)->Unit(benchmark::kMillisecond);
 
-// The least a codec of this one line does: every field of the record written by hand into its place (texts
-// padded with blanks, the date as "ddmmyyyy", the numbers right-aligned), and read back by its place into a record
-// of the same texts, numbers and date. The bench checks that both lines and records come out alike.
-void vlevo(char *cil, int sirka, const QString &t) {
+// The floor of a codec of this one line: each field of the record written straight into its place of a line
+// allocated once (texts copied and padded with blanks, the date as "ddmmyyyy", the numbers right-aligned), and
+// read back by its place into a record allocated once, its texts overwritten in their own storage. No layout
+// table, no code page (the texts are ASCII), no allocation a line: the work each field needs and no more. The
+// bench checks that both lines and records come out as the program's.
+struct Radek {
+  static constexpr int kSirka = 29;
+  char znaky[kSirka];
+};
+inline void vlevo(char *cil, int sirka, const QString &t) {
   const int n = int(qMin<qsizetype>(t.size(), sirka));
-  const QChar *z = t.constData();
+  const char16_t *z = reinterpret_cast<const char16_t *>(t.utf16());
   for (int i = 0; i < n; ++i)
-    cil[i] = char(z[i].unicode());
-  std::memset(cil + n, ' ', size_t(sirka - n));
+    cil[i] = char(z[i]);
+  for (int i = n; i < sirka; ++i)
+    cil[i] = ' ';
 }
-void vpravo(char *cil, int sirka, qint64 v) {
-  for (int i = sirka - 1; i >= 0; --i) {
-    cil[i] = v || i == sirka - 1 ? char('0' + v % 10) : ' ';
+inline void vpravo(char *cil, int sirka, unsigned v) {
+  int i = sirka - 1;
+  do {
+    cil[i--] = char('0' + v % 10);
     v /= 10;
-  }
+  } while (v && i >= 0);
+  while (i >= 0)
+    cil[i--] = ' ';
 }
-void nuly(char *cil, int sirka, int v) {
-  for (int i = sirka - 1; i >= 0; --i, v /= 10)
-    cil[i] = char('0' + v % 10);
+inline void dvema(char *cil, unsigned v) {
+  cil[0] = char('0' + v / 10);
+  cil[1] = char('0' + v % 10);
 }
 // The civil calendar to and from the day number (days from 30 December 1899), by whole-era arithmetic.
 constexpr qint64 kPosun = 693899; // from 1 March of the year 0 to 30 December 1899
-void den(qint64 dny, int &rok, int &mesic, int &d) {
+inline void den(qint64 dny, int &rok, int &mesic, int &d) {
   const qint64 z = dny + kPosun;
   const qint64 era = z / 146097, doe = z - era * 146097;
   const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -151,76 +162,95 @@ void den(qint64 dny, int &rok, int &mesic, int &d) {
   mesic = int(mp < 10 ? mp + 3 : mp - 9);
   rok = int(yoe + era * 400 + (mesic <= 2));
 }
-qint64 dny(int rok, int mesic, int d) {
+inline qint64 dny(int rok, int mesic, int d) {
   rok -= mesic <= 2;
   const qint64 era = rok / 400, yoe = rok - era * 400;
   const qint64 doy = (153 * (mesic > 2 ? mesic - 3 : mesic + 9) + 2) / 5 + d - 1;
   return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - kPosun;
 }
-QByteArray rucneVeta(const TRec_KDAV_Vykon_01 &r) {
-  QByteArray v(29, Qt::Uninitialized);
-  char *c = v.data();
-  vlevo(c, 1, r.typ);
+inline void rucneVeta(const TRec_KDAV_Vykon_01 &r, Radek &radek) {
+  char *c = radek.znaky;
+  c[0] = char(r.typ.utf16()[0]);
   int rok = 0, mesic = 0, d = 0;
   den(qint64(r.vdat.days()), rok, mesic, d);
-  nuly(c + 1, 2, d);
-  nuly(c + 3, 2, mesic);
-  nuly(c + 5, 4, rok);
+  dvema(c + 1, unsigned(d));
+  dvema(c + 3, unsigned(mesic));
+  dvema(c + 5, unsigned(rok / 100));
+  dvema(c + 7, unsigned(rok % 100));
   vlevo(c + 9, 5, r.vkod);
-  vpravo(c + 14, 1, r.vpoc);
+  c[14] = char('0' + r.vpoc);
   vlevo(c + 15, 3, r.vodb);
   vlevo(c + 18, 5, r.vdia);
-  vpravo(c + 23, 5, r.vbod);
-  vlevo(c + 28, 1, r.vtyp);
-  return v;
+  vpravo(c + 23, 5, unsigned(r.vbod));
+  c[28] = char(r.vtyp.utf16()[0]);
 }
-QString text(const char *z, int sirka, bool oriznout) {
+// The text of a field into the record's own string; `oriznout` drops the trailing blanks.
+inline void text(QString &cil, const char *z, int sirka, bool oriznout) {
   int n = sirka;
   while (oriznout && n > 0 && z[n - 1] == ' ')
     --n;
-  return QString::fromLatin1(z, n);
+  cil.resize(n);
+  char16_t *na = reinterpret_cast<char16_t *>(cil.data());
+  for (int i = 0; i < n; ++i)
+    na[i] = char16_t(uchar(z[i]));
 }
-qint32 cislo(const char *z, int sirka) {
+inline qint32 cislo(const char *z, int sirka) {
   qint32 v = 0;
   for (int i = 0; i < sirka; ++i)
     if (z[i] != ' ')
       v = v * 10 + (z[i] - '0');
   return v;
 }
-TRec_KDAV_Vykon_01 rucneRecord(const QByteArray &veta) {
+inline void rucneRecord(const QByteArray &veta, TRec_KDAV_Vykon_01 &r) {
   const char *c = veta.constData();
-  TRec_KDAV_Vykon_01 r;
-  r.typ = text(c, 1, false);
+  text(r.typ, c, 1, false);
   r.vdat = TDateTime(double(dny(cislo(c + 5, 4), cislo(c + 3, 2), cislo(c + 1, 2))));
-  r.vkod = text(c + 9, 5, false);
-  r.vpoc = cislo(c + 14, 1);
-  r.vodb = text(c + 15, 3, true);
-  r.vdia = text(c + 18, 5, true);
+  text(r.vkod, c + 9, 5, false);
+  r.vpoc = c[14] - '0';
+  text(r.vodb, c + 15, 3, true);
+  text(r.vdia, c + 18, 5, true);
   r.vbod = cislo(c + 23, 5);
-  r.vtyp = text(c + 28, 1, false);
+  text(r.vtyp, c + 28, 1, false);
+}
+/// A record whose texts have room for their fields, so that reading into it allocates nothing.
+TRec_KDAV_Vykon_01 pripravenyRecord() {
+  TRec_KDAV_Vykon_01 r;
+  for (QString *t : {&r.typ, &r.vkod, &r.vodb, &r.vdia, &r.vtyp})
+    t->reserve(8);
   return r;
 }
 void rucneZapis(const std::vector<TRec_KDAV_Vykon_01> &v) {
-  qsizetype bajtu = 0;
-  for (int i = 0; i < kRadku; ++i)
-    bajtu += rucneVeta(v[size_t(i % 1000)]).size();
-  benchmark::DoNotOptimize(bajtu);
+  Radek radek;
+  qint64 soucet = 0;
+  for (int i = 0; i < kRadku; ++i) {
+    rucneVeta(v[size_t(i % 1000)], radek);
+    benchmark::DoNotOptimize(radek);
+    soucet += radek.znaky[27];
+  }
+  benchmark::DoNotOptimize(soucet);
 }
 void rucneCteni(const std::vector<QByteArray> &r) {
+  TRec_KDAV_Vykon_01 rec = pripravenyRecord();
   qint64 body = 0;
-  for (int i = 0; i < kRadku; ++i)
-    body += rucneRecord(r[size_t(i % 1000)]).vbod;
+  for (int i = 0; i < kRadku; ++i) {
+    rucneRecord(r[size_t(i % 1000)], rec);
+    benchmark::DoNotOptimize(rec);
+    body += rec.vbod;
+  }
   benchmark::DoNotOptimize(body);
 }
-bool rucneJakoProgram(benchmark::State &state) {
+void rucneJakoProgram() {
+  Radek radek;
+  TRec_KDAV_Vykon_01 rec = pripravenyRecord();
   for (const auto &v : vykony()) {
     const QByteArray veta = SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v)).veta;
-    if (rucneVeta(v) != veta || !(rucneRecord(veta) == PrevedKDAVTXTNaKDAV_Vykon_01(RozlozVetuKDAVTXT_Vykon_01(veta)))) {
-      state.SkipWithError(("the hand-written line differs: " + rucneVeta(v) + " / " + veta).constData());
-      return false;
-    }
+    rucneVeta(v, radek);
+    const QByteArray rucne(radek.znaky, Radek::kSirka);
+    hx::bench::over(rucne == veta, ("the floor's line differs: " + rucne + " / " + veta).toStdString());
+    rucneRecord(veta, rec);
+    hx::bench::over(rec == PrevedKDAVTXTNaKDAV_Vykon_01(RozlozVetuKDAVTXT_Vykon_01(veta)),
+                    ("the floor's record differs: " + veta).toStdString());
   }
-  return true;
 }
 
 // Each ratio from rounds that alternate the codec and its bare operation, so that both meet the same
@@ -243,8 +273,7 @@ BENCHMARK(BM_CteniPomer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ZapisPomerRucne(benchmark::State &state) {
   const auto v = vykony();
-  if (!rucneJakoProgram(state))
-    return;
+  rucneJakoProgram();
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, [&] { zapis(v); }, [&] { rucneZapis(v); }));
 }
@@ -252,11 +281,12 @@ BENCHMARK(BM_ZapisPomerRucne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CteniPomerRucne(benchmark::State &state) {
   const auto r = radky();
-  if (!rucneJakoProgram(state))
-    return;
+  rucneJakoProgram();
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, [&] { cteni(r); }, [&] { rucneCteni(r); }));
 }
 BENCHMARK(BM_CteniPomerRucne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustRegistrovane(argc, argv); }

@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr int kPacientu = 20000;
+const int kPacientu = hx::bench::rozsah(20000, 2000);
+/// The answers' lines: two for each patient, the larger ten times the smaller.
+const int kRadkyOdpovedi[] = {hx::bench::rozsah(2000, 200), hx::bench::rozsah(20000, 2000)};
 
 QTemporaryDir g_slozka;
 
@@ -108,7 +110,7 @@ void priprava() {
                                  "  from generate_series(1, %1) n) p")
                       .arg(kPacientu));
   obnov();
-  for (int radku : {2000, 20000})
+  for (int radku : kRadkyOdpovedi)
     pripravOdpoved(radku);
 }
 
@@ -220,12 +222,24 @@ void kopirujRodnaCisla(benchmark::State &state) {
 // Each round starts from the stored state before the answer, restored untimed after each of the two; the answer
 // of 2 000 lines beside the one of 20 000 shows the time growing with the lines alone.
 void BM_ImportAnswerBesideHistoryWrites(benchmark::State &state) {
-  const TOdpoved &o = g_odpovedi.at(int(state.range(0)));
+  const int radku = int(state.range(0));
+  const TOdpoved &o = g_odpovedi.at(radku);
+  // Either side moved each patient of the answer to the new insurer.
+  const auto overPrepsani = [radku] {
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where kodPoj = '211'"));
+    q.next();
+    hx::bench::over(q.value(0).toInt() == radku / 2, "patients rewritten: " + q.value(0).toString().toStdString() +
+                                                         " of " + std::to_string(radku / 2));
+  };
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        5, [&] { importuj(state, o); }, [&] { zapisHistorie(state, o); }, obnov));
+                                        5, [&] { importuj(state, o); }, [&] { zapisHistorie(state, o); },
+                                        [&] {
+                                          overPrepsani();
+                                          obnov();
+                                        }));
 }
-BENCHMARK(BM_ImportAnswerBesideHistoryWrites)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportAnswerBesideHistoryWrites)->Arg(kRadkyOdpovedi[0])->Arg(kRadkyOdpovedi[1])->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportList20000PatientsBesideCopy(benchmark::State &state) {
   for (auto _ : state)

@@ -182,11 +182,25 @@ void BM_ImportResultsBesideParseAndCopy(benchmark::State &state) {
   g_pacientu = int(state.range(0));
   pripravSoubor(g_pacientu);
   pripravRadky();
+  hx::bench::over(!g_vyslCopy.isEmpty(), "the import left no result to copy");
+  // Either side stored every result of the file.
+  const auto overVysledky = [] {
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from LabVysl"));
+    q.next();
+    hx::bench::over(q.value(0).toInt() == g_pacientu * 2 * kVysledkuNaOdber,
+                    "results stored: " + q.value(0).toString().toStdString());
+  };
   for (auto _ : state)
-    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { importuj(state); }, [&state] { holy(state); }, uklid));
+    hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { importuj(state); }, [&state] { holy(state); },
+                                                       [&] {
+                                                         overVysledky();
+                                                         uklid();
+                                                       }));
   state.SetItemsProcessed(state.iterations() * g_pacientu * 2 * kVysledkuNaOdber);
 }
-BENCHMARK(BM_ImportResultsBesideParseAndCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(5)->Arg(kPacientu);
+BENCHMARK(BM_ImportResultsBesideParseAndCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {5, kPacientu}, 5);
+});
 
 } // namespace
 

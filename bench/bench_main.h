@@ -3,6 +3,7 @@
 // operation beside its bare counterpart.
 #pragma once
 
+#include "bench_beh.h"
 #include "platform/system.h"
 
 #include <QtCore/QByteArray>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -36,6 +39,8 @@ inline Stridani stridej(int kola, const std::function<void()> &program, const st
       mezi();
     return ms;
   };
+  if (kratkyBeh())
+    kola = 1;
   for (int i = 0; i < kola; ++i) {
     // Which of the two goes first changes every round, so that neither meets the other's after-effects.
     double a = 0, b = 0;
@@ -73,14 +78,17 @@ int spustBenchmarky(int argc, char **argv, const std::function<void()> &priprava
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   Aplikace app(argc, argv);
-  if (priprava)
-    priprava();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  try {
+    if (priprava)
+      priprava();
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "the benchmarks' preparation failed: %s\n", e.what());
+    return 1;
+  }
+  const int vysledek = spustRegistrovane(argc, argv);
   if (uklid)
     uklid();
-  return 0;
+  return vysledek;
 }
 
 } // namespace hx::bench

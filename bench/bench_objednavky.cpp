@@ -183,12 +183,14 @@ qsizetype holyDen(bool deset = false) {
 void BM_PlannerBuild3x5(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(postavPlanovac());
+  hx::bench::over(!planovac()->PL_Planner->Polozky().isEmpty(), "the planner shows no booking");
   state.counters["polozky"] = double(planovac()->PL_Planner->Polozky().size());
 }
 
 void BM_PlannerBare3x5(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(holyPlanovac());
+  hx::bench::over(holyPlanovac() > 0, "the planner's statements read nothing");
 }
 
 // The argument is the books of the week: 3 and 30.
@@ -198,17 +200,20 @@ void BM_PlannerRatio(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         15, [deset] { benchmark::DoNotOptimize(postavPlanovac(deset)); },
                                         [deset] { benchmark::DoNotOptimize(holyPlanovac(deset)); }));
+  hx::bench::over(!planovac(deset)->PL_Planner->Polozky().isEmpty(), "the planner shows no booking");
   state.counters["polozky"] = double(planovac(deset)->PL_Planner->Polozky().size());
 }
 
 void BM_DayList60(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(denniSeznam());
+  hx::bench::over(denniSeznam() > 0, "the day list is empty");
 }
 
 void BM_DayListBare60(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(holyDen());
+  hx::bench::over(holyDen() > 0, "the day's statement read nothing");
 }
 
 // The argument is the bookings of the day: 60 and 600.
@@ -218,6 +223,7 @@ void BM_DayListRatio(benchmark::State &state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         31, [deset] { benchmark::DoNotOptimize(denniSeznam(deset)); },
                                         [deset] { benchmark::DoNotOptimize(holyDen(deset)); }));
+  hx::bench::over(denniSeznam(deset) > 0 && holyDen(deset) > 0, "the day list is empty");
 }
 
 // A drag as the user makes it: the move stored under its lock, the week read again and repainted (goal: 100 ms).
@@ -225,6 +231,7 @@ void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
   THX_F_DESK0DN *f = planovac();
   f->Sestav();
   const QString klic = f->PL_Planner->Polozky().value(0).klic;
+  hx::bench::over(!klic.isEmpty(), "the planner shows no booking to drag");
   int posun = 0;
   for (auto _ : state) {
     posun = (posun + 1) % 2;

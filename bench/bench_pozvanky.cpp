@@ -14,7 +14,7 @@
 namespace {
 
 PGconn *g_pg = nullptr;
-constexpr int kPacientu = 10000;
+const int kPacientu = hx::bench::rozsah(10000, 500);
 
 QList<TRec_CisProhlidky> g_prohlidky;
 QList<hx::objednavky::TTerminOckovani> g_ockovani;
@@ -91,20 +91,23 @@ qsizetype holeDotazy() {
 void BM_Pozvanky(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(pozvanky());
+  hx::bench::over(pozvanky() > 0, "no invitation was made");
 }
-BENCHMARK(BM_Pozvanky)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Pozvanky)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_PozvankyBare(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(holeDotazy());
+  hx::bench::over(holeDotazy() > 0, "the statements read nothing");
 }
-BENCHMARK(BM_PozvankyBare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PozvankyBare)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_PozvankyRatio(benchmark::State &state) {
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
                                         9, [] { benchmark::DoNotOptimize(pozvanky()); },
                                         [] { benchmark::DoNotOptimize(holeDotazy()); }));
+  hx::bench::over(pozvanky() > 0, "no invitation was made");
 }
 BENCHMARK(BM_PozvankyRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+const int kDokladu = hx::bench::rozsah(50000, 5000);
+const int kPacientu = kDokladu / 10;
+
 /// The filter of the runs: only valid documents of the current year.
 THX_F_DOK_Filtr filtr() {
   THX_F_DOK_Filtr f;
@@ -21,7 +24,7 @@ THX_F_DOK_Filtr filtr() {
   return f;
 }
 
-// 5 000 patients; 50 000 documents of 2026 over twelve months: every fifth a procedure document with a drug
+// 5 000 patients; 50 000 documents (a tenth of both in the short run) of 2026 over twelve months: every fifth a procedure document with a drug
 // document beside it, three doctors of whom the user may see two, one in a hundred invalid; a main diagnosis each.
 void prepare() {
   hx::bench::Sezeni sezeni;
@@ -34,7 +37,7 @@ void prepare() {
     select (array['Novák','Dvořák','Svobodová','Černá','Procházka','Kučera','Veselá','Horák'])[1 + n % 8],
            (array['Jan','Eva','Petr','Jana','Pavel','Marie'])[1 + n % 6],
            lpad((800101000 + n)::text, 9, '0') || (((800101000 + n)::bigint % 11) % 10)::text, '111', 0
-    from generate_series(1, 5000) n)");
+    from generate_series(1, ?) n)", {kPacientu});
   hx::data::spust(db, R"(
     insert into PojDoklady (id, pacId, pracoviste, rok, mesic, dokl, ldoklpo, typdok, charDok, icp, odb, stred, kodpoj,
                             cispojist, davka, neplatny)
@@ -44,7 +47,8 @@ void prepare() {
                 when d.n % 5 = 3 then '05' else '12' end,
            '1', (array['22223333','44445555','66667777'])[1 + d.n % 3], '001', 'S1', '111', k.rodCis,
            case when d.n % 2 = 0 then 0 else 7 end, case when d.n % 100 = 0 then 1 else 0 end
-    from generate_series(0, 49999) d(n) join Kartoteka k on k.id = (select min(id) from Kartoteka) + d.n % 5000)");
+    from generate_series(0, ? - 1) d(n) join Kartoteka k on k.id = (select min(id) from Kartoteka) + d.n % ?)",
+                  {kDokladu, kPacientu});
   // The data rights name doctors of the codebook.
   hx::data::spust(db, "insert into CisLekari (kod_icl, datz, datu, naz, kod_odb, kod_var) values "
                       "('22223333', '2000-01-01', '9999-12-31', 'MUDr. Jan První', '001', 'S1'), "
@@ -61,26 +65,34 @@ void prepare() {
   hx::bench::analyzuj();
 }
 
-QString dotaz() {
-  return hx::doklady::SestavDotazPrehledu(filtr(), hx::doklady::TrideniDokl, HX_F_DM->Rec_Akt_Uzivatel.UserName).sql;
+/// The statement with the user's data rights and the filter's values bound.
+hx::doklady::DotazPrehledu dotaz() {
+  return hx::doklady::SestavDotazPrehledu(filtr(), hx::doklady::TrideniDokl, HX_F_DM->Rec_Akt_Uzivatel.UserName);
+}
+
+/// The list shows rows, and not all of them: the data rights hide the third doctor's documents.
+void overSeznam(qint64 radku) {
+  hx::bench::over(radku > 0, "the overview listed no document");
+  QSqlRecord r;
+  hx::data::prvniRadek(HX_F_DM->ADO_Spojeni(), QStringLiteral("select count(*) from PojDoklady"), {}, r);
+  hx::bench::over(radku < r.value(0).toLongLong(), "the data rights hid no document");
 }
 
 // The overview's statement read into its model (the rows, their calculated name) as every refresh does.
 void BM_PrehledNacteniSeznamu(benchmark::State &state) {
   hx::doklady::ModelPrehleduDokladu m;
-  const QString sql = dotaz();
+  const hx::doklady::DotazPrehledu d = dotaz();
   for (auto _ : state)
-    m.nacti(HX_F_DM->ADO_Spojeni(), sql);
+    m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
+  overSeznam(m.pocet());
   state.counters["rows"] = m.pocet();
 }
 // The same statement, every column of every row read and dropped: the least the list can cost.
 void BM_HolyDotazSeznamu(benchmark::State &state) {
-  const QString sql = dotaz();
+  const hx::doklady::DotazPrehledu d = dotaz();
   qint64 radky = 0;
   for (auto _ : state) {
-    QSqlQuery q(HX_F_DM->ADO_Spojeni());
-    q.setForwardOnly(true);
-    q.exec(sql);
+    QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
     const int sloupcu = q.record().count();
     while (q.next()) {
       for (int i = 0; i < sloupcu; ++i)
@@ -88,6 +100,7 @@ void BM_HolyDotazSeznamu(benchmark::State &state) {
       ++radky;
     }
   }
+  overSeznam(radky / qint64(state.iterations()));
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
 // The window from its creation to its list standing on a row, closed again.
@@ -96,29 +109,31 @@ void BM_PrehledOtevreniOkna(benchmark::State &state) {
     Vytvor_HX_F_DOK01();
     HX_F_DOK01->HX_F_DOK01_Filtr = filtr();
     HX_F_DOK01->ZobrazPrehled();
-    if (HX_F_DOK01->Model().pocet() == 0)
-      state.SkipWithError("empty list");
+    hx::bench::over(HX_F_DOK01->Model().pocet() > 0, "the window's list is empty");
     HX_F_DOK01->Zavri();
     Uvolni_HX_F_DOK01();
     QApplication::processEvents();
   }
 }
+/// A number near the end of the list, on a document of a doctor the user may see.
+QString hledaneCislo() { return QString::number(100000 + kDokladu - 4); }
+
 // Quick find of a number near the end of the loaded list, beside the server finding that document by its key.
 void BM_PrehledRychleHledani(benchmark::State &state) {
   hx::doklady::ModelPrehleduDokladu m;
-  m.nacti(HX_F_DM->ADO_Spojeni(), dotaz());
+  const hx::doklady::DotazPrehledu d = dotaz();
+  m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
   int nalezen = -1;
   for (auto _ : state)
-    benchmark::DoNotOptimize(nalezen = m.najdiKlic(hx::doklady::TrideniDokl, 2026, QStringLiteral("149996")));
-  if (nalezen < 0)
-    state.SkipWithError("not found");
+    benchmark::DoNotOptimize(nalezen = m.najdiKlic(hx::doklady::TrideniDokl, 2026, hledaneCislo()));
+  hx::bench::over(nalezen >= 0, "quick find found no document");
 }
 void BM_HolyDotazHledani(benchmark::State &state) {
   for (auto _ : state) {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
                                   QStringLiteral("select id from PojDoklady where rok = ? and dokl::text like ? "
                                                  "order by ldoklpo, dokl limit 1"),
-                                  {2026, QStringLiteral("149996%")});
+                                  {2026, hledaneCislo() + QLatin1Char('%')});
     benchmark::DoNotOptimize(q.next());
   }
 }

@@ -277,7 +277,9 @@ void BM_DosTakeOverBesideCopy(benchmark::State &state) {
     hx::bench::zapisStridani(state,
                              hx::bench::stridej(5, [&] { prevod(state, pacientu); }, [&] { kopie(state, pacientu); }, smaz));
 }
-BENCHMARK(BM_DosTakeOverBesideCopy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DosTakeOverBesideCopy)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {2000, 20000}, 200);
+})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DentTakeOverBesideCopy(benchmark::State &state) {
   const int pacientu = int(state.range(0));
@@ -286,7 +288,9 @@ void BM_DentTakeOverBesideCopy(benchmark::State &state) {
     hx::bench::zapisStridani(
         state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));
 }
-BENCHMARK(BM_DentTakeOverBesideCopy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DentTakeOverBesideCopy)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {10000, 100000}, 500);
+})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

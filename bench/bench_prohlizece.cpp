@@ -30,7 +30,7 @@ namespace {
 std::unique_ptr<QMainWindow> g_hlavni;
 TUzivatelParametry g_volby;
 
-// 100 000 drugs: a thousand names of forty stems and twenty-five endings, a hundred strengths and packages each,
+// 100 000 drugs (10 000 in the short run): a thousand names of forty stems and twenty-five endings, a hundred strengths and packages each,
 // valid today; every tenth on the insurer's positive list, which the list rates each row by.
 void priprava() {
   THX_F_DM &dm = hx::bench::pripravSezeni();
@@ -48,7 +48,8 @@ void priprava() {
                        'oprofen','atadin','nesium','ofen','prazol','adol','ipril','butamol','madol','a','proat','farin',
                        'ometazolin'])[1 + (n / 40) % 25] || ' ' || (n / 1000)),
            'TBL NOB ' || (n % 100) || 'X500MG', 'N02BE01', 'N02'
-    from generate_series(1, 100000) n)");
+    from generate_series(1, ?) n)",
+                  {hx::bench::rozsah(100000, 10000)});
   hx::data::spust(db, "insert into CisVZP_AMBULEKY (kod, datz, datu, naz, pl, kat, kat_pocet) "
                       "select kod, datz, datu, naz, 1, 'A', 1 from CisVZP_HVLP where id % 10 = 0");
   hx::bench::analyzuj();
@@ -134,7 +135,7 @@ void BM_OpenTheDrugList(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenTheDrugList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenTheDrugList)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(20, 1));
 
 } // namespace
 

@@ -125,6 +125,7 @@ void BM_DrivePredepsaneHledani(benchmark::State &state) {
   for (auto _ : state)
     for (const QString &t : stisky(kod))
       radku += hx::recepty::NactiDrivePredepsane(HX_F_DM->ADO_Spojeni(), g_pacId, QStringLiteral("PRAK"), t, kod).size();
+  hx::bench::over(radku > 0, "the picker found no earlier drug");
   state.counters["rows"] = double(radku) / double(state.iterations());
 }
 void BM_HolyDotazDrivePredepsanych(benchmark::State &state) {

@@ -209,8 +209,8 @@ void prepare() {
                          pohotovost, neodkladnaPece)
     select gen_random_uuid(), ?, 'PRAK', '11111000', '123456', date '2020-01-01' + (n % 1800),
            date '2020-01-15' + (n % 1800), '111', '7154031234', 1, 0, 0
-    from generate_series(1, 5000) n)",
-                  {g_pacient.id});
+    from generate_series(1, ?) n)",
+                  {g_pacient.id, hx::bench::rozsah(5000, 500)});
   hx::data::spust(db, "insert into ReceptyLeky (id, recId, poradi, typCisLec, typKod, kod, poc, naz, ds, uhrada) select "
                       "gen_random_uuid(), r.id, p, 'SUKL', '1', lpad(p::text, 7, '0'), 1, 'ACIDUM ' || p, '1-0-1', 'C' "
                       "from Recepty r cross join generate_series(1, 2) p");
@@ -281,9 +281,10 @@ void BM_UlozeniATiskReceptu(benchmark::State &state) {
     state.counters["items"] = double(program.strany.value(0).polozky.size());
     for (auto _ : state) {
       const qint64 pred = g_tisku;
+      const int kol = hx::bench::rozsah(5, 1);
       const hx::bench::Stridani s =
-          hx::bench::stridej(5, [receptu] { programUloz(receptu); }, [receptu] { holeUloz(receptu); });
-      if (g_tisku - pred != 10 * receptu)
+          hx::bench::stridej(kol, [receptu] { programUloz(receptu); }, [receptu] { holeUloz(receptu); });
+      if (g_tisku - pred != 2 * kol * receptu)
         state.SkipWithError("not every prescription printed");
       hx::bench::zapisStridani(state, s);
     }
@@ -291,7 +292,9 @@ void BM_UlozeniATiskReceptu(benchmark::State &state) {
     state.SkipWithError(e.what());
   }
 }
-BENCHMARK(BM_UlozeniATiskReceptu)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UlozeniATiskReceptu)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {10, 100}, 10);
+})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,8 @@
 namespace {
 
 qint32 g_pacient = 0;
+// The register's two sizes; the short run's one register of the smaller size, which holds birth numbers of "7501".
+const int kMaly = 10000, kVelky = hx::bench::rozsah(100000, kMaly);
 
 // Patients up to `n`: a thousand surnames made of forty stems and twenty-five endings (one stem in forty, as with
 // Novák and his kin among Czech names), sixteen first names, birth dates spread over 80 years, valid ten-digit birth
@@ -58,7 +60,7 @@ void zajistiPacienty(int n) {
 
 void prepare() {
   const QSqlDatabase db = hx::bench::pripravSezeni().ADO_Spojeni();
-  zajistiPacienty(10000);
+  zajistiPacienty(kMaly);
   QSqlRecord r;
   hx::data::prvniRadek(db, "select id from Kartoteka order by id limit 1", {}, r);
   g_pacient = r.value(0).toInt();
@@ -83,22 +85,24 @@ hx::registr::VyberKartoteky hledani(hx::registr::TTypFiltr typ, const QString &t
 }
 
 void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QString &text) {
-  zajistiPacienty(100000);
+  zajistiPacienty(kVelky);
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   qint64 radky = 0;
   for (auto _ : state)
     radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size();
+  hx::bench::over(radky > 0, "the register listed no patient");
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
 
 void bare(benchmark::State &state, const char *sql, const QString &hodnota) {
-  zajistiPacienty(100000);
+  zajistiPacienty(kVelky);
   qint64 radky = 0;
   for (auto _ : state) {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
     while (q.next())
       ++radky;
   }
+  hx::bench::over(radky > 0, "the statement listed no patient");
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
 
@@ -143,15 +147,16 @@ void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const Q
                                               hodnot += q.value(i).isValid();
                                         }));
   benchmark::DoNotOptimize(hodnot);
-  state.counters["rows"] = double(radky) / 15;
+  hx::bench::over(radky > 0 && hodnot > 0, "the register listed no patient");
+  state.counters["rows"] = double(radky) / hx::bench::rozsah(15, 1);
 }
 void BM_RegisterTypeAheadSurnameRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrPriJm, "Nov"); }
 void BM_RegisterTypeAheadBirthNumberRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrRC, "7501"); }
 // The smaller register first: it is only ever topped up.
-BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000);
-BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000);
-BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
-BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
+BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kMaly);
+BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kMaly);
+BENCHMARK(BM_RegisterTypeAheadSurnameRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kVelky);
+BENCHMARK(BM_RegisterTypeAheadBirthNumberRatio)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kVelky);
 
 BENCHMARK(BM_RegisterTypeAheadSurname)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareIndexedSurname)->Unit(benchmark::kMillisecond);
@@ -162,7 +167,7 @@ BENCHMARK(BM_BareIndexedBirthNumber)->Unit(benchmark::kMillisecond);
 // The detail from its creation to its loaded form (two windows' worth of connection, codebooks, the patient, his
 // card, insurance and registration), closed again.
 void BM_OpenDetailTenHistoryRows(benchmark::State &state) {
-  zajistiPacienty(100000);
+  zajistiPacienty(kVelky);
   for (auto _ : state) {
     Vytvor_HX_F_REG03();
     THX_F_REG03 *o = HX_F_REG03;

@@ -82,10 +82,14 @@ const QByteArray &bigRtf() {
 
 void BM_ReadRtf1MB(benchmark::State &state) {
   const QByteArray &rtf = bigRtf();
+  bool precteno = false;
+  qsizetype znaku = 0;
   for (auto _ : state) {
     QTextDocument doc;
-    benchmark::DoNotOptimize(hx::rtf::readRtf(rtf, doc).ok());
+    benchmark::DoNotOptimize(precteno = hx::rtf::readRtf(rtf, doc).ok());
+    znaku = doc.characterCount();
   }
+  hx::bench::over(precteno && znaku > 1, "the RTF was not read");
   state.SetBytesProcessed(state.iterations() * rtf.size());
 }
 BENCHMARK(BM_ReadRtf1MB)->Unit(benchmark::kMillisecond);
@@ -98,6 +102,7 @@ void BM_WriteRtf1MB(benchmark::State &state) {
     size = rtf.size();
     benchmark::DoNotOptimize(rtf.data());
   }
+  hx::bench::over(size > 0, "no RTF was written");
   state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_WriteRtf1MB)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// The program's start: from the process start to the login dialog (the program itself, measured from
-// outside), and from the login to the ready main window (in this process, over a practice database)
-// beside the same queries asked on one bare connection.
+// The program's start: from the process start to the login dialog and on until the program is idle behind it,
+// the work put off behind the dialog's first paint done (the program itself, measured from outside), and from the
+// login to the ready main window (in this process, over a practice database) beside the same queries asked on one
+// bare connection.
 #include "bench_databaze.h"
 #include "app/shell/HX_F.h"
 #include "app/shell/HX_F_Konec.h"
@@ -84,33 +85,47 @@ void zapisSession(const QString &registr, int n) {
   r.writeString(klic, QStringLiteral("DatabaseName"), databaze().name());
 }
 
-// One start of the program to its login dialog under a session written before.
-bool startDoPrihlaseni(const QString &registr, int n, qint64 *ns = nullptr) {
+/// The line of the watcher loaded into a start (hlidac_necinnosti.cpp) once it is idle behind its login dialog.
+const QByteArray kNecinny = "nečinný za přihlašovacím oknem";
+
+/// The environment of a start measured until it is idle: the watcher loaded into it, the program's and the bare's
+/// alike.
+QProcessEnvironment sHlidacem(QProcessEnvironment env) {
+  env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(HX_HLIDAC_NECINNOSTI));
+  return env;
+}
+
+// One start of the program to its login dialog under a session written before; `necinny`: on until it is idle
+// behind it.
+bool startDoPrihlaseni(const QString &registr, int n, qint64 *ns = nullptr, bool necinny = false) {
   const QString session = QStringLiteral("Bench%1").arg(n);
   QProcessEnvironment env = prostredi();
   env.insert(QStringLiteral("HX_REGISTRY_FILE"), registr);
   env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("hx.start.info=true"));
   env.remove(QStringLiteral("HX_DEFAULT_PGHOST"));
-  return spustDoRadku(QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session}, env,
-                      "přihlašovací okno zobrazeno", ns);
+  return spustDoRadku(QStringLiteral(HX_PROGRAM), {QStringLiteral("/session:") + session}, necinny ? sHlidacem(env) : env,
+                      necinny ? kNecinny : QByteArray("přihlašovací okno zobrazeno"), ns);
 }
 
+// The argument: 0 until the login dialog shows, 1 until the program is idle behind it.
 void BM_StartToLoginDialog(benchmark::State &state) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
-  int n = 0;
+  const bool necinny = state.range(0) == 1;
+  int n = necinny ? 500 : 0;
   for (auto _ : state) {
     qint64 ns = 0;
     zapisSession(registr, ++n);
-    const bool zobrazeno = startDoPrihlaseni(registr, n, &ns);
+    const bool zobrazeno = startDoPrihlaseni(registr, n, &ns, necinny);
     state.SetIterationTime(double(ns) / 1e9);
     if (!zobrazeno) {
-      state.SkipWithError("the login dialog did not show");
+      state.SkipWithError(necinny ? "the program did not come to rest behind its login dialog"
+                                  : "the login dialog did not show");
       break;
     }
   }
 }
-BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(9, 1))->Arg(0)->Arg(1);
 
 // The bare operation beside it: a program of one dialog and nothing else.
 void BM_StartToMinimalDialog(benchmark::State &state) {
@@ -121,26 +136,29 @@ void BM_StartToMinimalDialog(benchmark::State &state) {
     }
   }
 }
-BENCHMARK(BM_StartToMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_StartToMinimalDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(9, 1));
 
 // The start's ratio from rounds that alternate the program and a bare program, so that both meet the same load
-// of a shared machine; each start has a session of its own, numbered from `prvni`.
-void pomerStartu(benchmark::State &state, const QString &holy, int prvni) {
+// of a shared machine; each start has a session of its own, numbered from `prvni`. `necinny`: both until they
+// are idle behind their login dialogs, each with the same watcher loaded.
+void pomerStartu(benchmark::State &state, const QString &holy, int prvni, bool necinny = false) {
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
   int n = prvni;
   // Written before the rounds: saving the settings file is no part of a start.
-  constexpr int kKol = 21;
+  const int kKol = hx::bench::rozsah(21, 1);
   for (int i = n + 1; i <= n + kKol; ++i)
     zapisSession(registr, i);
+  const QProcessEnvironment envHole = necinny ? sHlidacem(prostredi()) : prostredi();
+  const QByteArray radekHole = necinny ? kNecinny : QByteArray("okno zobrazeno");
   bool zobrazeno = true;
   for (auto _ : state)
     hx::bench::zapisStridani(
         state, hx::bench::stridej(
-                   kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n) && zobrazeno; },
-                   [&] { zobrazeno = spustDoRadku(holy, {}, prostredi(), "okno zobrazeno") && zobrazeno; }));
+                   kKol, [&] { zobrazeno = startDoPrihlaseni(registr, ++n, nullptr, necinny) && zobrazeno; },
+                   [&] { zobrazeno = spustDoRadku(holy, {}, envHole, radekHole) && zobrazeno; }));
   if (!zobrazeno)
-    state.SkipWithError("a dialog did not show");
+    state.SkipWithError(necinny ? "a start did not come to rest behind its login dialog" : "a dialog did not show");
 }
 
 // Beside the one-dialog program.
@@ -153,6 +171,13 @@ void BM_StartRatioBesideTheSameWindows(benchmark::State &state) {
   pomerStartu(state, QStringLiteral(HX_BARE_START), 2000);
 }
 BENCHMARK(BM_StartRatioBesideTheSameWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same, until each is idle behind its login dialog: the work the program puts off behind the dialog's first
+// paint is then inside the time.
+void BM_StartToIdleRatioBesideTheSameWindows(benchmark::State &state) {
+  pomerStartu(state, QStringLiteral(HX_BARE_START), 3000, true);
+}
+BENCHMARK(BM_StartToIdleRatioBesideTheSameWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The practice the login benchmarks sign in to (one administrator with a workplace) and the main window
 // with the dialogs of the login, set up once for the run.
@@ -222,7 +247,7 @@ void BM_LoginToReadyMainWindow(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoginToReadyMainWindow)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(10, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 // What the login reads, as one bare connection asks it: the connection's own settings, the user's row and the
 // login guard, the log's table, the parameters and the settings document, the structure version, the main
@@ -421,7 +446,7 @@ void BM_LoginBareQueries(benchmark::State &state) {
     if (!hole.proved())
       state.SkipWithError("a bare query failed");
 }
-BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(10, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 // The two alternately; the counters give the median round's ratio and times.
 void BM_LoginRatio(benchmark::State &state) {

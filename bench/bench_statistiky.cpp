@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRadku = 100000;
+const int kRadku = hx::bench::rozsah(100000, 5000);
 
 void spust(const QString &sql) { hx::data::spust(hx::bench::spojeni(), sql); }
 
@@ -164,7 +164,9 @@ void BM_StatistikaKodu(benchmark::State &state) {
 }
 
 BENCHMARK(BM_StatistikaOsetreni)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StatistikaKodu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(20000)->Arg(200000);
+BENCHMARK(BM_StatistikaKodu)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {20000, 200000}, 5000);
+});
 
 } // namespace
 

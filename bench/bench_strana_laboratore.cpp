@@ -83,10 +83,11 @@ void BM_StranaLaboratoreProtiHolymDotazum(benchmark::State &state) {
         });
     hx::bench::zapisStridani(state, s);
   }
+  hx::bench::over(radku > 0, "the page shows no result");
   state.counters["radku"] = radku;
   strana.FrameDestroy();
 }
-BENCHMARK(BM_StranaLaboratoreProtiHolymDotazum)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StranaLaboratoreProtiHolymDotazum)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 } // namespace
 

@@ -59,10 +59,11 @@ void BM_StranaZadanekProtiHolemuDotazu(benchmark::State &state) {
         });
     hx::bench::zapisStridani(state, s);
   }
+  hx::bench::over(radku == 500, "the page lists " + std::to_string(radku) + " of the patient's 500 requests");
   state.counters["zadanek"] = radku;
   strana.FrameDestroy();
 }
-BENCHMARK(BM_StranaZadanekProtiHolemuDotazu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StranaZadanekProtiHolemuDotazu)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
 
 } // namespace
 

@@ -59,7 +59,7 @@ void BM_SestavaDoPdf(benchmark::State &state) {
   const TSablona t = sablona();
   TPametovyDataset d({QStringLiteral("poj"), QStringLiteral("lekar"), QStringLiteral("kod"), QStringLiteral("nazev"),
                       QStringLiteral("body")});
-  const int radku = 4950; // 100 pages
+  const int radku = hx::bench::rozsah(4950, 495); // 100 pages (10 in the short run)
   for (int i = 0; i < radku; ++i)
     d.pridej({QString::number(111 + 100 * (i * 3 / radku)), QStringLiteral("MUDr. %1").arg(QChar(u'A' + (i / 40) % 6)),
               QStringLiteral("%1").arg(9000 + i % 900, 5, 10, QLatin1Char('0')),
@@ -74,6 +74,7 @@ void BM_SestavaDoPdf(benchmark::State &state) {
     stran += r.strany.size();
     benchmark::DoNotOptimize(pdf.size());
   }
+  hx::bench::over(stran > 0 && pdf.startsWith("%PDF"), "the report made no PDF page");
   state.counters["stran"] = double(stran) / double(state.iterations());
   state.counters["stran_za_s"] = benchmark::Counter(double(stran), benchmark::Counter::kIsRate);
   if (const QByteArray soubor = qgetenv("HX_BENCH_PDF"); !soubor.isEmpty()) {

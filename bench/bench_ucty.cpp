@@ -17,7 +17,7 @@ namespace {
 
 qint32 s_pacient = 0;
 
-// 5 000 patients with 100 000 accounts of 2026, every second numbered with a receipt, three items each; the
+// 5 000 patients with 100 000 accounts (5 000 in the short run) of 2026, every second numbered with a receipt, three items each; the
 // first patient has 500 of them.
 void prepare() {
   THX_F_DM &dm = hx::bench::pripravSezeni();
@@ -37,8 +37,8 @@ void prepare() {
     select gen_random_uuid(), case when n < 500 then ? else ? + n % 5000 end, 2026, 1 + n % 12,
            case when n % 10 = 0 then 'P' else 'U' end, 'ORD1', 'PRAK', '11111000', '001', '123456',
            lpad((800101000 + n % 5000)::text, 10, '0'), 'CZK', 0, 0
-    from generate_series(0, 99999) n)",
-                  {s_pacient, s_pacient});
+    from generate_series(0, ? - 1) n)",
+                  {s_pacient, s_pacient, hx::bench::rozsah(100000, 5000)});
   hx::data::spust(db, R"(
     insert into UctyDoklady (id, ucetId, typRad, kodRad, rok, cisDok)
     select gen_random_uuid(), id, null, null, 2026, row_number() over (order by id)
@@ -93,6 +93,8 @@ void BM_PrehledUctuBesideBareQuery(benchmark::State &state) {
                      m.nastav(std::move(radky));
                    },
                    [&hole] { hole = holeCteni(kHolyPrehled, {}); }));
+  hx::bench::over(m.rowCount() > 0 && hole == m.rowCount(), "the overview listed " + std::to_string(m.rowCount()) +
+                                                                 " accounts, the bare " + std::to_string(hole));
   state.counters["rows"] = m.rowCount();
   state.counters["bare_rows"] = double(hole);
 }
@@ -104,6 +106,7 @@ void BM_StranaUctuPacientaBesideBareQuery(benchmark::State &state) {
         state, hx::bench::stridej(
                    21, [&radky] { radky = hx::ucty::NactiUctyPacienta(HX_F_DM->ADO_Spojeni(), s_pacient, {}).size(); },
                    [] { holeCteni(kHolaStranka, {s_pacient}); }));
+  hx::bench::over(radky == 500, "the page listed " + std::to_string(radky) + " of the patient's 500 accounts");
   state.counters["rows"] = double(radky);
 }
 // The page itself: its list rebuilt under its default filter and the current account shown in the frame with

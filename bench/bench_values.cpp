@@ -1,4 +1,5 @@
 // Arithmetic and conversions of the money and date value types.
+#include "bench_beh.h"
 #include "core/types/currency.h"
 #include "core/types/datetime.h"
 
@@ -61,3 +62,5 @@ void BM_DateTimeAddDays(benchmark::State &state) {
 BENCHMARK(BM_DateTimeAddDays);
 
 } // namespace
+
+int main(int argc, char **argv) { return hx::bench::spustRegistrovane(argc, argv); }

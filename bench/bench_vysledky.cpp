@@ -14,7 +14,7 @@
 
 namespace {
 
-int g_radku = 100000;
+int g_radku = hx::bench::rozsah(100000, 5000);
 
 // The year topped up to `radku` lines (the larger year after the smaller).
 void zajistiRadky(int radku) {
@@ -106,7 +106,9 @@ void BM_VysledkyKodu(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000)->Arg(1000000);
+BENCHMARK(BM_VysledkyKodu)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply([](benchmark::internal::Benchmark *b) {
+  hx::bench::velikosti(b, {100000, 1000000}, 5000);
+});
 
 } // namespace
 

@@ -27,8 +27,10 @@ using namespace hx::billing;
 
 std::unique_ptr<QTemporaryDir> g_cil;
 
+/// The runs' documents: the larger ten times the smaller (100 and 200 in the short run).
+const int kDokladu[] = {hx::bench::rozsah(2000, 100), hx::bench::rozsah(20000, 200)};
 /// The year of a run's documents by their number: each size has a year of its own.
-int rokRunu(int dokladu) { return dokladu == 2000 ? 2023 : 2024; }
+int rokRunu(int dokladu) { return dokladu == kDokladu[0] ? 2023 : 2024; }
 
 // Per size, ambulatory documents of insurers 111 and 211, each with two procedure lines, every fifth with a drug
 // document of one line.
@@ -130,6 +132,7 @@ void zaznamenejBeh(int dokladu) {
   qint64 vse = 0;
   for (const QFileInfo &f : QDir(g_cil->path()).entryInfoList(QDir::Files))
     vse += f.size();
+  hx::bench::over(!b.davky.isEmpty() && !b.soubory.isEmpty() && vse > 0, "the billing run wrote no batch");
   // The bytes spread over the files as evenly as the bare needs: the same total in the same number of files.
   for (TBeh::TSoubor &f : b.soubory)
     f.bajtu = vse / b.soubory.size();
@@ -140,11 +143,11 @@ void zaznamenejBeh(int dokladu) {
 void prepare() {
   hx::bench::otevriSpojeni(QStringLiteral("bench_vyuctovani"));
   g_cil = std::make_unique<QTemporaryDir>();
-  for (int n : {2000, 20000})
+  for (int n : kDokladu)
     vlozDoklady(n, rokRunu(n));
   hx::data::spust(hx::bench::spojeni(), QStringLiteral("create table BenchDavky (like PojDavky)"));
   hx::bench::analyzuj();
-  for (int n : {2000, 20000})
+  for (int n : kDokladu)
     zaznamenejBeh(n);
 }
 
@@ -197,9 +200,21 @@ void BM_Vyuctovani(benchmark::State &state) {
   const int dokladu = int(state.range(0));
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        5, [dokladu] { vyuctuj(rokRunu(dokladu)); }, [dokladu] { holy(dokladu); }, vrat));
+                                        5, [dokladu] { vyuctuj(rokRunu(dokladu)); }, [dokladu] { holy(dokladu); },
+                                        [dokladu] {
+                                          // Either side batched every document of the month.
+                                          QSqlQuery q = hx::data::spust(
+                                              hx::bench::spojeni(),
+                                              QStringLiteral("select count(*) from PojDoklady where rok = ? and "
+                                                             "coalesce(davka, 0) = 0 and mesic = 3"),
+                                              {rokRunu(dokladu)});
+                                          q.next();
+                                          hx::bench::over(q.value(0).toInt() == 0, "documents left out of the batches: " +
+                                                                                       q.value(0).toString().toStdString());
+                                          vrat();
+                                        }));
 }
-BENCHMARK(BM_Vyuctovani)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Vyuctovani)->Arg(kDokladu[0])->Arg(kDokladu[1])->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -131,6 +131,7 @@ void BM_SouhrnyZadanek(benchmark::State &state) {
   const std::vector<Ulozena> z = ulozene();
   for (auto _ : state)
     benchmark::DoNotOptimize(souhrny(z));
+  hx::bench::over(!z.empty() && souhrny(z) > 0, "the requests gave no summary");
   state.counters["zadanek"] = double(z.size());
 }
 BENCHMARK(BM_SouhrnyZadanek)->Unit(benchmark::kMillisecond);

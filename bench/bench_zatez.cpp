@@ -1,10 +1,15 @@
 // The load of a busy practice: workstations, each a thread with a connection of its own, search the register of
 // 100 000 patients, open a patient with the desk's reads, save a daily note, an insurer document of two lines and a
 // booking, in a loop for a bounded time; one workstation first, then fifty at once. Printed: p50/p95/p99 of each
-// operation, the errors and the lock refusals, the fifty's p95 beside the one's, and the rows counted after each
-// run against what the workstations saved.
+// operation, the errors and the lock refusals against the attempts, the fifty's p95 beside the one's, and the rows
+// counted after each run against what the workstations saved. An error of any step, a step never attempted or rows
+// that do not match fail the run.
 //
 // HX_BENCH_ZATEZ_SEKUND sets the seconds of each run (120), HX_BENCH_ZATEZ_STANIC the workstations at once (50).
+// Without pauses between its steps a workstation is a processor-bound job, and many of them measure the machine:
+// HX_BENCH_ZATEZ_TEMPO_MS sets a workstation's pace as staff work, a pause of about that many milliseconds (half
+// to one and a half times, at random) after each step, and adds the runs at that pace beside those without pauses.
+// The short run: a few workstations for a second each, over 3 000 patients, at 20 ms beside the loop without pauses.
 //
 // The daily note is stored as its page stores it once its checks passed: the checks look the doctor and the
 // diagnosis up in the codebooks through the signed-in data module's connection, which is one per process and is
@@ -43,6 +48,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,8 +64,11 @@ int nastaveni(const char *promenna, int vychozi) {
   const int n = qEnvironmentVariableIntValue(promenna, &ok);
   return ok && n > 0 ? n : vychozi;
 }
-const int g_sekund = nastaveni("HX_BENCH_ZATEZ_SEKUND", 120);
-const int g_stanic = nastaveni("HX_BENCH_ZATEZ_STANIC", 50);
+const int g_sekund = nastaveni("HX_BENCH_ZATEZ_SEKUND", hx::bench::rozsah(120, 1));
+const int g_stanic = nastaveni("HX_BENCH_ZATEZ_STANIC", hx::bench::rozsah(50, 3));
+/// The pause after a step, ms; 0 runs only the loop without pauses.
+const int g_tempo = nastaveni("HX_BENCH_ZATEZ_TEMPO_MS", hx::bench::rozsah(0, 20));
+const int g_pacientu = hx::bench::rozsah(100000, 3000);
 
 QString uzivatel(int stanice) { return QStringLiteral("stanice%1").arg(stanice + 1, 2, 10, QLatin1Char('0')); }
 // Each workstation is a doctor of the practice: his own provider number and his own appointment book.
@@ -83,7 +92,7 @@ std::vector<Stanice> g_stanice;
 /// One run's results of one workstation.
 struct Vysledek {
   std::array<std::vector<double>, PocetOperaci> casy;
-  std::array<qint64, PocetOperaci> chyby{}, odmitnuti{};
+  std::array<qint64, PocetOperaci> pokusy{}, chyby{}, odmitnuti{};
   qint64 smycek = 0, precteno = 0, dekursu = 0, dokladu = 0, radku = 0, objednavek = 0;
   QStringList zpravy;
 };
@@ -91,9 +100,10 @@ struct Vysledek {
 /// A run of all its workstations merged, and what the count of rows after it found.
 struct Beh {
   int stanic = 0;
+  int tempo = 0;
   QByteArray zatizeniPred, zatizeniPo;
   std::array<std::vector<double>, PocetOperaci> casy;
-  std::array<qint64, PocetOperaci> chyby{}, odmitnuti{};
+  std::array<qint64, PocetOperaci> pokusy{}, chyby{}, odmitnuti{};
   qint64 smycek = 0, dekursu = 0, dokladu = 0, radku = 0, objednavek = 0;
   QStringList zpravy;
   QStringList nesouhlasi;
@@ -140,7 +150,8 @@ void prepare() {
                  to_char(date '1935-01-01' + n % 30000, 'YY') ||
                    lpad((extract(month from date '1935-01-01' + n % 30000)::int + case when n % 2 = 0 then 50 else 0 end)::text, 2, '0') ||
                    to_char(date '1935-01-01' + n % 30000, 'DD') || lpad((n / 30000 * 250 + n % 250)::text, 3, '0') as rc
-          from generate_series(1, 100000) n) s)");
+          from generate_series(1, ?) n) s)",
+                  {g_pacientu});
   hx::data::spust(db, "insert into KartotekaEvidence (pacId, pracoviste, pece, osLekar) select id, ?, 'A', 'MUDr. Lékař' "
                       "from Kartoteka where id % 3 = 1",
                   {kPracoviste});
@@ -189,6 +200,7 @@ void prepare() {
 /// Times one operation of the loop: a server error that is a row held elsewhere counts as a lock refusal, any
 /// other as an error with its message kept.
 template <class F> void zmer(Vysledek &v, Operace o, const F &f) {
+  ++v.pokusy[o];
   const auto zacatek = std::chrono::steady_clock::now();
   try {
     if (!f()) {
@@ -280,12 +292,21 @@ bool objednej(const QSqlDatabase &db, Stanice &st, const hx::objednavky::TTabPra
   return false;
 }
 
-/// One workstation's loop until the end of the run.
-void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec, Vysledek &v) {
+/// One workstation's loop until the end of the run, `tempo` ms (about) between its steps.
+void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec, int tempo, Vysledek &v) {
   Stanice &st = g_stanice[std::size_t(s)];
   const QString user = uzivatel(s), icp = icpStanice(s);
   std::mt19937 nahoda(quint32(1000 + s + 7919 * int(g_behy.size())));
   std::uniform_int_distribution<std::size_t> kdo(0, g_pacienti.size() - 1);
+  // Staff do not work in step: each pause half to one and a half times the pace, never past the run's end.
+  std::uniform_real_distribution<double> rozptyl(0.5, 1.5);
+  const auto pauza = [&] {
+    if (tempo <= 0)
+      return;
+    const auto do_ = std::min(konec, std::chrono::steady_clock::now() +
+                                         std::chrono::microseconds(qint64(1000.0 * tempo * rozptyl(nahoda))));
+    std::this_thread::sleep_until(do_);
+  };
   hx::doklady::TTabulkyEditoru tabulky(nullptr);
   hx::objednavky::TTabPracovniDoba doba;
   try {
@@ -306,7 +327,9 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       vyber.pracoviste = kPracoviste;
       return !hx::registr::NactiKartoteku(db, vyber).isEmpty();
     });
+    pauza();
     zmer(v, Otevreni, [&] { return otevriPacienta(db, p.id, tabulky, v.precteno); });
+    pauza();
     zmer(v, Dekurs, [&] {
       TRec_Dekursy rec{};
       rec.icp = icp;
@@ -323,6 +346,7 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       ++v.dekursu;
       return rec.id != 0;
     });
+    pauza();
     zmer(v, Doklad, [&] {
       hx::doklady::TDokladEditoru d;
       TRec_PojDoklady &h = d.hlavicka;
@@ -361,7 +385,9 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       v.radku += 2;
       return true;
     });
+    pauza();
     zmer(v, Objednavka, [&] { return objednej(db, st, doba, p.id, user, v); });
+    pauza();
   }
   for (hx::doklady::TPametovaTabulka *t : tabulky.vsechny())
     delete t;
@@ -460,15 +486,17 @@ QStringList spoctiRadky() {
 
 void BM_BusyPractice(benchmark::State &state) {
   const int stanic = int(state.range(0));
+  const int tempo = int(state.range(1));
   Beh beh;
   beh.stanic = stanic;
+  beh.tempo = tempo;
   beh.zatizeniPred = zatizeni();
   for (auto _ : state) {
     std::vector<Vysledek> vysledky(static_cast<std::size_t>(stanic));
     const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(g_sekund);
     Vzorkovani vzorky;
     hx::testing::naStanicich(hx::bench::databaze(), stanic, [&](QSqlDatabase &db, int s) {
-      pracuj(db, s, konec, vysledky[std::size_t(s)]);
+      pracuj(db, s, konec, tempo, vysledky[std::size_t(s)]);
     });
     beh.sezeni = vzorky.zastav();
     for (int s = 0; s < stanic; ++s) {
@@ -485,6 +513,7 @@ void BM_BusyPractice(benchmark::State &state) {
       beh.objednavek += v.objednavek;
       for (int o = 0; o < PocetOperaci; ++o) {
         beh.casy[o].insert(beh.casy[o].end(), v.casy[o].begin(), v.casy[o].end());
+        beh.pokusy[o] += v.pokusy[o];
         beh.chyby[o] += v.chyby[o];
         beh.odmitnuti[o] += v.odmitnuti[o];
       }
@@ -507,24 +536,39 @@ void BM_BusyPractice(benchmark::State &state) {
   static const char *const kKratce[PocetOperaci] = {"search", "open", "note", "document", "booking"};
   for (int o = 0; o < PocetOperaci; ++o)
     state.counters[std::string(kKratce[o]) + "_p95_ms"] = percentil(beh.casy[o], 0.95);
+  // A run whose saves failed measured nothing: it fails (the summary still shows why).
+  QStringList vady;
+  for (int o = 0; o < PocetOperaci; ++o) {
+    if (beh.pokusy[o] == 0)
+      vady << QStringLiteral("%1 never attempted").arg(QLatin1String(kNazvy[o]));
+    else if (beh.chyby[o] > 0)
+      vady << QStringLiteral("%1: %2 errors of %3 attempts").arg(QLatin1String(kNazvy[o])).arg(beh.chyby[o]).arg(beh.pokusy[o]);
+  }
+  if (!beh.nesouhlasi.isEmpty())
+    vady << QStringLiteral("rows counted after the run do not match what was saved");
   g_behy.push_back(std::move(beh));
+  if (!vady.isEmpty())
+    state.SkipWithError(vady.join(QStringLiteral("; ")).toStdString().c_str());
 }
 
 void vypis() {
-  std::printf("\nBusy practice: %d s a run, %zu patients in care of 100 000, %d cores\n", g_sekund, g_pacienti.size(),
-              QThread::idealThreadCount());
+  std::printf("\nBusy practice: %d s a run, %zu patients in care of %d, %d cores\n", g_sekund, g_pacienti.size(),
+              g_pacientu, QThread::idealThreadCount());
   for (const Beh &b : g_behy) {
-    std::printf("\n%d workstation(s), load average before %s, after %s\n", b.stanic, b.zatizeniPred.constData(),
-                b.zatizeniPo.constData());
+    std::printf("\n%d workstation(s), %s, load average before %s, after %s\n", b.stanic,
+                b.tempo > 0 ? qPrintable(QStringLiteral("a pause of about %1 ms after each step").arg(b.tempo))
+                            : "no pause between steps",
+                b.zatizeniPred.constData(), b.zatizeniPo.constData());
     std::printf("  %lld loops; saved %lld notes, %lld documents (%lld lines), %lld bookings\n", qlonglong(b.smycek),
                 qlonglong(b.dekursu), qlonglong(b.dokladu), qlonglong(b.radku),
                 qlonglong(b.objednavek));
-    std::printf("  %-28s %8s %7s %9s %9s %9s %7s %8s\n", "operation", "count", "per s", "p50 ms", "p95 ms", "p99 ms", "errors",
-                "refused");
+    std::printf("  %-28s %8s %8s %7s %9s %9s %9s %7s %8s\n", "operation", "attempts", "count", "per s", "p50 ms",
+                "p95 ms", "p99 ms", "errors", "refused");
     for (int o = 0; o < PocetOperaci; ++o)
-      std::printf("  %-28s %8zu %7.1f %9.2f %9.2f %9.2f %7lld %8lld\n", kNazvy[o], b.casy[o].size(),
-                  double(b.casy[o].size()) / g_sekund, percentil(b.casy[o], 0.5), percentil(b.casy[o], 0.95),
-                  percentil(b.casy[o], 0.99), qlonglong(b.chyby[o]), qlonglong(b.odmitnuti[o]));
+      std::printf("  %-28s %8lld %8zu %7.1f %9.2f %9.2f %9.2f %7lld %8lld\n", kNazvy[o], qlonglong(b.pokusy[o]),
+                  b.casy[o].size(), double(b.casy[o].size()) / g_sekund, percentil(b.casy[o], 0.5),
+                  percentil(b.casy[o], 0.95), percentil(b.casy[o], 0.99), qlonglong(b.chyby[o]),
+                  qlonglong(b.odmitnuti[o]));
     for (const QString &z : b.zpravy)
       std::printf("  error: %s\n", qPrintable(z));
     std::printf("  server sessions on average:");
@@ -534,14 +578,19 @@ void vypis() {
     for (const QString &n : b.nesouhlasi)
       std::printf("    %s\n", qPrintable(n));
   }
-  if (g_behy.size() < 2)
-    return;
-  const Beh &jedna = g_behy.front(), &vse = g_behy.back();
-  std::printf("\np95 of %d workstations beside one (goal <= 2x):\n", vse.stanic);
-  for (int o = 0; o < PocetOperaci; ++o) {
-    const double a = percentil(jedna.casy[o], 0.95), b = percentil(vse.casy[o], 0.95);
-    std::printf("  %-28s %9.2f / %9.2f ms = %5.2fx %s\n", kNazvy[o], b, a, a > 0 ? b / a : 0.0,
-                a > 0 && b / a <= 2 ? "ok" : "OVER");
+  // Each run of many beside the one workstation's at the same pace.
+  for (const Beh &vse : g_behy) {
+    const auto jedna = std::find_if(g_behy.begin(), g_behy.end(),
+                                    [&vse](const Beh &b) { return b.stanic == 1 && b.tempo == vse.tempo; });
+    if (vse.stanic == 1 || jedna == g_behy.end())
+      continue;
+    std::printf("\np95 of %d workstations beside one, %s (goal <= 2x):\n", vse.stanic,
+                vse.tempo > 0 ? qPrintable(QStringLiteral("at a pace of %1 ms").arg(vse.tempo)) : "without pauses");
+    for (int o = 0; o < PocetOperaci; ++o) {
+      const double a = percentil(jedna->casy[o], 0.95), b = percentil(vse.casy[o], 0.95);
+      std::printf("  %-28s %9.2f / %9.2f ms = %5.2fx %s\n", kNazvy[o], b, a, a > 0 ? b / a : 0.0,
+                  a > 0 && b / a <= 2 ? "ok" : "OVER");
+    }
   }
 }
 
@@ -552,13 +601,18 @@ int main(int argc, char **argv) {
       argc, argv,
       [] {
         prepare();
-        // The single workstation first, then all of them: the one's figures are what the many are held to.
-        for (const int n : {1, g_stanic})
-          benchmark::RegisterBenchmark("BM_BusyPractice", BM_BusyPractice)
-              ->Arg(n)
-              ->Iterations(1)
-              ->UseRealTime()
-              ->Unit(benchmark::kSecond);
+        // The single workstation first, then all of them: the one's figures are what the many are held to; without
+        // pauses, then at the pace.
+        std::vector<int> tempa{0};
+        if (g_tempo > 0)
+          tempa.push_back(g_tempo);
+        for (const int tempo : tempa)
+          for (const int n : {1, g_stanic})
+            benchmark::RegisterBenchmark("BM_BusyPractice", BM_BusyPractice)
+                ->Args({n, tempo})
+                ->Iterations(1)
+                ->UseRealTime()
+                ->Unit(benchmark::kSecond);
       },
       &vypis);
 }

@@ -2,6 +2,7 @@
 // HTTPS, with the client certificate where the peer asks one, reusing its connection as the program may.
 #pragma once
 
+#include "bench_beh.h"
 #include "platform/curl.h"
 
 #include <QtCore/QByteArray>
@@ -42,12 +43,14 @@ public:
   HolyPost(const HolyPost &) = delete;
   HolyPost &operator=(const HolyPost &) = delete;
 
-  /// POSTs `telo` (kept alive by the caller until the call returns) and keeps the answer's bytes.
+  /// POSTs `telo` (kept alive by the caller until the call returns) and keeps the answer's bytes; a request
+  /// that did not reach the peer fails the run.
   void posli(const QByteArray &telo) {
     api_->easy_setopt(c_, CURLOPT_POSTFIELDS, telo.constData());
     api_->easy_setopt(c_, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(telo.size()));
     prijato_.clear();
-    api_->easy_perform(c_);
+    const CURLcode v = api_->easy_perform(c_);
+    over(v == CURLE_OK, std::string("the bare POST failed: ") + api_->easy_strerror(v));
   }
   const std::string &prijato() const { return prijato_; }
 

@@ -27,14 +27,27 @@ QString readStateHost(const QString &stateFile) {
   return QString::fromUtf8(f.readLine()).trimmed();
 }
 
-// A cluster of this process alone, when a test binary runs outside CTest and ./test.sh.
+// The cluster script for a cluster of this process's own: without the variable that names the outer run's
+// cluster, which the script would hand back instead of starting one (and then leave the own one running).
+void clusterScript(QProcess &p, const QStringList &args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("HX_TEST_PGHOST"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(HX_SOURCE_DIR "/scripts/pg-test-cluster.sh"), args);
+}
+
+// A cluster of this process alone: when a test binary runs outside CTest and ./test.sh, or when it asks for one.
 struct OwnCluster {
   QTemporaryDir dir;
   QString state;
   QString host;
   ~OwnCluster() {
-    if (!state.isEmpty())
-      QProcess::execute(QStringLiteral(HX_SOURCE_DIR "/scripts/pg-test-cluster.sh"), {QStringLiteral("stop"), state});
+    if (state.isEmpty())
+      return;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    clusterScript(p, {QStringLiteral("stop"), state});
+    p.waitForFinished(60000);
   }
 };
 
@@ -54,7 +67,7 @@ QString startOwnCluster() {
     args << tool;
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  p.start(QStringLiteral(HX_SOURCE_DIR "/scripts/pg-test-cluster.sh"), args);
+  clusterScript(p, args);
   if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     c->state.clear();
     throw std::runtime_error("PostgreSQL test cluster could not be started (scripts/pg-test-cluster.sh)");
