@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace hx::sms::testing {
 namespace {
 
@@ -295,15 +297,16 @@ TEST_F(SmsSuite, ParametryCitelneJinymiUzivateliNepouzije) {
 TEST_F(SmsSuite, ZaseknutaBranaKonciLimitem) {
   fronta(QStringLiteral("601"), QStringLiteral("a"), kRano);
   prostredi.limitHttpMs = 1000;
-  std::atomic<bool> pust{false};
-  brana->nastav(&brana->receiver, [&pust](const TPozadavekBrany &) {
+  // The flag outlives the test: the gateway's thread may take a late request after the test body has ended.
+  const auto pust = std::make_shared<std::atomic<bool>>(false);
+  brana->nastav(&brana->receiver, [pust](const TPozadavekBrany &) {
     // The gateway takes the message and never answers, until the test ends.
-    while (!pust)
+    while (!*pust)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return TOdpovedBrany{200, prijato("F1")};
   });
   const QString s = cyklus();
-  pust = true;
+  *pust = true;
   EXPECT_TRUE(s.startsWith(QStringLiteral("Chyba odeslání SMS: "))) << s.toStdString();
   EXPECT_TRUE(brana->prijate("sender").empty());
 }
