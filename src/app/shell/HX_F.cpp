@@ -125,6 +125,9 @@ THX_F::THX_F(QWidget *parent, Vybaveni vybaveni) : QMainWindow(parent) {
   m_mdi->setObjectName(QStringLiteral("MDIArea"));
   m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A window that closes hands the work back to the one the user came from (the desk a request was written
+  // on), not to the one opened first.
+  m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(m_mdi);
 
   vytvorStavovyRadek();

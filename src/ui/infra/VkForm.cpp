@@ -397,6 +397,11 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       sub->move(poloha);
     show();
     sub->show();
+    // Shown while the active window is maximised, the area maximises it as well; the size and place below
+    // are those of its normal state, which a maximised window must not take now.
+    const bool maximalizovano = sub->isMaximized();
+    if (maximalizovano)
+      sub->showNormal();
     // A stored size is the frame's; a designed one is the form's, and the frame adds its border.
     if (!velikostZnama)
       sub->resize(velikost + (sub->size() - size()));
@@ -406,6 +411,8 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       sub->setWindowState(stav);
     else
       hx::ui::VlozDoPlochy(sub, area->viewport()->rect());
+    if (maximalizovano && stav == Qt::WindowNoState)
+      sub->showMaximized();
   }
   sub->show();
   area->setActiveSubWindow(sub);
