@@ -22,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -30,6 +31,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeWidgetItem>
 
@@ -193,6 +195,19 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
 TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   ASSERT_TRUE(startNaVychoziDatabazi("hx_obnova"));
   const QString nazev = vychozi;
+  // The nurse's main window fills the screen, its frame included; the archive keeps the placement of the last
+  // sign-out.
+  const QRect obrazovka = okno->screen()->availableGeometry();
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->setGeometry(obrazovka.marginsRemoved(QMargins(okno->geometry().left() - okno->frameGeometry().left(),
+                                                      okno->geometry().top() - okno->frameGeometry().top(),
+                                                      okno->frameGeometry().right() - okno->geometry().right(),
+                                                      okno->frameGeometry().bottom() - okno->geometry().bottom())));
+  ASSERT_EQ(okno->frameGeometry(), obrazovka);
+  ASSERT_TRUE(okno->UzivatelPrihlasen);
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  ASSERT_TRUE(okno->PrihlaseniUzivatele());
   QTemporaryDir prace;
   QString archiv;
   {
@@ -229,6 +244,12 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   });
   hlidac->start(10);
   okno->akce("Act_ObnovaArchivu")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(obrazovka.contains(okno->frameGeometry()))
+      << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " " << okno->frameGeometry().width() << " × "
+      << okno->frameGeometry().height() << ": the main window back on the screen after the restore";
+  const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
+  EXPECT_TRUE(obrazovka.contains(stav)) << "its status bar ends at " << stav.bottom();
   EXPECT_TRUE(obnoveno);
   EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
   EXPECT_EQ(dm->DataSource, database().host());
