@@ -27,6 +27,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace hx::ui {
 
 /// The dialog that holds a form while it is shown modally. Every way of closing it (Esc, the title
@@ -441,9 +443,11 @@ int TVkForm::ShowModal() {
   sledujOkno(&dialog);
   dialog.layout()->addWidget(this);
   show();
-  dialog.resize(r.size());
+  // A narrow form under a long caption would leave the window manager to cut the caption.
+  const QSize velikost(std::max(r.width(), hx::ui::SirkaTitulku(&dialog, dialog.windowTitle())), r.height());
+  dialog.resize(velikost);
   if (!JeSizeable())
-    dialog.setFixedSize(r.size());
+    dialog.setFixedSize(velikost);
   dialog.move(r.topLeft());
   if (m_position == poScreenCenter)
     VycentrujFormular(this);
