@@ -190,6 +190,32 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
 }
 
+// The status bar names the signed-in user by his name in the users codebook, and by the new one as soon as his
+// row is corrected there; by his login while the row has no name.
+TEST_F(Session, TheStatusBarNamesTheUserByTheNameOfHisRow) {
+  hx::data::spust(db(), QStringLiteral("delete from Users where UserName = ?"), {hx::platform::osUserName()});
+  hx::data::spust(db(), QStringLiteral("insert into Users (UserName, kontrolaOpravneni) values (?, 0)"),
+                  {hx::platform::osUserName()});
+  ASSERT_TRUE(prihlas());
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName()) << "a row without a name";
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  ASSERT_EQ(HX_F_UZI03->Akt_Rec_CisUzi.UserName, hx::platform::osUserName());
+  HX_F_UZI03->E_Jmeno->setFocus();
+  QTest::keyClicks(HX_F_UZI03->E_Jmeno, QStringLiteral("Jana"));
+  HX_F_UZI03->E_Prijmeni->setFocus();
+  QTest::sendKeyEvent(QTest::Click, HX_F_UZI03->E_Prijmeni, Qt::Key_unknown, QStringLiteral("Nováková"), Qt::NoModifier);
+  HX_F_UZI03->B_Ulozit->click();
+  ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana") << "without a new sign-in";
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  ASSERT_TRUE(prihlas());
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana");
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+}
+
 // A restore on the embedded default signs in again on the same private cluster, and a sign-in that
 // fails there leaves the login action to try again, with a Czech message.
 TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
