@@ -9,6 +9,7 @@
 #include "desk/records/HX_U_DESK12.h"
 #include "desk/requests/HX_U_DESK16.h"
 #include "desk/requests/editory_zadanek.h"
+#include "print/okna_tisku.h"
 #include "testing/pacienti.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/rozlozeni.h"
@@ -360,4 +361,46 @@ TEST_F(Rozlozeni, AWindowOpenedOverAMaximisedDeskFillsTheRoom) {
   zkontroluj(QStringLiteral("HX_F_DESK01B"), [d] { d->Act_DeskProtStitky->trigger(); });
   zkontroluj(QStringLiteral("HX_F_VYUC01"), [this] { okno->akce("Act_PojVyuctovani")->trigger(); });
   EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
+}
+
+// The template designer on the nurse's screen: the whole window on it, and every action of its bars in sight.
+TEST_F(Rozlozeni, TheTemplateDesignerStandsWholeWithItsBars) {
+  const std::unique_ptr<QObject> sestavy = hx::tisk::VytvorDatovyModulSestav();
+  const std::unique_ptr<QObject> hostitel = hx::tisk::VytvorHostitelSestav();
+  ASSERT_TRUE(prihlas());
+  okno->setGeometry(okno->screen()->availableGeometry().intersected(QRect(0, 0, 1366, 768)));
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->akce("Act_CisTiskoveSablony")->trigger();
+  QMdiSubWindow *seznam = okno->findChild<QMdiArea *>()->activeSubWindow();
+  ASSERT_NE(seznam, nullptr);
+  QAction *nova = seznam->findChild<QAction *>(QStringLiteral("Act_Nova"));
+  ASSERT_NE(nova, nullptr);
+  QStringList nalezy{QStringLiteral("the designer did not open")};
+  QTimer hlidka;
+  hlidka.setInterval(20);
+  QObject::connect(&hlidka, &QTimer::timeout, [&] {
+    QWidget *d = QApplication::activeModalWidget();
+    if (!d || !d->objectName().startsWith(QLatin1String("HX_F_FastRep03")) || !d->isVisible())
+      return;
+    hlidka.stop();
+    snimek(d, QStringLiteral("navrhar"));
+    nalezy.clear();
+    const QRect obrazovka = d->screen()->availableGeometry();
+    if (!obrazovka.contains(d->frameGeometry()))
+      nalezy << QStringLiteral("the window at %1, %2 of %3 × %4 stands beyond the screen")
+                    .arg(d->frameGeometry().x())
+                    .arg(d->frameGeometry().y())
+                    .arg(d->frameGeometry().width())
+                    .arg(d->frameGeometry().height());
+    for (const QToolBar *t : d->findChildren<QToolBar *>())
+      if (t->isVisible())
+        if (const std::string s = hx::ui::testing::skryteAkce(t); !s.empty())
+          nalezy << QString::fromStdString(s);
+    d->close();
+  });
+  hlidka.start();
+  nova->trigger();
+  EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
+  seznam->close();
 }
