@@ -210,6 +210,10 @@ TEST_F(Session, TheStatusBarNamesTheUserByTheNameOfHisRow) {
   HX_F_UZI03->B_Ulozit->click();
   ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana") << "without a new sign-in";
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty()) {
+    okno->setGeometry(okno->screen()->availableGeometry());
+    okno->grab().save(QDir(cil).filePath(QStringLiteral("stavovy-radek-uzivatel.png")));
+  }
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   ASSERT_TRUE(prihlas());
   EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana");
