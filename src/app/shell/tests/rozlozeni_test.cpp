@@ -318,6 +318,7 @@ TEST_F(Rozlozeni, ASavedRequestLeavesTheDeskInFront) {
   ASSERT_NE(vpredu, nullptr);
   EXPECT_EQ(vpredu->objectName().toStdString(), d->Okno()->objectName().toStdString());
   EXPECT_EQ(plocha->subWindowList(QMdiArea::StackingOrder).constLast(), vpredu) << "the desk drawn over the others";
+  snimek(okno.get(), QStringLiteral("zadanka-ulozena-deska-vpredu"));
 }
 
 // A window opened while the desk is maximised is maximised too: it fills the whole room, also a wizard of a

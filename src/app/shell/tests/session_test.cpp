@@ -280,6 +280,8 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
       << okno->frameGeometry().height() << ": the main window back on the screen after the restore";
   const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
   EXPECT_TRUE(obrazovka.contains(stav)) << "its status bar ends at " << stav.bottom();
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    okno->grab().save(QDir(cil).filePath(QStringLiteral("po-obnove-z-archivu.png")));
   EXPECT_TRUE(obnoveno);
   EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
   EXPECT_EQ(dm->DataSource, database().host());
