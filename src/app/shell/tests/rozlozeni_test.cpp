@@ -281,8 +281,6 @@ TEST_F(Rozlozeni, TheToolbarsOfTheMenusWindowsKeepEveryActionInSight) {
   EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
 }
 
-} // namespace
-
 // A saved request hands the work back to the desk it was written on, also when the windows opened before the
 // desk stand behind it.
 TEST_F(Rozlozeni, ASavedRequestLeavesTheDeskInFront) {
@@ -405,3 +403,5 @@ TEST_F(Rozlozeni, TheTemplateDesignerStandsWholeWithItsBars) {
   EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
   seznam->close();
 }
+
+} // namespace
