@@ -77,13 +77,15 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
   delic->setStretchFactor(1, 1);
   delic->setSizes({220, 760, 340});
   vytvorPanely();
-  // Two rows of bars, so that each stands whole on a small screen.
-  for (const auto &rada : {std::pair{TB_Standard, TB_Text}, std::pair{TB_Ramecek, TB_Zarovnani}}) {
+  // Two rows of bars, so that each stands whole on a nurse's screen of 1366 pixels: the text bar with its font
+  // boxes is as wide as the three others together.
+  for (const std::initializer_list<QToolBar *> rada : {std::initializer_list<QToolBar *>{TB_Standard, TB_Ramecek, TB_Zarovnani},
+                                                       std::initializer_list<QToolBar *>{TB_Text}}) {
     auto *panely = new QHBoxLayout;
     panely->setContentsMargins(2, 0, 2, 0);
     panely->setSpacing(12);
-    panely->addWidget(rada.first);
-    panely->addWidget(rada.second);
+    for (QToolBar *t : rada)
+      panely->addWidget(t);
     panely->addStretch(1);
     lay->addLayout(panely);
   }

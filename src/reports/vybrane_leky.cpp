@@ -1,6 +1,7 @@
 // The selected prescribed medicines.
 #include "reports/vybrane_leky.h"
 
+#include "core/common/HX_U_FCE_RC.h"
 #include "core/data/HX_U_DM.h"
 #include "reports/vysledky_kodu.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
@@ -59,8 +60,8 @@ QString TextTrideniVybranychLeku(int trideni) {
 }
 
 QString RodneCisloSPomlckou(const QString &rodCis) {
-  const QString r = rodCis.trimmed();
-  return r.size() > 6 ? r.left(6) + QLatin1Char('-') + r.mid(6) : QString();
+  // The reports leave out a number too short to be one.
+  return rodCis.trimmed().size() > 6 ? RodneCisloSeznamu(rodCis) : QString();
 }
 
 QList<TRadekVybranehoLeku> RadkyVybranychLeku(const QSqlDatabase &db, const THX_F_REP66_Nastaveni &n) {

@@ -25,6 +25,7 @@
 #include "ui/katalog/odlozeny_zapis.h"
 #include "platform/registry.h"
 #include "platform/system.h"
+#include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkNastaveni.h"
 #include "ui/richtext/VkTextoveVzory.h"
 #include "core/common/HX_U_FCE_Cisla.h"
@@ -41,6 +42,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -125,6 +127,9 @@ THX_F::THX_F(QWidget *parent, Vybaveni vybaveni) : QMainWindow(parent) {
   m_mdi->setObjectName(QStringLiteral("MDIArea"));
   m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A window that closes hands the work back to the one the user came from (the desk a request was written
+  // on), not to the one opened first.
+  m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(m_mdi);
 
   vytvorStavovyRadek();
@@ -323,6 +328,26 @@ void THX_F::nastavPanel(QLabel *panel, const QString &text) {
   const int navrh = panel->property("hx_sirka").toInt();
   panel->setMinimumWidth(std::max(navrh, panel->sizeHint().width()));
   SB_HXResize();
+}
+
+void THX_F::NastavPanelUzivatele() {
+  TRec_CisUzi &u = HX_F_DM->Rec_Akt_Uzivatel;
+  QSqlRecord r;
+  try {
+    if (!u.UserName.isEmpty() &&
+        hx::data::prvniRadek(spojeni(), QStringLiteral("select prijmeni, jmeno, titul, titulZa, podpis from Users where UserName = ?"),
+                             {u.UserName}, r)) {
+      u.prijmeni = r.value(0).toString();
+      u.jmeno = r.value(1).toString();
+      u.titul = r.value(2).toString();
+      u.titulZa = r.value(3).toString();
+      u.podpis = r.value(4).toString();
+    }
+  } catch (const EHX_Databaze &) {
+    // The panel keeps the names read at the sign-in.
+  }
+  const QString jmeno = SestavJmeno(u.titul, u.prijmeni, u.jmeno, u.titulZa);
+  nastavPanel(StBar_Panel_Uzivatel, QStringLiteral("Uživatel: ") + (jmeno.isEmpty() ? u.UserName : jmeno));
 }
 
 void THX_F::vytvorInformace() {

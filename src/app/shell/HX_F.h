@@ -209,6 +209,9 @@ public:
   void SB_HXResize();
   /// Sets a status-bar panel's text; the panel widens when the text needs it.
   void nastavPanel(QLabel *panel, const QString &text);
+  /// The user panel names the signed-in user by the name of his row in the users codebook, read anew (the
+  /// row may just have been corrected); by his login while the row has no name.
+  void NastavPanelUzivatele();
 
   /// Message boxes of the main window; tests answer them.
   std::function<QMessageBox::StandardButton(QMessageBox::Icon ikona, const QString &titulek, const QString &text,

@@ -94,8 +94,11 @@ void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
 }
 
 void TPracovisteHlavnihoOkna::ZmenaPrirazeniUzivatele() {
+  if (!o->UzivatelPrihlasen)
+    return;
+  o->NastavPanelUzivatele();
   // A session that only sets up users has no workplace to work at until the user signs in again.
-  if (!o->UzivatelPrihlasen || o->PouzeSpravaUzivatelu)
+  if (o->PouzeSpravaUzivatelu)
     return;
   THX_F_DM &dm = *HX_F_DM;
   o->nactiPrirazeni(o->spojeni(), dm.Rec_Akt_Uzivatel.UserName);

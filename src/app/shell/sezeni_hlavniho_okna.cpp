@@ -93,11 +93,11 @@ void TSezeniHlavnihoOkna::ZahajeniSezeni() {
   if (o->isMaximized())
     o->showNormal();
   o->UzivatelPrihlasen = true;
-  o->nastavPanel(o->StBar_Panel_Uzivatel, QStringLiteral("Uživatel: ") + dm.Rec_Akt_Uzivatel.UserName);
   dm.NactiUParametry();
   // A session without a user row has no settings document of its own.
   if (!o->PouzeSpravaUzivatelu)
     dm.NactiNastaveni();
+  o->NastavPanelUzivatele();
   NastavFormatSQL();
   NastavFormatCisel();
   hx::data::aktualniRozsahVzoru = [] {

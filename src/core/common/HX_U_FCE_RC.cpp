@@ -264,6 +264,11 @@ bool ZkontrolujCisloPojistence(const QString &cisloPojistence, const QString &ro
   return ok;
 }
 
+QString RodneCisloSeznamu(const QString &rodneCislo) {
+  const QString rc = rodneCislo.trimmed();
+  return rc.size() > 6 ? rc.left(6) + QLatin1Char('-') + rc.mid(6) : rc;
+}
+
 QString FormatujRodneCislo(const QString &rodneCislo) { return formatuj(rodneCislo, QStringLiteral("/")); }
 
 QString FormatujRodneCisloMezery(const QString &rodneCislo) { return formatuj(rodneCislo, QStringLiteral(" / ")); }

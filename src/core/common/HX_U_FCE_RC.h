@@ -28,6 +28,9 @@ bool ZkontrolujRodneCislo(const QString &rodneCislo, QStringList &zpravy);
 /// Checks an insured person's number, and that it equals the person's birth number when one is given.
 bool ZkontrolujCisloPojistence(const QString &cisloPojistence, const QString &rodneCislo, QStringList &zpravy);
 
+/// "850305-1234": the birth number as the lists show it and the edit masks take it (six digits, a dash, the
+/// rest); a number of six digits or fewer stands as it is.
+QString RodneCisloSeznamu(const QString &rodneCislo);
 /// "85 03 05/1234"; shorter texts give as many pieces as they have.
 QString FormatujRodneCislo(const QString &rodneCislo);
 /// "85 03 05 / 1234".

@@ -17,6 +17,7 @@
 #include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 
+#include "core/common/HX_U_FCE_RC.h"
 #include "core/common/HX_U_FCE_System.h"
 
 #include <QtGui/QAction>
@@ -80,7 +81,7 @@ QVariant ModelCekarny::data(const QModelIndex &i, int role) const {
   case 6: return r.jmeno;
   case 7: return r.titulZa;
   case 8: return QString();
-  case 9: return r.rodCis;
+  case 9: return RodneCisloSeznamu(r.rodCis);
   case 10: return r.kodPoj;
   case 11: return r.tUlice;
   case 12: return r.tObec;

@@ -4,6 +4,7 @@
 
 #include "patients/register/kartoteka.h"
 
+#include "core/common/HX_U_FCE_RC.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkDBGrid.h"
 
@@ -70,7 +71,7 @@ public:
     if (pole == QLatin1String("pacient"))
       return SestavJmeno(r.titul, r.prijmeni, r.jmeno, r.titulZa);
     if (pole == QLatin1String("rodCis"))
-      return r.rodCis.size() > 6 ? r.rodCis.left(6) + QLatin1Char('-') + r.rodCis.mid(6) : r.rodCis;
+      return RodneCisloSeznamu(r.rodCis);
     for (const hx::data::FieldInfo &f : TRec_RadekKartoteky::recordInfo())
       if (pole == QLatin1String(f.name) && f.type == hx::data::FieldType::String)
         return *static_cast<const QString *>(f.constMember(&r));

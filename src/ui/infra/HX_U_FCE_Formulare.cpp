@@ -62,6 +62,11 @@ QString nazevElementu(QWidget *form, const QString &nazev, bool modalni) {
   return (nazev.isEmpty() ? form->objectName() : nazev) + (modalni ? kModal : QString());
 }
 
+// What the window manager's frame adds to a top-level window's own size; nothing before it is shown.
+QSize ramecek(const QWidget *w) { return w->frameGeometry().size() - w->size(); }
+
+// The rectangle of the window with its frame, as the placement is kept: a position of the frame with the
+// size of the window inside it would grow the window by its frame at each restore.
 QRect normalniObdelnik(QWidget *form) {
   if (TVkForm *f = vkForm(form))
     return f->NormalniObdelnik();
@@ -69,9 +74,9 @@ QRect normalniObdelnik(QWidget *form) {
   if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
     const QRect n = w->normalGeometry();
     if (n.isValid())
-      return {n.topLeft() - (w->geometry().topLeft() - w->pos()), n.size()};
+      return {n.topLeft() - (w->geometry().topLeft() - w->pos()), n.size() + ramecek(w)};
   }
-  return {w->pos(), w->size()};
+  return {w->pos(), w->size() + ramecek(w)};
 }
 
 Qt::WindowState stavOkna(QWidget *form) {
@@ -115,7 +120,7 @@ void nastavVelikost(QWidget *form, const QSize &s) {
   if (TVkForm *f = vkForm(form))
     f->NastavVelikost(s);
   else
-    form->window()->resize(s);
+    form->window()->resize(s - ramecek(form->window()));
 }
 
 void nastavStav(QWidget *form, Qt::WindowState stav) {

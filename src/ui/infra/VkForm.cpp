@@ -27,6 +27,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace hx::ui {
 
 /// The dialog that holds a form while it is shown modally. Every way of closing it (Esc, the title
@@ -397,6 +399,11 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       sub->move(poloha);
     show();
     sub->show();
+    // Shown while the active window is maximised, the area maximises it as well; the size and place below
+    // are those of its normal state, which a maximised window must not take now.
+    const bool maximalizovano = sub->isMaximized();
+    if (maximalizovano)
+      sub->showNormal();
     // A stored size is the frame's; a designed one is the form's, and the frame adds its border.
     if (!velikostZnama)
       sub->resize(velikost + (sub->size() - size()));
@@ -406,6 +413,8 @@ void TVkForm::ZobrazMDI(QMdiArea *area) {
       sub->setWindowState(stav);
     else
       hx::ui::VlozDoPlochy(sub, area->viewport()->rect());
+    if (maximalizovano && stav == Qt::WindowNoState)
+      sub->showMaximized();
   }
   sub->show();
   area->setActiveSubWindow(sub);
@@ -434,9 +443,11 @@ int TVkForm::ShowModal() {
   sledujOkno(&dialog);
   dialog.layout()->addWidget(this);
   show();
-  dialog.resize(r.size());
+  // A narrow form under a long caption would leave the window manager to cut the caption.
+  const QSize velikost(std::max(r.width(), hx::ui::SirkaTitulku(&dialog, dialog.windowTitle())), r.height());
+  dialog.resize(velikost);
   if (!JeSizeable())
-    dialog.setFixedSize(r.size());
+    dialog.setFixedSize(velikost);
   dialog.move(r.topLeft());
   if (m_position == poScreenCenter)
     VycentrujFormular(this);

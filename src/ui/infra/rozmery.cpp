@@ -2,6 +2,7 @@
 // than its contents ask, and one that fits the screen, scrollable inside when its contents cannot.
 #include "ui/infra/rozmery.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
@@ -217,6 +218,18 @@ QSize DostupnaPlocha(const QWidget *form, const QWidget *mdiArea) {
   const QSize plocha = s ? s->availableGeometry().size() : QSize(1366, 768);
   // The title bar and the frame of the window manager.
   return plocha - QSize(16, 40);
+}
+
+int SirkaTitulku(const QWidget *okno, const QString &titulek) {
+  // Title bars draw their captions bold, mostly somewhat larger than the window's own text.
+  QFont pismo = QApplication::font("QMdiSubWindowTitleBar");
+  pismo.setBold(true);
+  pismo.setPointSizeF(pismo.pointSizeF() * 1.1);
+  const int tlacitko = okno->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, okno);
+  // The icon and three buttons, and the frame's margins around them.
+  const int sirka = QFontMetrics(pismo).horizontalAdvance(titulek) + 5 * tlacitko + 24;
+  const QScreen *s = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+  return s ? std::min(sirka, s->availableGeometry().width()) : sirka;
 }
 
 void VlozDoPlochy(QWidget *okno, const QRect &plocha) {

@@ -6,6 +6,7 @@
 #include <QtCore/QSize>
 
 class QHeaderView;
+class QString;
 class QWidget;
 
 namespace hx::ui {
@@ -21,6 +22,10 @@ QSize DostupnaPlocha(const QWidget *form, const QWidget *mdiArea = nullptr);
 /// Moves the window so that it lies inside the area where it can (a placement that runs off the MDI
 /// area or the screen); a window larger than the area keeps its top left corner in it.
 void VlozDoPlochy(QWidget *okno, const QRect &plocha);
+
+/// The width a top-level window needs for its caption to stand whole in the window manager's title bar, beside
+/// its icon and buttons; no more than the screen's work area.
+int SirkaTitulku(const QWidget *okno, const QString &titulek);
 
 /// Applies the rules to a window before it is shown: tab captions and headers whole; the size at least
 /// what its layout needs, at most `dostupna`; contents that do not fit go into a scroll area (the row of

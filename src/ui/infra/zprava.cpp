@@ -1,6 +1,11 @@
 // Modal message boxes of the windows, with a hook through which tests give the user's answer.
 #include "ui/infra/zprava.h"
 
+#include "ui/infra/rozmery.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QSpacerItem>
+
 namespace hx::ui {
 
 std::function<QMessageBox::StandardButton(const Zprava &)> &odpovedZpravy() {
@@ -22,6 +27,14 @@ QMessageBox::StandardButton zobrazZpravu(QWidget *rodic, const Zprava &zprava) {
     QMessageBox box(zprava.ikona, zprava.titulek, zprava.text, zprava.tlacitka, rodic);
     if (zprava.vychozi != QMessageBox::NoButton)
       box.setDefaultButton(zprava.vychozi);
+    // The box takes the width of its text; a short text under a long caption would leave the window
+    // manager to cut the caption.
+    if (auto *mrizka = qobject_cast<QGridLayout *>(box.layout())) {
+      const QMargins m = mrizka->contentsMargins();
+      mrizka->addItem(new QSpacerItem(SirkaTitulku(&box, zprava.titulek) - m.left() - m.right(), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      mrizka->rowCount(), 0, 1, mrizka->columnCount());
+    }
     odpoved = static_cast<QMessageBox::StandardButton>(box.exec());
   }
   if (zprava.ikona == QMessageBox::Warning || zprava.ikona == QMessageBox::Critical ||

@@ -7,6 +7,9 @@
 #include "billing/documents/HX_U_DOKPOJ01.h"
 #include "desk/HX_U_DESK01.h"
 #include "desk/records/HX_U_DESK12.h"
+#include "desk/requests/HX_U_DESK16.h"
+#include "desk/requests/editory_zadanek.h"
+#include "print/okna_tisku.h"
 #include "testing/pacienti.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/infra/tests/rozlozeni.h"
@@ -104,8 +107,9 @@ protected:
     ShellSuite::TearDown();
   }
 
-  /// The main window as on the nurse's screen, signed in, with the desk open on the patient.
-  THX_F_DESK01 *deskSPacientem() {
+  /// The main window as on the nurse's screen, signed in, with the desk open on the patient; the windows of
+  /// the main window's actions `predem` open before the desk.
+  THX_F_DESK01 *deskSPacientem(std::initializer_list<const char *> predem = {}) {
     if (!prihlas())
       return nullptr;
     const QRect obrazovka = okno->screen()->availableGeometry();
@@ -113,6 +117,8 @@ protected:
     okno->show();
     if (!QTest::qWaitForWindowExposed(okno.get()))
       return nullptr;
+    for (const char *a : predem)
+      okno->akce(QString::fromLatin1(a))->trigger();
     okno->akce("Act_OrdDesk")->trigger();
     if (!pockej([] { return HX_F_DESK01 && HX_F_DESK01->isVisible(); }))
       return nullptr;
@@ -273,6 +279,129 @@ TEST_F(Rozlozeni, TheToolbarsOfTheMenusWindowsKeepEveryActionInSight) {
   }
   EXPECT_GE(otevreno, 20) << "the menus' windows opened";
   EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
+}
+
+// A saved request hands the work back to the desk it was written on, also when the windows opened before the
+// desk stand behind it.
+TEST_F(Rozlozeni, ASavedRequestLeavesTheDeskInFront) {
+  hx::data::spust(db(), "insert into CisVZP_Diagnozy (kod, datz, datu, naz) values ('J069', '2000-01-01', "
+                        "'9999-12-31', 'Akutní infekce horních dýchacích cest')");
+  THX_F_DESK01 *d = deskSPacientem({"Act_OrdKartoteka"});
+  ASSERT_NE(d, nullptr);
+  QMdiArea *plocha = d->MdiArea();
+  d->Act_DeskOckovani->trigger();
+  QApplication::processEvents();
+  plocha->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->Okno()));
+  d->TB_Karta->setCurrentIndex(zalozka(d, QStringLiteral("Žádanky")));
+  QApplication::processEvents();
+  auto *zadanky = d->findChild<THX_F_DESK16 *>();
+  ASSERT_NE(zadanky, nullptr);
+  zadanky->NovaZadanka(QStringLiteral("DESK16_OB"));
+  ASSERT_NE(HX_F_DESK16_OB, nullptr);
+  ASSERT_EQ(plocha->activeSubWindow(), HX_F_DESK16_OB->Okno());
+  auto *dia = HX_F_DESK16_OB->findChild<QLineEdit *>(QStringLiteral("E_Dia"));
+  ASSERT_NE(dia, nullptr);
+  dia->setFocus();
+  dia->selectAll();
+  QTest::keyClicks(dia, QStringLiteral("J069"));
+  auto *kam = HX_F_DESK16_OB->findChild<QLineEdit *>(QStringLiteral("E_OdeslanAd"));
+  kam->setFocus();
+  QTest::keyClicks(kam, QStringLiteral("chirurgie"));
+  HX_F_DESK16_OB->findChild<QPushButton *>(QStringLiteral("B_Ulozit"))->click();
+  ASSERT_TRUE(pockej([] { return HX_F_DESK16_OB == nullptr; }));
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(db(), "select count(*) from Zadanky where typ = 'DESK16_OB'", {}, r));
+  EXPECT_EQ(r.value(0).toInt(), 1) << "the request saved";
+  QMdiSubWindow *vpredu = plocha->activeSubWindow();
+  ASSERT_NE(vpredu, nullptr);
+  EXPECT_EQ(vpredu->objectName().toStdString(), d->Okno()->objectName().toStdString());
+  EXPECT_EQ(plocha->subWindowList(QMdiArea::StackingOrder).constLast(), vpredu) << "the desk drawn over the others";
+  snimek(okno.get(), QStringLiteral("zadanka-ulozena-deska-vpredu"));
+}
+
+// A window opened while the desk is maximised is maximised too: it fills the whole room, also a wizard of a
+// fixed size and the side windows, and coming back to its normal size it has the size it was made with.
+TEST_F(Rozlozeni, AWindowOpenedOverAMaximisedDeskFillsTheRoom) {
+  THX_F_DESK01 *d = deskSPacientem();
+  ASSERT_NE(d, nullptr);
+  QMdiArea *plocha = d->MdiArea();
+  QStringList nalezy;
+  const auto zkontroluj = [&](const QString &nazev, const std::function<void()> &otevri) {
+    plocha->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->Okno()));
+    d->Okno()->showMaximized();
+    QApplication::processEvents();
+    otevri();
+    QApplication::processEvents();
+    QMdiSubWindow *s = plocha->activeSubWindow();
+    if (!s || s == d->Okno()) {
+      nalezy << nazev + QStringLiteral(" did not come in front");
+      return;
+    }
+    snimek(okno.get(), QStringLiteral("maximalizovane-") + nazev);
+    if (!s->isMaximized() || s->geometry() != plocha->viewport()->rect())
+      nalezy << QStringLiteral("%1 maximised %2 at %3,%4 of %5 × %6 in %7 × %8")
+                    .arg(nazev)
+                    .arg(s->isMaximized())
+                    .arg(s->x())
+                    .arg(s->y())
+                    .arg(s->width())
+                    .arg(s->height())
+                    .arg(plocha->viewport()->width())
+                    .arg(plocha->viewport()->height());
+    s->showNormal();
+    QApplication::processEvents();
+    if (s->width() >= plocha->viewport()->width() && s->height() >= plocha->viewport()->height())
+      nalezy << nazev + QStringLiteral(" has no normal size of its own");
+    s->close();
+    QApplication::processEvents();
+  };
+  zkontroluj(QStringLiteral("HX_F_DESK01E"), [d] { d->Act_DeskOckovani->trigger(); });
+  zkontroluj(QStringLiteral("HX_F_DESK01F"), [d] { d->Act_DeskProhlidky->trigger(); });
+  zkontroluj(QStringLiteral("HX_F_DESK01B"), [d] { d->Act_DeskProtStitky->trigger(); });
+  zkontroluj(QStringLiteral("HX_F_VYUC01"), [this] { okno->akce("Act_PojVyuctovani")->trigger(); });
+  EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
+}
+
+// The template designer on the nurse's screen: the whole window on it, and every action of its bars in sight.
+TEST_F(Rozlozeni, TheTemplateDesignerStandsWholeWithItsBars) {
+  const std::unique_ptr<QObject> sestavy = hx::tisk::VytvorDatovyModulSestav();
+  const std::unique_ptr<QObject> hostitel = hx::tisk::VytvorHostitelSestav();
+  ASSERT_TRUE(prihlas());
+  okno->setGeometry(okno->screen()->availableGeometry().intersected(QRect(0, 0, 1366, 768)));
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->akce("Act_CisTiskoveSablony")->trigger();
+  QMdiSubWindow *seznam = okno->findChild<QMdiArea *>()->activeSubWindow();
+  ASSERT_NE(seznam, nullptr);
+  QAction *nova = seznam->findChild<QAction *>(QStringLiteral("Act_Nova"));
+  ASSERT_NE(nova, nullptr);
+  QStringList nalezy{QStringLiteral("the designer did not open")};
+  QTimer hlidka;
+  hlidka.setInterval(20);
+  QObject::connect(&hlidka, &QTimer::timeout, [&] {
+    QWidget *d = QApplication::activeModalWidget();
+    if (!d || !d->objectName().startsWith(QLatin1String("HX_F_FastRep03")) || !d->isVisible())
+      return;
+    hlidka.stop();
+    snimek(d, QStringLiteral("navrhar"));
+    nalezy.clear();
+    const QRect obrazovka = d->screen()->availableGeometry();
+    if (!obrazovka.contains(d->frameGeometry()))
+      nalezy << QStringLiteral("the window at %1, %2 of %3 × %4 stands beyond the screen")
+                    .arg(d->frameGeometry().x())
+                    .arg(d->frameGeometry().y())
+                    .arg(d->frameGeometry().width())
+                    .arg(d->frameGeometry().height());
+    for (const QToolBar *t : d->findChildren<QToolBar *>())
+      if (t->isVisible())
+        if (const std::string s = hx::ui::testing::skryteAkce(t); !s.empty())
+          nalezy << QString::fromStdString(s);
+    d->close();
+  });
+  hlidka.start();
+  nova->trigger();
+  EXPECT_EQ(nalezy.join(QLatin1Char('\n')).toStdString(), std::string());
+  seznam->close();
 }
 
 } // namespace

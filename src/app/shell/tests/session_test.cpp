@@ -22,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -30,6 +31,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeWidgetItem>
 
@@ -188,11 +190,54 @@ TEST_F(Session, AFreshDatabaseIsCreatedTheFirstRunWalksTheCodebooksAndWindowsReo
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
 }
 
+// The status bar names the signed-in user by his name in the users codebook, and by the new one as soon as his
+// row is corrected there; by his login while the row has no name.
+TEST_F(Session, TheStatusBarNamesTheUserByTheNameOfHisRow) {
+  hx::data::spust(db(), QStringLiteral("delete from Users where UserName = ?"), {hx::platform::osUserName()});
+  hx::data::spust(db(), QStringLiteral("insert into Users (UserName, kontrolaOpravneni) values (?, 0)"),
+                  {hx::platform::osUserName()});
+  ASSERT_TRUE(prihlas());
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: " + hx::platform::osUserName()) << "a row without a name";
+  okno->akce("Act_CisUzivatele")->trigger();
+  ASSERT_NE(HX_F_UZI01, nullptr);
+  HX_F_UZI01->Act_CisUzi_Oprava->trigger();
+  ASSERT_NE(HX_F_UZI03, nullptr);
+  ASSERT_EQ(HX_F_UZI03->Akt_Rec_CisUzi.UserName, hx::platform::osUserName());
+  HX_F_UZI03->E_Jmeno->setFocus();
+  QTest::keyClicks(HX_F_UZI03->E_Jmeno, QStringLiteral("Jana"));
+  HX_F_UZI03->E_Prijmeni->setFocus();
+  QTest::sendKeyEvent(QTest::Click, HX_F_UZI03->E_Prijmeni, Qt::Key_unknown, QStringLiteral("Nováková"), Qt::NoModifier);
+  HX_F_UZI03->B_Ulozit->click();
+  ASSERT_TRUE(pockej([] { return !HX_F_UZI03; }));
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana") << "without a new sign-in";
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty()) {
+    okno->setGeometry(okno->screen()->availableGeometry());
+    okno->grab().save(QDir(cil).filePath(QStringLiteral("stavovy-radek-uzivatel.png")));
+  }
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  ASSERT_TRUE(prihlas());
+  EXPECT_EQ(okno->StBar_Panel_Uzivatel->text(), "Uživatel: Nováková Jana");
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+}
+
 // A restore on the embedded default signs in again on the same private cluster, and a sign-in that
 // fails there leaves the login action to try again, with a Czech message.
 TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   ASSERT_TRUE(startNaVychoziDatabazi("hx_obnova"));
   const QString nazev = vychozi;
+  // The nurse's main window fills the screen, its frame included; the archive keeps the placement of the last
+  // sign-out.
+  const QRect obrazovka = okno->screen()->availableGeometry();
+  okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+  okno->setGeometry(obrazovka.marginsRemoved(QMargins(okno->geometry().left() - okno->frameGeometry().left(),
+                                                      okno->geometry().top() - okno->frameGeometry().top(),
+                                                      okno->frameGeometry().right() - okno->geometry().right(),
+                                                      okno->frameGeometry().bottom() - okno->geometry().bottom())));
+  ASSERT_EQ(okno->frameGeometry(), obrazovka);
+  ASSERT_TRUE(okno->UzivatelPrihlasen);
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  ASSERT_TRUE(okno->PrihlaseniUzivatele());
   QTemporaryDir prace;
   QString archiv;
   {
@@ -229,6 +274,14 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   });
   hlidac->start(10);
   okno->akce("Act_ObnovaArchivu")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(obrazovka.contains(okno->frameGeometry()))
+      << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " " << okno->frameGeometry().width() << " × "
+      << okno->frameGeometry().height() << ": the main window back on the screen after the restore";
+  const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
+  EXPECT_TRUE(obrazovka.contains(stav)) << "its status bar ends at " << stav.bottom();
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    okno->grab().save(QDir(cil).filePath(QStringLiteral("po-obnove-z-archivu.png")));
   EXPECT_TRUE(obnoveno);
   EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
   EXPECT_EQ(dm->DataSource, database().host());

@@ -8,6 +8,7 @@
 #include "desk/flow/cekarna.h"
 #include "desk/flow/okna_objednavek.h"
 #include "desk/sluzby_desky.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
@@ -181,6 +182,14 @@ TEST_F(Cekarny, PacientZDeskyDoCekarnyAZPrehleduNaDesku) {
   Vytvor_HX_F_CEK11();
   HX_F_CEK11->ZobrazCekarnu();
   ASSERT_EQ(HX_F_CEK11->Radky().size(), 1);
+  {
+    // The birth number in the form of the patient lists.
+    const QString cislo = HX_F_CEK11->Radky()[0].rodCis;
+    ASSERT_EQ(cislo.size(), 10);
+    const int sloupec = NajdiSloupecGridu(HX_F_CEK11->G_Cekarna, QStringLiteral("rodCis"));
+    ASSERT_GE(sloupec, 0);
+    EXPECT_EQ(HX_F_CEK11->G_Cekarna->model()->index(0, sloupec).data().toString(), cislo.left(6) + "-" + cislo.mid(6));
+  }
   HX_F_CEK11->Act_Cekarna_Karta->trigger();
   EXPECT_TRUE(pockej([] { return HX_F_DESK01 && HX_F_DESK01->PacientOtevren && HX_F_DESK01->Akt_Rec_Kartoteka.id > 0; }));
   EXPECT_EQ(HX_F_DESK01->Akt_Rec_Kartoteka.id, pac);

@@ -15,14 +15,18 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFileSystemModel>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeView>
@@ -232,6 +236,48 @@ TEST(Rozmery, TabsStandWholeInADialogSizedBeforeItShows) {
   });
   f.ShowModal();
   EXPECT_TRUE(zobrazeno);
+}
+
+// The width a caption takes in a title bar, bold as window managers draw it, with the room of its icon and
+// buttons: a window narrower than that shows its caption cut.
+int sirkaTitulku(const QString &titulek) {
+  QFont pismo = QApplication::font("QMdiSubWindowTitleBar");
+  pismo.setBold(true);
+  return QFontMetrics(pismo).horizontalAdvance(titulek) + 3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+TEST(Rozmery, AMessageBoxAndAModalFormAreWideEnoughForTheirCaptions) {
+  // A short text under a long caption, in a message box and in a small fixed form shown modally.
+  const QString titulek = QStringLiteral("Vytvoření archivu databáze");
+  int sirka = 0;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *box = QApplication::activeModalWidget()) {
+      sirka = box->width();
+      if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+        box->grab().save(QDir(cil).filePath(QStringLiteral("zprava-titulek.png")));
+      box->close();
+    }
+  });
+  hx::ui::zobrazZpravu(nullptr, {QMessageBox::Information, titulek, QStringLiteral("Hotovo.")});
+  EXPECT_GE(sirka, sirkaTitulku(titulek)) << "the message box";
+
+  TVkForm f;
+  f.setObjectName(QStringLiteral("HX_F_LEK03"));
+  f.setFormCaption(QStringLiteral("Číselník lékařů - detail"));
+  f.setBorderStyle(TVkForm::bsDialog);
+  f.setMinMaxIkony(false);
+  auto *l = new QVBoxLayout(&f);
+  l->addWidget(new QLabel(QStringLiteral("IČL:"), &f));
+  f.resize(120, 60);
+  sirka = 0;
+  QTimer::singleShot(0, &f, [&] {
+    sirka = f.Okno()->width();
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      f.Okno()->grab().save(QDir(cil).filePath(QStringLiteral("dialog-titulek.png")));
+    f.setModalResult(TVkForm::mrCancel);
+  });
+  f.ShowModal();
+  EXPECT_GE(sirka, sirkaTitulku(f.windowTitle())) << "the modal form";
 }
 
 TEST(Rozmery, SideTabsThatCannotStandWholeBecomeAListOfThePages) {

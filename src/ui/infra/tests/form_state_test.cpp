@@ -8,9 +8,12 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 
 namespace {
@@ -169,6 +172,36 @@ TEST_F(StavOken, AMaximisedWindowStoresItsNormalRectangleAndIsMaximisedAgain) {
   s.show();
   QApplication::processEvents();
   EXPECT_TRUE(s.isMaximized());
+}
+
+// The main window is a window of the window manager with a frame around it: it is placed, sized and centred by
+// that frame, so that the whole of it (its status bar at the bottom) stays on the screen.
+TEST_F(StavOken, TheMainWindowIsPlacedByItsFrame) {
+  Shell shell;
+  QMainWindow w;
+  w.setObjectName(QStringLiteral("HX_F"));
+  w.setStatusBar(new QStatusBar(&w));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QMargins ram(w.geometry().left() - w.frameGeometry().left(), w.geometry().top() - w.frameGeometry().top(),
+                     w.frameGeometry().right() - w.geometry().right(), w.frameGeometry().bottom() - w.geometry().bottom());
+  // As large as the screen, frame included: centred it keeps to the screen.
+  w.setGeometry(plocha().marginsRemoved(ram));
+  ASSERT_EQ(w.frameGeometry(), plocha());
+  VycentrujFormular(&w);
+  QApplication::processEvents();
+  EXPECT_LE(w.frameGeometry().top(), plocha().top() + 1);
+  const QRect stav(w.statusBar()->mapToGlobal(QPoint(0, 0)), w.statusBar()->size());
+  EXPECT_TRUE(plocha().contains(stav)) << "the status bar ends at " << stav.bottom() << " of " << plocha().bottom();
+  // Stored and restored it comes back where it was, no larger.
+  w.setGeometry(plocha().adjusted(20, 30, -40, -50).marginsRemoved(ram));
+  const QRect pred = w.frameGeometry();
+  EXPECT_TRUE(UlozPoziciOkna(&w, false));
+  EXPECT_EQ(hodnota("HX_F", "SizeHeight").toInt(), pred.height());
+  w.setGeometry(plocha().marginsRemoved(ram));
+  EXPECT_TRUE(NactiPoziciOkna(&w, false));
+  QApplication::processEvents();
+  EXPECT_EQ(w.frameGeometry(), pred);
 }
 
 TEST_F(StavOken, StorageFormsOffNeitherStoresNorRestoresNorCentres) {
