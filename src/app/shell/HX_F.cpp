@@ -490,6 +490,18 @@ void THX_F::KontrolaVerzeOS() {
                             "systému.\n\nTarvin"));
 }
 
+namespace {
+
+// The export is offered by its settings file alone; the menu says where the file goes and what it holds.
+QString jakZapnoutMagma() {
+  return QStringLiteral("Převod do účt. ev. MAGMA se zapne souborem nastavení HX_MAGMA.xml v pracovní složce programu "
+                        "(%1). Soubor obsahuje nastavení pro MAGMA: verzi, mandanta a klienta, účet MD a účty "
+                        "středisek podle pojišťoven nebo pomocných symbolů.")
+      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+} // namespace
+
 void THX_F::NastavMenuOdhlasen() {
   postavVybaveni();
   TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
@@ -514,6 +526,12 @@ void THX_F::NastavMenuOdhlasen() {
   nastav("Act_PrevodMAGMA", false);
   nastav("Act_OrdIZIPNastaveniDekursu", false);
   nastav("Act_OrdIZIPNastaveniNalezu", false);
+  // Signed out, what the session said of its actions no longer holds.
+  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"})
+    if (QAction *a = akce(QString::fromLatin1(n))) {
+      a->setStatusTip(a->property("hx_napoveda").toString());
+      a->setToolTip(a->statusTip());
+    }
 }
 
 void THX_F::NastavMenuPrihlasen() {
@@ -527,6 +545,16 @@ void THX_F::NastavMenuPrihlasen() {
     if (QAction *a = akce(QString::fromLatin1(nazev)))
       a->setEnabled(on);
   };
+  // An action that is off for a reason of this session says it where its hint shows (the status bar, the tip).
+  const auto nastavSDuvodem = [this](const char *nazev, bool on, const QString &duvod) {
+    QAction *a = akce(QString::fromLatin1(nazev));
+    if (!a)
+      return;
+    a->setEnabled(on);
+    const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
+    a->setStatusTip(tip);
+    a->setToolTip(tip);
+  };
   const auto okno = [this](const char *nazev) {
     const hx::session::TOknoKatalogu *r =
         hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(QString::fromLatin1(nazev)));
@@ -535,15 +563,28 @@ void THX_F::NastavMenuPrihlasen() {
   nastav("Act_UzivatelskeParametry", bool(hx::session::vstupyOken().zmenaParametru));
   nastav("Act_LogIn", false);
   nastav("Act_LogOut", dm.LoginType == 0);
-  // A login the server authenticates through the operating system has no password of the program.
-  nastav("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2);
+  // A login the server authenticates through the operating system has no password of the program: the server
+  // asks none, and a password set for the login would never be used.
+  nastavSDuvodem("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2,
+                 !dm.Domena.isEmpty()
+                     ? QStringLiteral("Změna hesla: heslo doménového účtu se mění v doméně, ne v programu.")
+                     : QStringLiteral("Změna hesla: při přihlášení účtem operačního systému ověřuje databázový server "
+                                      "uživatele podle účtu počítače, bez hesla programu; heslo se mění u účtu "
+                                      "operačního systému."));
   nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(s.VyberZdrojeAktualizace));
   nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
   nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
-  nastav("Act_VolbaPracoviste", CisAktPracoviste && CisAktPracoviste->PocetPolozek() >= 2);
+  const int pracovist = CisAktPracoviste ? CisAktPracoviste->PocetPolozek() : 0;
+  nastavSDuvodem("Act_VolbaPracoviste", pracovist >= 2,
+                 pracovist == 1 ? QStringLiteral("Volba pracoviště: uživatel má přiřazeno jediné pracoviště (%1); další "
+                                                 "pracoviště mu přiřadíte v Číselníky → Uživatelé.")
+                                      .arg(CisAktPracoviste->ZjistiKod_Index(0))
+                                : QStringLiteral("Volba pracoviště: uživatel nemá přiřazeno žádné pracoviště; přiřadíte "
+                                                 "mu je v Číselníky → Uživatelé."));
   nastav("Act_OrdCekarna", CisAktCekarny && CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
   nastav("Act_Implementace", okno("Act_Implementace"));
-  nastav("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"));
+  nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
+                 jakZapnoutMagma());
   nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
   nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
   nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
@@ -556,8 +597,11 @@ void THX_F::NastavMenuPrihlasen() {
   for (QAction *a : MI_Ciselniky->actions())
     if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
       a->setEnabled(false);
-  for (const char *n : {"Act_VolbaPracoviste", "Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
+  for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
     nastav(n, false);
+  nastavSDuvodem("Act_VolbaPracoviste", false,
+                 QStringLiteral("Volba pracoviště: přihlášení jen ke správě uživatelů nemá pracoviště; pracoviště zvolíte "
+                                "po novém přihlášení uživatelem, který je v Číselníky → Uživatelé."));
 }
 
 void THX_F::TimerZacatekTimer() {

@@ -17,12 +17,16 @@
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,27 @@ protected:
     hx::ui::odpovedZpravy() = nullptr;
     HX_F_DM = nullptr;
     hx::session::RegistrOken::instance().deaktivuj();
+  }
+
+  /// HX_SNIMEK_OKEN=<folder>: the main window at 1366 × 768 with the menu of the action open, the action hovered
+  /// and its tip in the status bar, as pictures to look at.
+  void snimekMenu(QAction *akce) {
+    if (qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      return;
+    okno->resize(1366, 768);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QMenu *menu = nullptr;
+    for (QMenu *m : okno->findChildren<QMenu *>())
+      if (m->actions().contains(akce))
+        menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(okno->mapToGlobal(QPoint(200, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(akce);
+    hx::ui::testing::snimekOkna(menu);
+    hx::ui::testing::snimekOkna(okno.get());
+    menu->hide();
   }
 
   /// The suite's database as the session's, signed in through the operating-system account.
