@@ -40,6 +40,7 @@
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -49,6 +50,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
 THX_F *HX_F = nullptr;
@@ -386,7 +388,20 @@ bool THX_F::eventFilter(QObject *o, QEvent *e) {
     rozmistiInformace();
   else if (o == statusBar() && e->type() == QEvent::Resize)
     SB_HXResize();
-  else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+  else if (e->type() == QEvent::ToolTip && qobject_cast<QMenu *>(o)) {
+    // A menu item that is off cannot be highlighted, so its status tip never shows: the reason it is off comes
+    // as its tip where the pointer rests, and in the status bar.
+    auto *menu = static_cast<QMenu *>(o);
+    const auto *h = static_cast<QHelpEvent *>(e);
+    if (const QAction *a = menu->actionAt(h->pos()); a && !a->isEnabled()) {
+      const QString duvod = a->property("hx_duvod").toString();
+      if (!duvod.isEmpty()) {
+        QToolTip::showText(h->globalPos(), duvod, menu);
+        statusBar()->showMessage(duvod);
+        return true;
+      }
+    }
+  } else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
     const auto *k = static_cast<QKeyEvent *>(e);
     if (!k->isAutoRepeat()) {
       StavKlavesnice &s = stavKlavesnice();
@@ -494,9 +509,8 @@ namespace {
 
 // The export is offered by its settings file alone; the menu says where the file goes and what it holds.
 QString jakZapnoutMagma() {
-  return QStringLiteral("Převod do účt. ev. MAGMA se zapne souborem nastavení HX_MAGMA.xml v pracovní složce programu "
-                        "(%1). Soubor obsahuje nastavení pro MAGMA: verzi, mandanta a klienta, účet MD a účty "
-                        "středisek podle pojišťoven nebo pomocných symbolů.")
+  return QStringLiteral("Převod do účt. ev. MAGMA zapne soubor HX_MAGMA.xml v pracovní složce programu (%1) s "
+                        "nastavením MAGMA: verze, mandant, klient, účet MD a účty středisek.")
       .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
@@ -531,6 +545,7 @@ void THX_F::NastavMenuOdhlasen() {
     if (QAction *a = akce(QString::fromLatin1(n))) {
       a->setStatusTip(a->property("hx_napoveda").toString());
       a->setToolTip(a->statusTip());
+      a->setProperty("hx_duvod", QString());
     }
 }
 
@@ -554,6 +569,7 @@ void THX_F::NastavMenuPrihlasen() {
     const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
     a->setStatusTip(tip);
     a->setToolTip(tip);
+    a->setProperty("hx_duvod", on ? QString() : duvod);
   };
   const auto okno = [this](const char *nazev) {
     const hx::session::TOknoKatalogu *r =

@@ -200,11 +200,9 @@ TEST_F(MainWindow, TheAccountingExportSaysHowItIsSwitchedOn) {
   QAction *magma = okno->akce("Act_PrevodMAGMA");
   EXPECT_FALSE(magma->isEnabled());
   EXPECT_EQ(magma->statusTip(),
-            QString::fromUtf8("Převod do účt. ev. MAGMA se zapne souborem nastavení HX_MAGMA.xml v pracovní složce "
-                              "programu (%1). Soubor obsahuje nastavení pro MAGMA: verzi, mandanta a klienta, účet MD a "
-                              "účty středisek podle pojišťoven nebo pomocných symbolů.")
+            QString::fromUtf8("Převod do účt. ev. MAGMA zapne soubor HX_MAGMA.xml v pracovní složce programu (%1) s "
+                              "nastavením MAGMA: verze, mandant, klient, účet MD a účty středisek.")
                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
-  snimekMenu(magma);
   QFile soubor(QDir(slozka.path()).filePath("HX_MAGMA.xml"));
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
   soubor.write("<magma><nastaveni verze=\"1\" mandant=\"12\" klient=\"1\"><ucetMD>311000</ucetMD></nastaveni></magma>");

@@ -24,6 +24,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -112,22 +113,34 @@ protected:
     hx::session::RegistrOken::instance().deaktivuj();
   }
 
-  /// HX_SNIMEK_OKEN=<folder>: the main window at 1366 × 768 with the menu of the action open, the action hovered
-  /// and its tip in the status bar, as pictures to look at.
-  void snimekMenu(QAction *akce) {
-    if (qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
-      return;
+  /// The main window at 1366 × 768 with the menu of the action open and the pointer resting on the action (its
+  /// tip asked for, as the pointer does); the menu, or null when no menu holds the action.
+  QMenu *najedNaPolozku(QAction *akce) {
     okno->resize(1366, 768);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    if (!QTest::qWaitForWindowExposed(okno.get()))
+      return nullptr;
     QMenu *menu = nullptr;
     for (QMenu *m : okno->findChildren<QMenu *>())
       if (m->actions().contains(akce))
         menu = m;
-    ASSERT_NE(menu, nullptr);
+    if (!menu)
+      return nullptr;
     menu->popup(okno->mapToGlobal(QPoint(200, 40)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    if (!QTest::qWaitForWindowExposed(menu))
+      return nullptr;
     menu->setActiveAction(akce);
+    const QPoint bod = menu->actionGeometry(akce).center();
+    QHelpEvent tip(QEvent::ToolTip, bod, menu->mapToGlobal(bod));
+    QApplication::sendEvent(menu, &tip);
+    return menu;
+  }
+  /// HX_SNIMEK_OKEN=<folder>: the same as pictures to look at, the menu and the main window with its status bar.
+  void snimekMenu(QAction *akce) {
+    if (qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      return;
+    QMenu *menu = najedNaPolozku(akce);
+    ASSERT_NE(menu, nullptr);
     hx::ui::testing::snimekOkna(menu);
     hx::ui::testing::snimekOkna(okno.get());
     menu->hide();

@@ -22,6 +22,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -130,7 +133,15 @@ TEST_F(Workplace, UnderTheIntegratedLoginTheWorkplaceIsChosenAndTheOffActionsSay
   EXPECT_FALSE(heslo->isEnabled());
   EXPECT_TRUE(heslo->statusTip().contains(QString::fromUtf8("účtem operačního systému"))) << heslo->statusTip().toStdString();
   EXPECT_EQ(heslo->toolTip(), heslo->statusTip());
+  // The item that is off cannot be highlighted: resting on it shows the reason as its tip and in the status bar.
+  QToolTip::hideText();
+  QMenu *menu = najedNaPolozku(heslo);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(QToolTip::text(), heslo->statusTip());
+  EXPECT_EQ(okno->statusBar()->currentMessage(), heslo->statusTip());
+  menu->hide();
   snimekMenu(heslo);
+  snimekMenu(okno->akce("Act_PrevodMAGMA"));
 
   // One workplace left: nothing to choose, and the action says where more are given.
   const QString ja = hx::platform::osUserName();
