@@ -258,6 +258,10 @@ TEST_F(OknaPojistoven, ANewRateCopiedFromTheCurrentRowTakesTheDoctorTypedOverThe
     QTest::keyClicks(QApplication::focusWidget(), "55556666");
     lekar = edit(d, "E_Lekar")->text();
     d->B_Ulozit->click();
+    if (d->isVisible()) {
+      odpovedi.odpovedi = {QMessageBox::No};
+      d->B_Zavrit->click();
+    }
   });
   spust(HX_F_POJ03, "Act_CisSaz_Novy");
   EXPECT_EQ(fokus, "E_Lekar");
