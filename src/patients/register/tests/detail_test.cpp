@@ -235,9 +235,11 @@ TEST_F(Detail, EscapeInAnOpenListClosesOnlyTheList) {
     narodnost->setFocus();
     narodnost->showPopup();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    hx::registr::testing::snimekOkna(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     otevreno = o->isVisible();
+    hx::registr::testing::snimekOkna(o);
     EXPECT_TRUE(texty().isEmpty()) << texty().join(" | ").toStdString();
     odpovedi.odpovedi = {QMessageBox::No};
     klikni(o, "B_Zavrit");
