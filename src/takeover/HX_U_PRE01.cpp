@@ -36,7 +36,7 @@ THX_F_PRE01::THX_F_PRE01(QWidget *parent) : TOknoPrevodu("HX_F_PRE01", kTitulek,
   auto *svisle = new QVBoxLayout(this);
 
   auto *formular = new QFormLayout;
-  PridejSpojeni(formular, "e_username", "e_password", QStringLiteral("Databaze:"));
+  PridejSpojeni(formular, "e_username", "e_password", QStringLiteral("Databáze:"));
   e_directory = new TVkDirectoryEdit(this);
   e_directory->setObjectName(QStringLiteral("e_directory"));
   e_directory->DialogTitle = QStringLiteral("Adresář pro import");
@@ -152,7 +152,7 @@ bool THX_F_PRE01::KontrolaZadani() {
     return false;
   };
   if (!HX_F_DM || HX_F_DM->Rec_Akt_Uzivatel.UserName.trimmed().isEmpty())
-    return chybi(this, QStringLiteral("Chybí Username"));
+    return chybi(this, QStringLiteral("Chybí uživatel"));
   if (e_directory->text().trimmed().isEmpty())
     return chybi(e_directory, QStringLiteral("Chybí adresář"));
   if (LE_pracov->currentText().trimmed().isEmpty())

@@ -42,7 +42,7 @@ THX_F_PRE03::THX_F_PRE03(QWidget *parent) : TOknoPrevodu("HX_F_PRE03", kTitulek,
   E_Lekar = Pole("E_Lekar", false);
   E_Ordinace = Pole("E_Ordinace", false);
   E_Registrator = Pole("E_Registrator", false);
-  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databaze:"));
+  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databáze:"));
   formular->addRow(QStringLiteral("Adresář pro import:"), E_Directory);
   formular->addRow(QStringLiteral("Pracoviště:"), E_Pracoviste);
   formular->addRow(QStringLiteral("Lékař:"), E_Lekar);

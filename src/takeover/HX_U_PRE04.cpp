@@ -39,7 +39,7 @@ TOknoPrevoduDbf::TOknoPrevoduDbf(ZdrojDbf zdroj, const char *nazev, const QStrin
   const bool jha = zdroj == ZdrojDbf::JHAmbulance;
   auto *svisle = new QVBoxLayout(this);
   auto *formular = new QFormLayout;
-  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databaze:"));
+  PridejSpojeni(formular, "E_UserName", "E_Password", QStringLiteral("Databáze:"));
   E_Directory = new TVkDirectoryEdit(this);
   E_Directory->setObjectName(QStringLiteral("E_Directory"));
   E_Directory->DialogTitle = QStringLiteral("Adresář pro import");

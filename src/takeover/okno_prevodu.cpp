@@ -35,23 +35,38 @@ QCheckBox *TOknoPrevodu::Box(QWidget *rodic, const char *nazev, const char *text
   return b;
 }
 
+namespace {
+
+// The server as a nurse reads it: a socket folder on this computer is the local server, not a path.
+QString popisZdroje(const QString &dataSource) {
+  const auto [host, port] = hx::data::RozdelZdrojDat(dataSource);
+  if (host.isEmpty() || host.startsWith(QLatin1Char('/')))
+    return QStringLiteral("místní databázový server (tento počítač)");
+  return port > 0 ? QStringLiteral("server %1, port %2").arg(host).arg(port) : QStringLiteral("server %1").arg(host);
+}
+
+} // namespace
+
 void TOknoPrevodu::PridejSpojeni(QFormLayout *formular, const char *nazevUzivatele, const char *nazevHesla,
                                  const QString &popisDatabaze) {
   const char *nazvy[] = {"E_Poskytovatel", "E_Zdroj", "E_Databaze", nazevUzivatele, nazevHesla};
-  const QString popisy[] = {QStringLiteral("Poskytovatel:"), QStringLiteral("Zdroj:"), popisDatabaze, QStringLiteral("Username:"),
-                            QStringLiteral("Password:")};
+  const QString popisy[] = {QStringLiteral("Poskytovatel:"), QStringLiteral("Zdroj:"), popisDatabaze, QStringLiteral("Uživatel:"),
+                            QStringLiteral("Heslo:")};
   for (int i = 0; i < 5; ++i) {
     m_spojeni[i] = Pole(nazvy[i], true);
     formular->addRow(popisy[i], m_spojeni[i]);
   }
   m_spojeni[4]->setEchoMode(QLineEdit::Password);
+  // The run works over the program's own connection; the password is neither kept nor shown.
+  m_spojeni[4]->setPlaceholderText(QStringLiteral("přihlášení programu"));
 }
 
 void TOknoPrevodu::VyplnSpojeni(const QString &uzivatel) {
   if (!HX_F_DM || !m_spojeni[0])
     return;
-  m_spojeni[0]->setText(HX_F_DM->DataProvider);
-  m_spojeni[1]->setText(HX_F_DM->DataSource);
+  m_spojeni[0]->setText(HX_F_DM->DataProvider.isEmpty() ? QStringLiteral("PostgreSQL") : HX_F_DM->DataProvider);
+  m_spojeni[1]->setText(popisZdroje(HX_F_DM->DataSource));
+  m_spojeni[1]->setToolTip(HX_F_DM->DataSource);
   m_spojeni[2]->setText(HX_F_DM->DatabaseName);
   m_spojeni[3]->setText(uzivatel);
 }

@@ -41,6 +41,7 @@
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
@@ -51,6 +52,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
 THX_F *HX_F = nullptr;
@@ -411,7 +413,20 @@ bool THX_F::eventFilter(QObject *o, QEvent *e) {
     rozmistiInformace();
   else if (o == statusBar() && e->type() == QEvent::Resize)
     SB_HXResize();
-  else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+  else if (e->type() == QEvent::ToolTip && qobject_cast<QMenu *>(o)) {
+    // A menu item that is off cannot be highlighted, so its status tip never shows: the reason it is off comes
+    // as its tip where the pointer rests, and in the status bar.
+    auto *menu = static_cast<QMenu *>(o);
+    const auto *h = static_cast<QHelpEvent *>(e);
+    if (const QAction *a = menu->actionAt(h->pos()); a && !a->isEnabled()) {
+      const QString duvod = a->property("hx_duvod").toString();
+      if (!duvod.isEmpty()) {
+        QToolTip::showText(h->globalPos(), duvod, menu);
+        statusBar()->showMessage(duvod);
+        return true;
+      }
+    }
+  } else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
     const auto *k = static_cast<QKeyEvent *>(e);
     if (!k->isAutoRepeat()) {
       StavKlavesnice &s = stavKlavesnice();
@@ -515,6 +530,17 @@ void THX_F::KontrolaVerzeOS() {
                             "systému.\n\nTarvin"));
 }
 
+namespace {
+
+// The export is offered by its settings file alone; the menu says where the file goes and what it holds.
+QString jakZapnoutMagma() {
+  return QStringLiteral("Převod do účt. ev. MAGMA zapne soubor HX_MAGMA.xml v pracovní složce programu (%1) s "
+                        "nastavením MAGMA: verze, mandant, klient, účet MD a účty středisek.")
+      .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+} // namespace
+
 void THX_F::NastavMenuOdhlasen() {
   postavVybaveni();
   TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
@@ -539,6 +565,13 @@ void THX_F::NastavMenuOdhlasen() {
   nastav("Act_PrevodMAGMA", false);
   nastav("Act_OrdIZIPNastaveniDekursu", false);
   nastav("Act_OrdIZIPNastaveniNalezu", false);
+  // Signed out, what the session said of its actions no longer holds.
+  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"})
+    if (QAction *a = akce(QString::fromLatin1(n))) {
+      a->setStatusTip(a->property("hx_napoveda").toString());
+      a->setToolTip(a->statusTip());
+      a->setProperty("hx_duvod", QString());
+    }
 }
 
 void THX_F::NastavMenuPrihlasen() {
@@ -552,6 +585,17 @@ void THX_F::NastavMenuPrihlasen() {
     if (QAction *a = akce(QString::fromLatin1(nazev)))
       a->setEnabled(on);
   };
+  // An action that is off for a reason of this session says it where its hint shows (the status bar, the tip).
+  const auto nastavSDuvodem = [this](const char *nazev, bool on, const QString &duvod) {
+    QAction *a = akce(QString::fromLatin1(nazev));
+    if (!a)
+      return;
+    a->setEnabled(on);
+    const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
+    a->setStatusTip(tip);
+    a->setToolTip(tip);
+    a->setProperty("hx_duvod", on ? QString() : duvod);
+  };
   const auto okno = [this](const char *nazev) {
     const hx::session::TOknoKatalogu *r =
         hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(QString::fromLatin1(nazev)));
@@ -560,15 +604,28 @@ void THX_F::NastavMenuPrihlasen() {
   nastav("Act_UzivatelskeParametry", bool(hx::session::vstupyOken().zmenaParametru));
   nastav("Act_LogIn", false);
   nastav("Act_LogOut", dm.LoginType == 0);
-  // A login the server authenticates through the operating system has no password of the program.
-  nastav("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2);
+  // A login the server authenticates through the operating system has no password of the program: the server
+  // asks none, and a password set for the login would never be used.
+  nastavSDuvodem("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2,
+                 !dm.Domena.isEmpty()
+                     ? QStringLiteral("Změna hesla: heslo doménového účtu se mění v doméně, ne v programu.")
+                     : QStringLiteral("Změna hesla: při přihlášení účtem operačního systému ověřuje databázový server "
+                                      "uživatele podle účtu počítače, bez hesla programu; heslo se mění u účtu "
+                                      "operačního systému."));
   nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(s.VyberZdrojeAktualizace));
   nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
   nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
-  nastav("Act_VolbaPracoviste", CisAktPracoviste && CisAktPracoviste->PocetPolozek() >= 2);
+  const int pracovist = CisAktPracoviste ? CisAktPracoviste->PocetPolozek() : 0;
+  nastavSDuvodem("Act_VolbaPracoviste", pracovist >= 2,
+                 pracovist == 1 ? QStringLiteral("Volba pracoviště: uživatel má přiřazeno jediné pracoviště (%1); další "
+                                                 "pracoviště mu přiřadíte v Číselníky → Uživatelé.")
+                                      .arg(CisAktPracoviste->ZjistiKod_Index(0))
+                                : QStringLiteral("Volba pracoviště: uživatel nemá přiřazeno žádné pracoviště; přiřadíte "
+                                                 "mu je v Číselníky → Uživatelé."));
   nastav("Act_OrdCekarna", CisAktCekarny && CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
   nastav("Act_Implementace", okno("Act_Implementace"));
-  nastav("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"));
+  nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
+                 jakZapnoutMagma());
   nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
   nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
   nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
@@ -581,8 +638,11 @@ void THX_F::NastavMenuPrihlasen() {
   for (QAction *a : MI_Ciselniky->actions())
     if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
       a->setEnabled(false);
-  for (const char *n : {"Act_VolbaPracoviste", "Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
+  for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
     nastav(n, false);
+  nastavSDuvodem("Act_VolbaPracoviste", false,
+                 QStringLiteral("Volba pracoviště: přihlášení jen ke správě uživatelů nemá pracoviště; pracoviště zvolíte "
+                                "po novém přihlášení uživatelem, který je v Číselníky → Uživatelé."));
 }
 
 void THX_F::TimerZacatekTimer() {

@@ -381,6 +381,8 @@ void TAkceHlavnihoOkna::vytvorAkce() {
     const QString hint = napoveda == QLatin1String("-") ? QString() : napoveda.isEmpty() ? a->text() : napoveda;
     a->setToolTip(hint);
     a->setStatusTip(hint);
+    // The hint comes back when a reason the action was off no longer holds.
+    a->setProperty("hx_napoveda", hint);
     if (*r.zkratka)
       a->setShortcut(QKeySequence(QString::fromLatin1(r.zkratka)));
     if (m)

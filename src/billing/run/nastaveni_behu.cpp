@@ -159,21 +159,42 @@ TChybejiciSazby ChybejiciSazby(const QSqlDatabase &db, const THX_F_VYUC01_Nastav
     d.po = q.value(5);
     v.skupiny << d;
   }
-  // The rates that would serve these documents on other days: what the user sees in the codebook.
+  // Every rate of the insurer, with what keeps it from these documents: its validity against their days, or the
+  // doctor and specialty it is limited to. This is what the user looks for in the codebook.
   for (TDokladyBezSazby &d : v.skupiny) {
     QSqlQuery s = hx::data::spust(
         db,
         QStringLiteral("select coalesce(kod_icl, ''), coalesce(kod_odb, ''), datz::date, datu::date from CisSazby where "
-                       "kod_poj = ? and (coalesce(kod_icl, '') = '' or kod_icl = ?) and (coalesce(kod_odb, '') = '' or "
-                       "kod_odb = ?) order by datz, id"),
-        {d.kodPoj, d.icp, d.odb});
+                       "kod_poj = ? order by datz, id"),
+        {d.kodPoj});
+    const QDate prvni = d.od.toDate();
+    const QDate posledni = d.po.toDate();
+    const QString dny = d.od == d.po ? QStringLiteral("doklad je z ") + den(d.od)
+                                     : QStringLiteral("doklady jsou z ") + den(d.od) + QStringLiteral(" až ") + den(d.po);
     while (s.next()) {
+      const QString icl = s.value(0).toString().trimmed();
+      const QString odb = s.value(1).toString().trimmed();
+      const QDate od = s.value(2).toDate();
+      const QDate po = s.value(3).isNull() ? QDate(9999, 12, 31) : s.value(3).toDate();
       QStringList k;
-      k << (s.value(0).toString().isEmpty() ? QStringLiteral("bez IČL/IČP") : QStringLiteral("IČL/IČP ") + s.value(0).toString());
-      k << (s.value(1).toString().isEmpty() ? QStringLiteral("bez odbornosti")
-                                            : QStringLiteral("odbornost ") + s.value(1).toString());
-      d.sazby << k.join(QStringLiteral(", ")) + QStringLiteral(" platná od ") + den(s.value(2)) + QStringLiteral(" do ") +
-                     (s.value(3).isNull() ? QStringLiteral("31.12.9999") : den(s.value(3)));
+      k << (icl.isEmpty() ? QStringLiteral("bez IČL/IČP") : QStringLiteral("IČL/IČP ") + icl);
+      k << (odb.isEmpty() ? QStringLiteral("bez odbornosti") : QStringLiteral("odbornost ") + odb);
+      QString r = k.join(QStringLiteral(", ")) + QStringLiteral(" platná od ") + den(s.value(2)) + QStringLiteral(" do ") +
+                  den(po);
+      QStringList proc;
+      if (!icl.isEmpty() && icl != d.icp.trimmed())
+        proc << QStringLiteral("je jen pro jiné IČL/IČP");
+      if (!odb.isEmpty() && odb != d.odb.trimmed())
+        proc << QStringLiteral("je jen pro jinou odbornost");
+      if (od.isValid() && posledni.isValid() && od > posledni)
+        proc << QStringLiteral("platí až od ") + den(s.value(2)) + QStringLiteral(", ") + dny;
+      else if (po.isValid() && prvni.isValid() && po < prvni)
+        proc << QStringLiteral("platila jen do ") + den(po) + QStringLiteral(", ") + dny;
+      else if (od.isValid() && prvni.isValid() && (od > prvni || po < posledni))
+        proc << QStringLiteral("neplatí ke dni všech dokladů, ") + dny;
+      if (!proc.isEmpty())
+        r += QStringLiteral(" (") + proc.join(QStringLiteral("; ")) + QLatin1Char(')');
+      d.sazby << r;
     }
   }
   return v;
@@ -194,7 +215,7 @@ QString TextChybejicichSazeb(const TChybejiciSazby &v) {
                     .arg(d.kodPoj, d.icp.isEmpty() ? QStringLiteral("–") : d.icp, d.odb.isEmpty() ? QStringLiteral("–") : d.odb)
                     .arg(d.pocet);
     r += d.od == d.po ? den(d.od) : den(d.od) + QStringLiteral(" až ") + den(d.po);
-    r += d.sazby.isEmpty() ? QStringLiteral("; pojišťovna nemá pro ně žádnou sazbu.")
+    r += d.sazby.isEmpty() ? QStringLiteral("; pojišťovna nemá v číselníku žádnou sazbu.")
                            : QStringLiteral("; sazby pojišťovny: ") + d.sazby.join(QStringLiteral("; ")) + QLatin1Char('.');
     t << r;
   }

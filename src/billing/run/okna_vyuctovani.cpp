@@ -103,6 +103,12 @@ void zaskrtni(QTreeWidget *t, const QStringList &kody) {
     t->topLevelItem(i)->setCheckState(0, kody.contains(t->topLevelItem(i)->text(0)) ? Qt::Checked : Qt::Unchecked);
 }
 
+// A rate serves the documents whose last day falls into its validity: the list shows it beside the rate.
+QString platnostSazby(const TRec_CisSaz &c) {
+  return (c.datz.isNull() ? QStringLiteral("…") : c.datz.toString()) + QStringLiteral(" – ") +
+         (c.datu.isNull() ? TDateTime::openEnd().toString() : c.datu.toString());
+}
+
 bool chyba(QWidget *okno, const QString &text, QWidget *pole) {
   hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, kChybaZadani, text});
   if (pole)
@@ -201,7 +207,7 @@ THX_F_VYUC01::THX_F_VYUC01(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStri
       ->addWidget(LV_Sazby = seznam(p2,
                                     {QString(), QStringLiteral("Poj."), QStringLiteral("Druh poj."), QStringLiteral("Poznámka"),
                                      QStringLiteral("Odb."), QStringLiteral("IČL/IČP"), QStringLiteral("Sazba"),
-                                     QStringLiteral("Sazba (dop.)"), QStringLiteral("IČZ")},
+                                     QStringLiteral("Sazba (dop.)"), QStringLiteral("IČZ"), QStringLiteral("Platnost")},
                                     "LV_Sazby"));
   // What the month's rates lack, in sight of the list that lacks it.
   L_ChybejiciSazby = pojmenuj(new QLabel(p2), "L_ChybejiciSazby");
@@ -496,7 +502,8 @@ void THX_F_VYUC01::DalsiZadani() {
       const TRec_CisSaz &c = s.Rec_CisSazby;
       auto *i = new QTreeWidgetItem(LV_Sazby, {QString(), c.kod_poj, QStringLiteral("DP ") + s.druhPoj, c.pozn, c.kod_odb,
                                                c.kod_icl, c.sazBod.toString(2) + QStringLiteral(" Kč"),
-                                               c.sazBodDoprava.toString(2) + QStringLiteral(" Kč"), c.icz});
+                                               c.sazBodDoprava.toString(2) + QStringLiteral(" Kč"), c.icz,
+                                               platnostSazby(c)});
       i->setCheckState(0, s.stav ? Qt::Checked : Qt::Unchecked);
     }
     ZobrazZadani(2);

@@ -304,8 +304,13 @@ void TDetailCiselniku::timerOnShow() {
       return;
     }
     naplnNovy();
-    if (m_poleKodu)
+    if (m_poleKodu) {
       m_poleKodu->setFocus();
+      // A new row starts as a copy of the selected one: what is typed first replaces the copied code, which would
+      // otherwise stand full in front of the cursor and drop every key.
+      if (auto *e = qobject_cast<QLineEdit *>(m_poleKodu); e && !e->text().isEmpty())
+        e->selectAll();
+    }
   }
   poOtevreni();
 }

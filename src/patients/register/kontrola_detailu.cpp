@@ -105,6 +105,33 @@ VysledekKontroly pojisteni(const KontrolaDetailu &k) {
   return {};
 }
 
+/// The registrator as the codebook of registrators names it ("001 - Praktický lékař"), the code alone when it has no row.
+QString nazevRegistratora(const QSqlDatabase &db, const QString &kod) {
+  QSqlRecord r;
+  try {
+    if (hx::data::prvniRadek(db, QStringLiteral("select hodnota from CisRegistratori where kod = ?"), {kod}, r) &&
+        !r.value(0).toString().trimmed().isEmpty())
+      return kod + QStringLiteral(" - ") + r.value(0).toString().trimmed();
+  } catch (const EHX_Databaze &) {
+  }
+  return kod;
+}
+
+// The modal detail cannot open the doctors' codebook: the message says whose setting differs and where it is set.
+QString jinyRegistrator(const QSqlDatabase &db, const TRec_CisLek &lek, const QString &zvoleny) {
+  const QString lekar = (lek.naz.trimmed().isEmpty() ? QStringLiteral("Lékař")
+                                                      : QStringLiteral("Lékař „%1“").arg(lek.naz.trimmed())) +
+                        QStringLiteral(" (IČL ") + lek.kod_icl + QLatin1Char(')');
+  const QString jeho = lek.registrator.trimmed().isEmpty()
+                           ? QStringLiteral(" nemá v číselníku lékařů vyplněného registrátora")
+                           : QStringLiteral(" má v číselníku lékařů registrátora „%1“").arg(nazevRegistratora(db, lek.registrator));
+  return QStringLiteral("\n\n") + lekar + jeho +
+         QStringLiteral(", v detailu pacienta je zvolen registrátor „%1“.\n\nRegistrátora lékaře nastavíte v "
+                        "Číselníky → Lékaři (Oprava lékaře, pole „Registrátor:“), nebo zde zvolte jiného registrátora "
+                        "či IČL jiného lékaře.")
+             .arg(nazevRegistratora(db, zvoleny));
+}
+
 VysledekKontroly registrace(const KontrolaDetailu &k) {
   const FormularDetailu &f = k.form;
   const TRec_KartotekaRegistrace &reg = f.registrace;
@@ -122,7 +149,8 @@ VysledekKontroly registrace(const KontrolaDetailu &k) {
     if (!NactiRec_CisLek(lek))
       return chyba(QStringLiteral("Chybně zadané IČL registrujícího lékaře!"), QStringLiteral("E_RegICL"));
     if (lek.registrator != reg.kodReg)
-      return chyba(QStringLiteral("Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!"),
+      return chyba(QStringLiteral("Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!") +
+                       jinyRegistrator(k.db, lek, reg.kodReg),
                    QStringLiteral("E_RegICL"));
   }
   return {};

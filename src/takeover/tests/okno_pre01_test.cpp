@@ -15,6 +15,7 @@
 #include "ui/infra/VkMemo.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/tests/form_state_fixture.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -159,6 +161,38 @@ TEST_F(OknoPre01, PrevodNaPracovnimVlaknuAKonecImportu) {
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("Nováček"));
   EXPECT_EQ(q.value(1).toString(), QStringLiteral("text záznamu č"));
   EXPECT_TRUE(QFile::exists(QDir(adr.path()).filePath(QStringLiteral("protokol.txt"))));
+}
+
+// The connection the run works over, in the words of the practice: Czech captions, the server by what it is, no
+// password shown; the delete boxes start as the dialog is meant to ("Nálezy" only).
+TEST_F(OknoPre01, SpojeniJeCeskyAZdrojJeCitelny) {
+  vDialogu([&](THX_F_PRE01 *o) {
+    const auto popis = [o](const char *nazev) {
+      auto *pole = o->findChild<QWidget *>(QString::fromLatin1(nazev));
+      EXPECT_NE(pole, nullptr) << nazev;
+      for (QLabel *l : o->findChildren<QLabel *>())
+        if (pole && l->buddy() == pole)
+          return l->text();
+      return QString();
+    };
+    EXPECT_EQ(popis("e_username"), QStringLiteral("Uživatel:"));
+    EXPECT_EQ(popis("e_password"), QStringLiteral("Heslo:"));
+    EXPECT_EQ(popis("E_Databaze"), QStringLiteral("Databáze:"));
+    EXPECT_EQ(popis("E_Zdroj"), QStringLiteral("Zdroj:"));
+    auto *zdroj = o->findChild<TVkEdit *>(QStringLiteral("E_Zdroj"));
+    ASSERT_NE(zdroj, nullptr);
+    EXPECT_EQ(zdroj->text(), QStringLiteral("místní databázový server (tento počítač)")) << "not the socket's folder";
+    EXPECT_EQ(o->findChild<TVkEdit *>(QStringLiteral("E_Databaze"))->text(), dm->DatabaseName);
+    EXPECT_TRUE(o->findChild<TVkEdit *>(QStringLiteral("e_password"))->text().isEmpty());
+    EXPECT_TRUE(o->CB_maznal->isChecked());
+    EXPECT_FALSE(o->CB_mazkart->isChecked());
+    hx::ui::testing::snimekOkna(o);
+  });
+  // A server elsewhere is named with its port.
+  dm->DataSource = QStringLiteral("db.praxe.lan:5433");
+  vDialogu([&](THX_F_PRE01 *o) {
+    EXPECT_EQ(o->findChild<TVkEdit *>(QStringLiteral("E_Zdroj"))->text(), QStringLiteral("server db.praxe.lan, port 5433"));
+  });
 }
 
 TEST_F(OknoPre01, BezOdpovediNaOtazkuMazaniSeNicNedeje) {

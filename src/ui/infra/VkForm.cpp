@@ -571,7 +571,9 @@ void TVkForm::keyPressEvent(QKeyEvent *event) {
       return;
     }
   }
-  if (klavesa == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && TlacitkoZrusit && TlacitkoZrusit->isEnabled()) {
+  // An Escape that an open popup of the window leaves unhandled is still the popup's: it never closes the window.
+  if (klavesa == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && TlacitkoZrusit && TlacitkoZrusit->isEnabled() &&
+      !QApplication::activePopupWidget()) {
     TlacitkoZrusit->click();
     event->accept();
     return;

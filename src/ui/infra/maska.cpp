@@ -131,6 +131,14 @@ protected:
       if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
         ukonciPsani(datum);
       break;
+    case QEvent::ShortcutOverride:
+      // Escape in an open list, completion or calendar closes only that: no key of the window behind it (its
+      // close, its Zpět) acts on it. The popup gets the key as it would without shortcuts.
+      if (static_cast<QKeyEvent *>(e)->matches(QKeySequence::Cancel) && QApplication::activePopupWidget()) {
+        e->accept();
+        return true;
+      }
+      break;
     case QEvent::KeyPress:
       return klavesa(o, static_cast<QKeyEvent *>(e));
     default:
@@ -201,6 +209,8 @@ private:
     o->setProperty(kPrvniKlavesa, false);
     if (m_vkladani)
       return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(o); edit && znak)
+      ohlasPlnePole(edit);
     if (auto *edit = qobject_cast<QLineEdit *>(o); edit && !edit->inputMask().isEmpty() && !edit->isReadOnly()) {
       // What is typed since the click or the focus; a key that moves or deletes starts it again.
       const QString psano = (prvni ? QString() : edit->property(kPsanoMasky).toString()) + (znak ? e->text().left(1) : QString());
@@ -231,6 +241,21 @@ private:
         spin->selectAll();
     }
     return false;
+  }
+
+  // A field filled to its length drops a key typed into it; the user is told, not left to find the key missing.
+  static void ohlasPlnePole(QLineEdit *edit) {
+    const int delka = edit->maxLength();
+    if (edit->isReadOnly() || !edit->inputMask().isEmpty() || edit->hasSelectedText() || delka >= 32767 ||
+        edit->text().size() < delka)
+      return;
+    const QString znaku = delka == 1 ? QStringLiteral("znak") : delka <= 4 ? QStringLiteral("znaky") : QStringLiteral("znaků");
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                       QStringLiteral("Pole je plné (nejvýše %1 %2), další znak se do něj nevejde. Označte text, který "
+                                      "má psaní nahradit.")
+                           .arg(delka)
+                           .arg(znaku),
+                       edit);
   }
 
   // A whole value typed after a click (as many letters and digits as the mask has places, "08:00" into a

@@ -11,7 +11,9 @@
 #include "ui/katalog/katalog_oken.h"
 #include "ui/katalog/odlozeny_zapis.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -185,6 +187,31 @@ TEST_F(MainWindow, SignedInTheSessionDecidesWhatItsActionsAllow) {
   EXPECT_TRUE(okno->akce("Act_CisUzivatele")->isEnabled());
   EXPECT_FALSE(okno->akce("Act_VolbaPracoviste")->isEnabled());
   okno->PouzeSpravaUzivatelu = false;
+}
+
+// The accounting export is switched on by its settings file alone: while the file is missing the menu item says
+// where it goes and what it holds.
+TEST_F(MainWindow, TheAccountingExportSaysHowItIsSwitchedOn) {
+  const QString puvodni = QDir::currentPath();
+  QTemporaryDir slozka;
+  ASSERT_TRUE(QDir::setCurrent(slozka.path()));
+  dm->LoginType = 0;
+  okno->NastavMenuPrihlasen();
+  QAction *magma = okno->akce("Act_PrevodMAGMA");
+  EXPECT_FALSE(magma->isEnabled());
+  EXPECT_EQ(magma->statusTip(),
+            QString::fromUtf8("Převod do účt. ev. MAGMA zapne soubor HX_MAGMA.xml v pracovní složce programu (%1) s "
+                              "nastavením MAGMA: verze, mandant, klient, účet MD a účty středisek.")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+  QFile soubor(QDir(slozka.path()).filePath("HX_MAGMA.xml"));
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write("<magma><nastaveni verze=\"1\" mandant=\"12\" klient=\"1\"><ucetMD>311000</ucetMD></nastaveni></magma>");
+  soubor.close();
+  okno->NastavMenuPrihlasen();
+  EXPECT_EQ(magma->isEnabled(), magma->statusTip() == QString::fromUtf8("Převod (export) dat do účetní evidence systém MAGMA"));
+  EXPECT_EQ(magma->statusTip(), QString::fromUtf8("Převod (export) dat do účetní evidence systém MAGMA"))
+      << "with the file the item is the export's again";
+  QDir::setCurrent(puvodni);
 }
 
 TEST_F(MainWindow, ThePrinterSetUpButtonOpensTheDialogAndItsChoiceBecomesCurrent) {

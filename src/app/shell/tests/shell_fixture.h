@@ -17,12 +17,17 @@
 #include "platform/system.h"
 #include "testing/pgtest.h"
 #include "ui/infra/okna_infra.h"
+#include "ui/infra/tests/ui_fixture.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QHelpEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +111,39 @@ protected:
     hx::ui::odpovedZpravy() = nullptr;
     HX_F_DM = nullptr;
     hx::session::RegistrOken::instance().deaktivuj();
+  }
+
+  /// The main window at 1366 × 768 with the menu of the action open and the pointer resting on the action (its
+  /// tip asked for, as the pointer does); the menu, or null when no menu holds the action.
+  QMenu *najedNaPolozku(QAction *akce) {
+    okno->resize(1366, 768);
+    okno->show();
+    if (!QTest::qWaitForWindowExposed(okno.get()))
+      return nullptr;
+    QMenu *menu = nullptr;
+    for (QMenu *m : okno->findChildren<QMenu *>())
+      if (m->actions().contains(akce))
+        menu = m;
+    if (!menu)
+      return nullptr;
+    menu->popup(okno->mapToGlobal(QPoint(200, 40)));
+    if (!QTest::qWaitForWindowExposed(menu))
+      return nullptr;
+    menu->setActiveAction(akce);
+    const QPoint bod = menu->actionGeometry(akce).center();
+    QHelpEvent tip(QEvent::ToolTip, bod, menu->mapToGlobal(bod));
+    QApplication::sendEvent(menu, &tip);
+    return menu;
+  }
+  /// HX_SNIMEK_OKEN=<folder>: the same as pictures to look at, the menu and the main window with its status bar.
+  void snimekMenu(QAction *akce) {
+    if (qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN"))
+      return;
+    QMenu *menu = najedNaPolozku(akce);
+    ASSERT_NE(menu, nullptr);
+    hx::ui::testing::snimekOkna(menu);
+    hx::ui::testing::snimekOkna(okno.get());
+    menu->hide();
   }
 
   /// The suite's database as the session's, signed in through the operating-system account.

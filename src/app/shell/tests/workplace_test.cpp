@@ -22,6 +22,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -105,6 +108,53 @@ TEST_F(Workplace, TheUsersWorkplacesComeFromTheSettingsWithTheDefaultPreselected
   EXPECT_EQ(hx::ui::filtr::kodyRegistraci(), QStringList{"001"});
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   EXPECT_TRUE(hx::ui::filtr::kodyRegistraci().isEmpty());
+}
+
+// Under the operating system's login the user with several workplaces chooses among them as any user does; the
+// password change, which such a login has nothing to change for, says why it is off, and so does the choice of a
+// user with one workplace.
+TEST_F(Workplace, UnderTheIntegratedLoginTheWorkplaceIsChosenAndTheOffActionsSayWhy) {
+  ASSERT_TRUE(prihlasSVyberem());
+  ASSERT_EQ(dm->LoginType, 2);
+  QAction *volba = okno->akce("Act_VolbaPracoviste");
+  ASSERT_TRUE(volba->isEnabled());
+  EXPECT_EQ(volba->statusTip(), "Volba pracoviště");
+  azSeUkaze(vyber, [this] {
+    QTreeWidget *seznam = vyber->LV_Pracoviste;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+      if (seznam->topLevelItem(i)->text(1) == QLatin1String("A"))
+        seznam->setCurrentItem(seznam->topLevelItem(i));
+    vyber->B_OK->click();
+  });
+  volba->trigger();
+  EXPECT_EQ(dm->Rec_Akt_Pracoviste.kod, "A");
+
+  QAction *heslo = okno->akce("Act_ZmenaHesla");
+  EXPECT_FALSE(heslo->isEnabled());
+  EXPECT_TRUE(heslo->statusTip().contains(QString::fromUtf8("účtem operačního systému"))) << heslo->statusTip().toStdString();
+  EXPECT_EQ(heslo->toolTip(), heslo->statusTip());
+  // The item that is off cannot be highlighted: resting on it shows the reason as its tip and in the status bar.
+  QToolTip::hideText();
+  QMenu *menu = najedNaPolozku(heslo);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(QToolTip::text(), heslo->statusTip());
+  EXPECT_EQ(okno->statusBar()->currentMessage(), heslo->statusTip());
+  menu->hide();
+  snimekMenu(heslo);
+  snimekMenu(okno->akce("Act_PrevodMAGMA"));
+
+  // One workplace left: nothing to choose, and the action says where more are given.
+  const QString ja = hx::platform::osUserName();
+  hx::data::spust(db(), "delete from UsersNastaveni where typPar = 'PRC' and UserName = ? and par <> 'A'", {ja});
+  okno->ZmenaPrirazeniUzivatele();
+  hx::data::spust(db(), "insert into UsersNastaveni (UserName, typPar, par, vychozi) values (?, 'PRC', 'B', 1), "
+                        "(?, 'PRC', 'Z', 0)",
+                  {ja, ja});
+  EXPECT_FALSE(volba->isEnabled());
+  EXPECT_EQ(volba->statusTip(), QString::fromUtf8("Volba pracoviště: uživatel má přiřazeno jediné pracoviště (A); další "
+                                                  "pracoviště mu přiřadíte v Číselníky → Uživatelé."));
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  EXPECT_EQ(volba->statusTip(), "Volba pracoviště") << "signed out, the session's reason is gone";
 }
 
 TEST_F(Workplace, ParametersTakeTheirDefaultsAMalformedBooleanIsReportedAndAChangeClearsTheProviderNumber) {

@@ -318,4 +318,36 @@ TEST_F(OknaVyuctovani, TheRateStepSaysWhatTheRatesLackAndARateHoldsFromItsFirstD
   EXPECT_TRUE(chybi->text().startsWith(QString::fromUtf8("Vybraným podmínkám neodpovídá žádný nevyúčtovaný doklad.")));
 }
 
+// A rate the documents' days fall outside of, or one of another specialty, is named with what keeps it from
+// them; the rates offered show their validity.
+TEST_F(OknaVyuctovani, TheRateStepNamesEachRatesValidityAgainstTheDocumentsDay) {
+  sql(QStringLiteral("delete from CisSazby"));
+  sql(QStringLiteral("insert into CisSazby (kod_poj, kod_odb, datz, datu, sazBod, typSaz) values ('111', '002', "
+                     "'2024-03-15', '9999-12-31', 1.1, 1), ('111', null, '2024-03-15', '9999-12-31', 1.0, 1)"));
+  THX_F_VYUC01 *o = otevri();
+  auto *dalsi = pole<QPushButton>(o, "B_Dalsi");
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  const QString t = pole<QLabel>(o, "L_ChybejiciSazby")->text();
+  hx::registr::testing::snimekOkna(o);
+  EXPECT_FALSE(t.contains(QString::fromUtf8("nemá"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("bez IČL/IČP, odbornost 002 platná od 15.3.2024 do 31.12.9999 (je jen pro "
+                                           "jinou odbornost; platí až od 15.3.2024, doklad je z 12.3.2024)")))
+      << t.toStdString();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("bez IČL/IČP, bez odbornosti platná od 15.3.2024 do 31.12.9999 (platí až od "
+                                           "15.3.2024, doklad je z 12.3.2024)")))
+      << t.toStdString();
+
+  // From the document's day on, the rate is offered with its validity.
+  pole<QPushButton>(o, "B_Predchozi")->click();
+  sql(QStringLiteral("update CisSazby set datz = '2024-03-01' where kod_odb is null"));
+  dalsi->click();
+  ASSERT_EQ(o->AktZadani, 2);
+  auto *sazby = pole<QTreeWidget>(o, "LV_Sazby");
+  ASSERT_EQ(sazby->topLevelItemCount(), 1);
+  EXPECT_EQ(sazby->headerItem()->text(9), "Platnost");
+  EXPECT_EQ(sazby->topLevelItem(0)->text(9), QString::fromUtf8("1.3.2024 – 31.12.9999"));
+  hx::registr::testing::snimekOkna(o);
+}
+
 } // namespace

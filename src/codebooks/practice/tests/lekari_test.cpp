@@ -9,11 +9,15 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 
 namespace {
 
@@ -145,6 +149,33 @@ TEST_F(Lekari, NewDoctorStartsAsACopyAndTheRegistratorAndWorkloadAreStored) {
   EXPECT_EQ(r.value(0).toString(), "2");
   EXPECT_TRUE(r.value(1).isNull()) << "no workload without capitation";
   EXPECT_EQ(s->AktualniRadek().value("kod_icl").toString(), "44444444");
+}
+
+// The copy is the codebook's own way of a new doctor; the IČL/IČP it copies is what the user types over first.
+TEST_F(Lekari, TheCopiedCodeOfANewDoctorIsReplacedByWhatIsTypedAndAFullFieldSaysSo) {
+  Vytvor_HX_F_LEK01();
+  THX_F_LEK01 *s = HX_F_LEK01;
+  s->ZobrazCiselnik();
+  QString kod, plne, poPlnem, fokus;
+  poOtevreni<THX_F_LEK03>(HX_F_LEK03, [&](THX_F_LEK03 *d) {
+    fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    hx::ui::testing::snimekOkna(d);
+    QTest::keyClicks(QApplication::focusWidget(), "44444444");
+    kod = d->E_Kod->text();
+    hx::ui::testing::snimekOkna(d);
+    QTest::keyClicks(d->E_Kod, "5");
+    poPlnem = d->E_Kod->text();
+    plne = QToolTip::text();
+    d->B_Zavrit->click();
+  });
+  odpovedi = {QMessageBox::No};
+  s->Act_Novy->trigger();
+  ASSERT_NE(HX_F_LEK01, nullptr);
+  EXPECT_EQ(fokus, "E_Kod");
+  EXPECT_EQ(kod, "44444444") << "typed over the copied 11111111";
+  EXPECT_EQ(poPlnem, "44444444");
+  EXPECT_EQ(plne, QString::fromUtf8("Pole je plné (nejvýše 8 znaků), další znak se do něj nevejde. Označte text, který má "
+                                    "psaní nahradit."));
 }
 
 TEST_F(Lekari, ClosingAfterATypedChangeAsksAlsoWhenASaveWasRefused) {

@@ -227,6 +227,69 @@ TEST_F(Detail, EveryCheckRefusesWithItsMessageAndTheStoredPatientStaysAsItWas) {
   }
 }
 
+// Escape in the open nationality list closes the list; the detail with its typed change stays and asks nothing.
+TEST_F(Detail, EscapeInAnOpenListClosesOnlyTheList) {
+  bool otevreno = false;
+  oprav([&](THX_F_REG03 *o) {
+    QTest::keyClicks(edit(o, "E_Titul"), "Ing.");
+    auto *narodnost = pole<TVkComboBox>(o, "CB_Narodnost");
+    narodnost->setFocus();
+    narodnost->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    hx::registr::testing::snimekOkna(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    otevreno = o->isVisible();
+    hx::registr::testing::snimekOkna(o);
+    EXPECT_TRUE(texty().isEmpty()) << texty().join(" | ").toStdString();
+    odpovedi.odpovedi = {QMessageBox::No};
+    klikni(o, "B_Zavrit");
+  });
+  EXPECT_TRUE(otevreno);
+  EXPECT_TRUE(hodnota("select titul from Kartoteka where id = ?", {id}).toString().isEmpty());
+}
+
+// The detail is modal and cannot reach the doctors' codebook: the refusal names the doctor, his registrator and
+// where it is set.
+TEST_F(Detail, ARegistrarTheDoctorDoesNotHaveSaysWhichDoctorAndWhereItIsSet) {
+  sql("update CisLekari set registrator = null where kod_icl = '12345678'");
+  TRec_Kartoteka rec;
+  const QString nove = rc("855305", 400);
+  QStringList zpravy;
+  otevri(OperaceNovy, rec, [&](THX_F_REG03 *o) {
+    edit(o, "E_Prijmeni")->setText("Nováková");
+    edit(o, "E_Jmeno")->setText("Eva");
+    edit(o, "E_RodCis")->setText(nove);
+    pole<QCheckBox>(o, "CB_Zaregistrovan")->click();
+    EXPECT_EQ(edit(o, "E_RegICL")->text(), "12345678");
+    klikni(o, "B_Uloz");
+    edit(o, "E_RegICL")->setText("87654321");
+    klikni(o, "B_Uloz");
+    EXPECT_EQ(o->focusWidget(), pole<QWidget>(o, "E_RegICL"));
+    zpravy = texty();
+    if (!qEnvironmentVariableIsEmpty("HX_SNIMEK_OKEN") && !zpravy.isEmpty()) {
+      QMessageBox box(QMessageBox::Critical, "Chyba zadaných údajů", zpravy.front(), QMessageBox::Ok, o);
+      box.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      hx::registr::testing::snimekOkna(&box);
+    }
+    odpovedi.odpovedi = {QMessageBox::No};
+    klikni(o, "B_Zavrit");
+    if (o->isVisible())
+      o->Zavri();
+  });
+  ASSERT_GE(zpravy.size(), 2);
+  EXPECT_EQ(zpravy[0], "Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!\n\nLékař „MUDr. Petr Lékař“ "
+                       "(IČL 12345678) nemá v číselníku lékařů vyplněného registrátora, v detailu pacienta je zvolen "
+                       "registrátor „001 - Praktický lékař“.\n\nRegistrátora lékaře nastavíte v Číselníky → Lékaři "
+                       "(Oprava lékaře, pole „Registrátor:“), nebo zde zvolte jiného registrátora či IČL jiného lékaře.");
+  EXPECT_TRUE(zpravy[1].startsWith("Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!\n\nLékař "
+                                   "„MDDr. Zubař“ (IČL 87654321) má v číselníku lékařů registrátora „014 - Zubní lékař“"))
+      << zpravy[1].toStdString();
+  EXPECT_EQ(pocet("select count(*) from Kartoteka where rodCis = ?", {nove}), 0);
+  sql("update CisLekari set registrator = '001' where kod_icl = '12345678'");
+}
+
 TEST_F(Detail, TheOnlineAndPrescriptionChecksAskAndTheirNoStopsTheSave) {
   dm->Rec_Param_Kontroly.VZPB2BKontrolaPojisteniPriEditaciPacienta = true;
   dm->Rec_Param_Kontroly.VZPB2BKontrolaStavuSmlouvyZadatele = true;

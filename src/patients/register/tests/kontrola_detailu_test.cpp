@@ -81,7 +81,11 @@ TEST_F(KontrolaDetailuTest, TheFirstCheckThatRefusesNamesItsMessageAndControl) {
          v.form.registrace.kodPoj = QStringLiteral("111");
          v.form.registrace.stavReg = QStringLiteral("1");
        },
-       "Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!", "E_RegICL"},
+       "Zadaný lékař nemůže registrovat pacienty jako zvolený registrátor!\n\nLékař „MDDr. Zubař“ (IČL 87654321) má v "
+       "číselníku lékařů registrátora „014 - Zubní lékař“, v detailu pacienta je zvolen registrátor „001 - Praktický "
+       "lékař“.\n\nRegistrátora lékaře nastavíte v Číselníky → Lékaři (Oprava lékaře, pole „Registrátor:“), nebo zde "
+       "zvolte jiného registrátora či IČL jiného lékaře.",
+       "E_RegICL"},
       {"bad permanent postcode", [](Vstup &v) { v.pole.tPSC = QStringLiteral("12 3__"); },
        "Chybně zadané PSČ trvalého bydliště!", "E_TPSC"},
       {"addresses not shown keep what is stored",

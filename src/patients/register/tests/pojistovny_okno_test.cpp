@@ -241,6 +241,36 @@ TEST_F(OknaPojistoven, RatesFollowTheListAndAreCreatedChangedAndCorrected) {
   dm->UkonciSpojeniForm(jiny);
 }
 
+// "Nová sazba" copies the current row as its codebook says; the doctor's IČL/IČP it copies is typed over.
+TEST_F(OknaPojistoven, ANewRateCopiedFromTheCurrentRowTakesTheDoctorTypedOverTheCopiedOne) {
+  sql("delete from CisSazby");
+  sql("insert into CisSazby (kod_poj, kod_icl, datz, datu, sazBod, typSaz) values ('111', '12345678', '2024-01-01', "
+      "'9999-12-31', 1.05, 1)");
+  sql("delete from CisLekari where kod_icl = '55556666'");
+  sql("insert into CisLekari (kod_icl, datz, datu, naz) values ('55556666', '2000-01-01', '9999-12-31', 'MUDr. Nový')");
+  THX_F_POJ01 *s = seznam();
+  naKod(s, "111");
+  spust(s, "Act_CisPoj_Sazby");
+  ASSERT_NE(HX_F_POJ03, nullptr);
+  QString fokus, lekar;
+  vDetailu<THX_F_POJ04>(HX_F_POJ04, [&](THX_F_POJ04 *d) {
+    fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    QTest::keyClicks(QApplication::focusWidget(), "55556666");
+    lekar = edit(d, "E_Lekar")->text();
+    d->B_Ulozit->click();
+    if (d->isVisible()) {
+      odpovedi.odpovedi = {QMessageBox::No};
+      d->B_Zavrit->click();
+    }
+  });
+  spust(HX_F_POJ03, "Act_CisSaz_Novy");
+  EXPECT_EQ(fokus, "E_Lekar");
+  EXPECT_EQ(lekar, "55556666");
+  EXPECT_EQ(pocet("select count(*) from CisSazby where kod_icl = '55556666' and sazBod = 1.05"), 1)
+      << texty().join(" | ").toStdString();
+  sql("delete from CisLekari where kod_icl = '55556666'");
+}
+
 TEST_F(OknaPojistoven, ARatesValidityTypedWhereTheClickPutTheCursorIsTheOneStored) {
   THX_F_POJ01 *s = seznam();
   naKod(s, "111");

@@ -1,8 +1,14 @@
 // What every window gets from the base form: the question before typed values are dropped, the sizing
 // rules (edits as wide as their fields, whole headers and tabs, a window that fits), the Czech toolkit.
+#include "ui/infra/VkColorComboBox.h"
+#include "ui/infra/VkComboBox.h"
+#include "ui/infra/VkDBLookupEdit.h"
+#include "ui/infra/VkDateEdit.h"
+#include "ui/infra/VkDateTimePicker.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkForm.h"
 #include "ui/infra/VkListView.h"
+#include "ui/infra/akce_okna.h"
 #include "ui/infra/preklady.h"
 #include "ui/infra/zprava.h"
 
@@ -11,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QStringListModel>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -387,6 +394,82 @@ TEST(Preklady, TheFileDialogsListTellsTypesSizesAndDatesInCzech) {
   EXPECT_EQ(text(soubor.siblingAtColumn(1)), "697 B");
   EXPECT_EQ(text(soubor.siblingAtColumn(3)), "7.3.2025 9:05");
   EXPECT_EQ(text(soubor.siblingAtColumn(0)), "12345678.I01");
+}
+
+} // namespace
+
+namespace {
+
+// Escape in an open list, completion or calendar closes only that; the window's Escape (its close, its
+// Cancel button) waits for the next one.
+TEST(EscapeVSeznamu, AnOpenPopupTakesTheEscapeAndTheWindowStays) {
+  Odpovedi o;
+  TVkForm f;
+  f.setFormCaption("Zkušební okno");
+  auto *l = new QVBoxLayout(&f);
+  auto *seznam = new TVkComboBox(&f);
+  seznam->addItems({"česká", "slovenská", "německá"});
+  auto *upravitelny = new TVkComboBox(&f);
+  upravitelny->setEditable(true);
+  upravitelny->addItems({"Ambulance", "Amblyopie", "Poradna"});
+  auto *barvy = new TVkColorComboBox(&f);
+  auto *hledani = new TVkDBLookupEdit(&f);
+  auto *model = new QStringListModel({"Novák", "Nováková", "Novotný"}, &f);
+  hledani->NastavLookup(model, 0, 0);
+  auto *datum = new TVkDateEdit(&f);
+  auto *cas = new TVkDateTimePicker(&f);
+  auto *zrusit = new QPushButton("Zavřít", &f);
+  for (QWidget *w : std::initializer_list<QWidget *>{seznam, upravitelny, barvy, hledani, datum, cas, zrusit})
+    l->addWidget(w);
+  f.TlacitkoZrusit = zrusit;
+  int zavreni = 0;
+  QObject::connect(zrusit, &QPushButton::clicked, [&] { ++zavreni; });
+  QAction *akce = hx::ui::akceOkna(&f, "Act_Zavrit", "Zavřít", {}, Qt::Key_Escape, hx::ui::VolbaAkce::KlavesaCelehoOkna);
+  QAction *akceOkna = hx::ui::akceOkna(&f, "Act_Zpet", "Zpět", {}, Qt::Key_Escape);
+  akceOkna->setEnabled(false);
+  QObject::connect(akce, &QAction::triggered, [&] { ++zavreni; });
+  hx::ui::testing::zobrazAktivni(&f);
+
+  // Escape as the keyboard gives it: to the window that has the keyboard, the open popup while one is open.
+  const auto esc = [&f] {
+    QWidget *cil = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &f;
+    ASSERT_TRUE(cil->windowHandle());
+    QTest::keyClick(cil->windowHandle(), Qt::Key_Escape);
+  };
+  struct Pripad {
+    const char *nazev;
+    QWidget *pole;
+    std::function<void()> otevri;
+  };
+  const Pripad pripady[] = {
+      {"list", seznam, [&] { seznam->showPopup(); }},
+      {"editable list", upravitelny, [&] { upravitelny->showPopup(); }},
+      {"colours", barvy, [&] { barvy->showPopup(); }},
+      {"lookup completion", hledani, [&] { QTest::keyClicks(hledani, "Nov"); }},
+      {"calendar", datum, [&] { QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 6, datum->height() / 2)); }},
+      {"calendar of date and time", cas,
+       [&] { QTest::mouseClick(cas, Qt::LeftButton, {}, QPoint(cas->width() - 6, cas->height() / 2)); }},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    // The platform gives the activation back to the window only when it handles the closed popup's window.
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.isActiveWindow(); }));
+    p.pole->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.pole->hasFocus(); }));
+    p.otevri();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    esc();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(zavreni, 0) << "the popup's Escape reached the window";
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(o.zpravy.empty());
+  }
+  // With the popup closed, Escape is the window's again.
+  seznam->setFocus();
+  esc();
+  EXPECT_EQ(zavreni, 1);
 }
 
 } // namespace
