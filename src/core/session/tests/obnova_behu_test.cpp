@@ -21,10 +21,8 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
     }
   };
   auto zavriJine = [&] {
-    for (const QString &s : std::as_const(spojeni)) {
-      QSqlDatabase::database(s, false).close();
-      QSqlDatabase::removeDatabase(s);
-    }
+    for (const QString &s : std::as_const(spojeni))
+      hx::testing::zavriSpojeni(s);
     spojeni.clear();
   };
 
@@ -44,6 +42,7 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
   // server's message while it stays, and the database is as it was.
   zavriJine();
   otevriJine(1);
+  ASSERT_TRUE(cekejNaSpojeni(cil.nazev(), 1));
   {
     Zaznam z;
     EXPECT_FALSE(obnov(cil, s_archiv, z));
@@ -285,6 +284,9 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     cil.sql(QStringLiteral("insert into Parametry (parName, parValue) values (?, 'pred obnovou')"), {QString::fromLatin1(krok)});
     const auto pred = cil.otisk();
     cil.zavri();
+    // The session of the run killed before leaves the server in its own time; the next run's check of
+    // exclusive use would count it.
+    ASSERT_TRUE(cekejNaSpojeni(cil.nazev(), 0));
     QProcess p;
     p.start(QStringLiteral(HX_OBNOVA_PRERUSENA),
             {hx::testing::pgHost(), cil.nazev(), s_archiv, prace(), QString::fromLatin1(krok)});
