@@ -272,6 +272,47 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
   }
 }
 
+// Another restore waiting for the lock does not hold up the holder's drops of databases: a session whose every
+// attempt at the lock timed out would never acknowledge a drop, and the drop would wait for it for good.
+TEST_F(ArchivObnova, ARestoreWaitingForTheLockHoldsUpNoDropOfTheHolder) {
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  hx::session::ZamekObnovy drzitel(master);
+  for (QDeadlineTimer konec(600000); !drzitel.zkus() && !konec.hasExpired();)
+    QThread::msleep(20);
+  ASSERT_TRUE(drzitel.drzen());
+  std::atomic<bool> konec = false;
+  std::atomic<int> pokusu = 0;
+  std::thread cekajici([&] {
+    {
+      const QSqlDatabase jeho = hx::testing::masterSpojeni(QStringLiteral("hx_cekajici_obnova"));
+      hx::session::ZamekObnovy zamek(jeho);
+      while (!konec) {
+        EXPECT_FALSE(zamek.zkus());
+        ++pokusu;
+      }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hx_cekajici_obnova"));
+  });
+  const QString db = QStringLiteral("hx_zamek_%1").arg(::getpid());
+  // A drop that waits this long waits for good.
+  hx::data::spust(master, QStringLiteral("set statement_timeout = '30s'"));
+  for (int i = 0; i < 5; ++i) {
+    for (QDeadlineTimer zacal(60000); pokusu < 10 * (i + 1) && !zacal.hasExpired();)
+      QThread::msleep(1);
+    hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(db));
+    try {
+      hx::data::spust(master, QStringLiteral("drop database %1").arg(db));
+    } catch (const EHX_Databaze &e) {
+      ADD_FAILURE() << "drop " << i << ": " << e.zpravaServeru().toStdString();
+      break;
+    }
+  }
+  hx::data::spust(master, QStringLiteral("reset statement_timeout"));
+  konec = true;
+  cekajici.join();
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(db));
+}
+
 TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStartCleansUp) {
   PraxeDB &cil = *s_praxe;
   const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
@@ -301,10 +342,14 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     EXPECT_FALSE(beziProgramVeSlozce(prace()));
 
     cil.zavri();
-    // The killed run's session lets the restore lock go once the server has seen it end.
-    for (QDeadlineTimer konecZamku(60000); !hx::session::ZamekObnovy(master).drzitel().isEmpty() && !konecZamku.hasExpired();)
-      QThread::msleep(20);
-    hx::session::UklidPoObnove(master, cil.nazev(), prace());
+    // The killed run's session lets the restore lock go once the server has seen it end; the restores of the
+    // cluster's other test processes take it too, and the clean-up of a start that finds it held is left to
+    // a later start: the test starts again until one got the lock.
+    for (QDeadlineTimer konecZamku(600000); !konecZamku.hasExpired(); QThread::msleep(20)) {
+      hx::session::UklidPoObnove(master, cil.nazev(), prace());
+      if (docasneDatabaze(cil.nazev()).isEmpty())
+        break;
+    }
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
     EXPECT_FALSE(vlastnikSePrihlasuje());
