@@ -243,7 +243,9 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
       QThread::msleep(20);
     Zaznam z2;
     EXPECT_TRUE(obnov(cil, s_archiv, z2)) << (z2.log + z2.chyby).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova")).isEmpty()) << z2.log.join(QLatin1Char('\n')).toStdString();
+    // Other test processes' restores may be waited for; the practice user's session is not.
+    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova databáze z archivu (uživatel %1,").arg(uzivatel)).isEmpty())
+        << z2.log.join(QLatin1Char('\n')).toStdString();
   }
   odhlasRoli(uzivatel);
 
@@ -252,7 +254,10 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
   {
     const QSqlDatabase jina = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
     auto jinaObnova = std::make_unique<hx::session::ZamekObnovy>(jina);
-    ASSERT_TRUE(jinaObnova->zkus());
+    // Other test processes' restores may hold it a while.
+    for (QDeadlineTimer konec(600000); !jinaObnova->zkus() && !konec.hasExpired();)
+      QThread::msleep(20);
+    ASSERT_TRUE(jinaObnova->drzen());
     Zaznam z;
     QString ohlaseni;
     z.cekani = [&] {
@@ -347,7 +352,7 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     // a later start: the test starts again until one got the lock.
     for (QDeadlineTimer konecZamku(600000); !konecZamku.hasExpired(); QThread::msleep(20)) {
       hx::session::UklidPoObnove(master, cil.nazev(), prace());
-      if (docasneDatabaze(cil.nazev()).isEmpty())
+      if (docasneDatabaze(cil.nazev()).isEmpty() && !vlastnikSePrihlasuje())
         break;
     }
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
