@@ -40,8 +40,6 @@ QVariant bit(bool b) { return b ? QVariant(1) : QVariant(QMetaType(QMetaType::In
 QVariant penize(const Currency &c) { return hx::data::fieldValue(hx::data::FieldType::Currency, &c); }
 QUuid novyGuid() { return QUuid::createUuid(); }
 
-QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
-
 // A number the server draws in the save's own send is known to the workstation only once the commit is back; until
 // then the headers hold it as a mark of its draw, far below the editor's own provisional numbers, and the rows send
 // the server's number in its place.
