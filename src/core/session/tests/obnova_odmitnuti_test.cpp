@@ -285,6 +285,9 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     }
     Zaznam z;
     EXPECT_FALSE(obnov(cil, archiv, z));
+    // Nothing of the run outlives its report: no program of it runs, and no session of it is on the server.
+    EXPECT_FALSE(beziProgramVeSlozce(prace()));
+    EXPECT_EQ(hx::session::Obnova::PocetJinychSpojeni(BezJinychObnov::master(), cil.nazev()), 0);
     const QString vse = (z.log + z.chyby).join(QLatin1Char('\n'));
     EXPECT_TRUE(vse.contains(QString::fromUtf8(p.duvod))) << vse.toStdString();
     EXPECT_EQ(z.chyby.size(), 2);
