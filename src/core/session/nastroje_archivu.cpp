@@ -43,7 +43,8 @@ QString ChybaPgRestore(const QString &hlaseni, bool cteni) {
     // The archive's statements that the server refused: the item they belong to names what of the archive failed.
     static const QRegularExpression polozka(QStringLiteral("from TOC entry \\d+; \\d+ \\d+ (.*?)(?: \\S+)?\\s*$"),
                                             QRegularExpression::MultilineOption);
-    if (je("could not execute query") || je("from TOC entry")) {
+    // Every message of a run names the item it was at; only a statement's refusal carries the server's error.
+    if (je("could not execute query") || hlaseni.contains(QLatin1String("ERROR:"))) {
       const QString co = polozka.match(hlaseni).captured(1).trimmed();
       return QStringLiteral("Obnova databáze z archivu byla přerušena: databázový server odmítl příkaz archivu") +
              (co.isEmpty() ? QString() : QStringLiteral(" u položky „%1“").arg(co)) +
