@@ -9,6 +9,7 @@
 #include "print/katalog_sablon.h"
 #include "print/kresleni.h"
 #include "print/nahled_reportu.h"
+#include "platform/proces.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/HX_U_PRIL01.h"
 #include "ui/infra/tisk_qt.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
@@ -78,6 +80,8 @@ void tiskniNaTiskarne(const hx::tisk::TPripravenaSestava &r, const QString &tisk
 /// One raw job through the print system's spooler; the label printer gets the bytes as they are.
 void rawTiskSpoolerem(const QString &tiskarna, const QString &nazevDokumentu, const QByteArray &data) {
   QProcess lp;
+  // A job refused on its way (a write that failed, a spooler that hangs) does not leave lp behind.
+  const auto konec = qScopeGuard([&lp] { hx::platform::UkonciProces(lp); });
   lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), tiskarna, QStringLiteral("-o"), QStringLiteral("raw"),
                                   QStringLiteral("-t"), nazevDokumentu, QStringLiteral("-")});
   if (!lp.waitForStarted())

@@ -5,6 +5,7 @@
 #include "takeover/soubory_dos.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <shapefil.h>
@@ -20,12 +21,21 @@ TabulkaDbf::TabulkaDbf(const QString &zadana) : m_nazev(QFileInfo(zadana).fileNa
   if (!m_h)
     throw ChybaSouboruDos(QStringLiteral("Tabulku %1 nelze otevřít.").arg(QDir::toNativeSeparators(cesta)));
   // shapelib takes the header's record count on trust and reads a missing row as a row of empty fields: a cut
-  // or damaged table would pass as a table of empty patients.
+  // or damaged table would pass as a table of empty patients. It also drops the count's top bit, so that a
+  // count of 2^31 or more reads as a small one and the rows present are skipped without a word: the count
+  // is read from the header's bytes as they stand (32 bits, little-endian, at byte 4).
   const DBFHandle h = static_cast<DBFHandle>(m_h);
-  const qint64 uvadi = qint64(quint32(h->nRecords));
+  QFile soubor(cesta);
+  QByteArray hlavicka;
+  if (soubor.open(QIODevice::ReadOnly))
+    hlavicka = soubor.read(8);
+  const qint64 uvadi = hlavicka.size() == 8 ? qint64(quint32(quint8(hlavicka[4])) | quint32(quint8(hlavicka[5])) << 8 |
+                                                     quint32(quint8(hlavicka[6])) << 16 | quint32(quint8(hlavicka[7])) << 24)
+                                            : qint64(quint32(h->nRecords));
   const qint64 data = QFileInfo(cesta).size() - h->nHeaderLength;
   const qint64 obsahuje = h->nRecordLength > 0 && data > 0 ? data / h->nRecordLength : 0;
-  if (uvadi > obsahuje) {
+  // A count negative as a signed number (what the readers of those programs took it for) is no count either.
+  if (uvadi > obsahuje || uvadi >= qint64(1) << 31) {
     DBFClose(h);
     m_h = nullptr;
     throw ChybaSouboruDos(QStringLiteral("Tabulka %1 je poškozená: hlavička uvádí %2 řádků, soubor jich obsahuje %3.")

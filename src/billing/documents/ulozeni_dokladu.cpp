@@ -1,12 +1,17 @@
 // Loading, saving, deleting and re-billing insurer documents.
 #include "billing/documents/ulozeni_dokladu.h"
 
+#include "billing/documents/texty_dokladu.h"
+
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/cisla_dokladu.h"
 #include "core/data/prikazy.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
 #include <limits>
@@ -34,8 +39,6 @@ QVariant guid(const QUuid &u) { return u.isNull() ? QVariant(QMetaType(QMetaType
 QVariant bit(bool b) { return b ? QVariant(1) : QVariant(QMetaType(QMetaType::Int)); }
 QVariant penize(const Currency &c) { return hx::data::fieldValue(hx::data::FieldType::Currency, &c); }
 QUuid novyGuid() { return QUuid::createUuid(); }
-
-QUuid uuidRadku(const QSqlRecord &r, const char *sloupec) { return r.value(QString::fromLatin1(sloupec)).toUuid(); }
 
 // A number the server draws in the save's own send is known to the workstation only once the commit is back; until
 // then the headers hold it as a mark of its draw, far below the editor's own provisional numbers, and the rows send
@@ -398,6 +401,112 @@ void doplnCislaServeru(TDokladEditoru &d, const CislaUlozeni &cisla, const QMap<
     }
 }
 
+// A text of the document longer than its column holds: the server names only the type's length, so the values the
+// save wrote are measured against the columns of their tables, the table of the refused statement first.
+struct HodnotaDokladu {
+  QString tabulka;
+  QString sloupec;
+  QString text;
+  QString zaznam;  ///< which record of the document ("hlavičky dokladu", "2. řádku výkonů")
+  bool radek;      ///< a line's field (its box is a line box) rather than the header's
+  QString popisek = {}; ///< the box's label where the column names no box of its own
+};
+
+void pridejHodnoty(QList<HodnotaDokladu> &out, const QStringList &tabulky, const QSqlRecord &r, const QString &zaznam,
+                   bool radek) {
+  for (int i = 0; i < r.count(); ++i)
+    if (r.value(i).metaType().id() == QMetaType::QString)
+      for (const QString &t : tabulky)
+        out.append({t, r.fieldName(i), r.value(i).toString(), zaznam, radek});
+}
+
+template <class Rec>
+void pridejHodnoty(QList<HodnotaDokladu> &out, const QString &tabulka, const Rec &rec, const QString &zaznam) {
+  for (const hx::data::FieldInfo &f : Rec::recordInfo())
+    if (f.column && f.type == hx::data::FieldType::String)
+      out.append({tabulka, QString::fromLatin1(f.name), *static_cast<const QString *>(f.constMember(&rec)), zaznam, false});
+}
+
+QString popisekSloupce(const QString &sloupec, const QString &t, bool radek) {
+  for (const TPopisPole &p : radek ? poleRadku() : poleZahlavi())
+    if (proTyp(p, t) && QString::fromLatin1(p.pole).compare(sloupec, Qt::CaseInsensitive) == 0) {
+      QString popisek = popisekPole(p, t).trimmed();
+      if (popisek.endsWith(QLatin1Char(':')))
+        popisek.chop(1);
+      return popisek;
+    }
+  return {};
+}
+
+QString textDlouheHodnoty(const QSqlDatabase &db, const TDokladEditoru &d, const TPametovaTabulka *lecTab,
+                          const QString &prikaz) {
+  const TRec_PojDoklady &h = d.hlavicka;
+  const QString &t = h.typdok;
+  QList<HodnotaDokladu> hodnoty;
+  const QString hlavicka = QStringLiteral("hlavičky dokladu");
+  pridejHodnoty(hodnoty, QStringLiteral("PojDoklady"), h, hlavicka);
+  pridejHodnoty(hodnoty, QStringLiteral("PojDoklady12"), d.hlavicka12, hlavicka);
+  pridejHodnoty(hodnoty, QStringLiteral("PojDoklady14"), d.hlavicka14, hlavicka);
+  pridejHodnoty(hodnoty, QStringLiteral("PojDoklady34"), d.hlavicka34, hlavicka);
+  pridejHodnoty(hodnoty, QStringLiteral("PojDoklady36"), d.hlavicka36, hlavicka);
+  hodnoty.append({QStringLiteral("PojDiagnozy"), QStringLiteral("dia"), h.dia, hlavicka, false});
+  for (const QString &o : d.ostatniDiagnozy)
+    hodnoty.append({QStringLiteral("PojDiagnozy"), QStringLiteral("dia"), o, hlavicka, false, QStringLiteral("O. dia.")});
+  for (const QString &n : d.nahrady)
+    hodnoty.append({QStringLiteral("PojNahrady"), QStringLiteral("nah"), n, hlavicka, false, QStringLiteral("Náhrady")});
+  const QStringList tabulkyVykonu{QStringLiteral("PojVykony"), QStringLiteral("PojVykony05"), QStringLiteral("PojVykony36"),
+                                  QStringLiteral("PojVykony80"), QStringLiteral("PojDiagnozy"), QStringLiteral("PojNahrady")};
+  for (int i = 0; d.vykony && i < d.vykony->pocet(); ++i) {
+    QSqlRecord r = d.vykony->radek(i);
+    // The collective document's names are cut to their columns as they are written.
+    if (t == QLatin1String("80"))
+      for (const char *jmeno : {"prijmeni", "jmeno"})
+        r.remove(r.indexOf(QLatin1String(jmeno)));
+    pridejHodnoty(hodnoty, tabulkyVykonu, r, QStringLiteral("%1. řádku výkonů").arg(i + 1), true);
+  }
+  for (int i = 0; lecTab && i < lecTab->pocet(); ++i)
+    pridejHodnoty(hodnoty, {QStringLiteral("PojLeciva"), QStringLiteral("PojDiagnozy")}, lecTab->radek(i),
+                  (d.pomucky ? QStringLiteral("%1. řádku pomůcek") : QStringLiteral("%1. řádku léčiv")).arg(i + 1), true);
+
+  // The columns with a length of every table the save writes, names in lower case.
+  QHash<QString, int> meze;
+  QSqlQuery q = spust(db, QStringLiteral("select lower(c.relname) || '.' || lower(a.attname), a.atttypmod - 4 from pg_attribute a "
+                                         "join pg_class c on c.oid = a.attrelid where c.relnamespace = 'public'::regnamespace "
+                                         "and lower(c.relname) like 'poj%' and a.attnum > 0 and not a.attisdropped "
+                                         "and a.atttypid in ('varchar'::regtype, 'bpchar'::regtype) and a.atttypmod > 4"));
+  while (q.next())
+    meze.insert(q.value(0).toString(), q.value(1).toInt());
+  static const QRegularExpression cil(QStringLiteral("^\\s*(?:insert\\s+into|update)\\s+(\\w+)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  const QString odmitnuta = cil.match(prikaz).captured(1).toLower();
+  std::optional<HodnotaDokladu> nalez;
+  qsizetype delka = 0;
+  int nejvyse = 0;
+  for (int kolo = 0; kolo < 2 && !nalez; ++kolo)
+    for (const HodnotaDokladu &v : std::as_const(hodnoty)) {
+      if ((kolo == 0) != (v.tabulka.toLower() == odmitnuta))
+        continue;
+      const auto mez = meze.constFind(v.tabulka.toLower() + QLatin1Char('.') + v.sloupec.toLower());
+      const qsizetype znaku = v.text.toUcs4().size();
+      if (mez != meze.cend() && znaku > *mez) {
+        nalez = v;
+        delka = znaku;
+        nejvyse = *mez;
+        break;
+      }
+    }
+  if (!nalez)
+    return {};
+  const QString popisek = nalez->popisek.isEmpty() ? popisekSloupce(nalez->sloupec, t, nalez->radek) : nalez->popisek;
+  const QString pole = popisek.isEmpty() ? QStringLiteral("Hodnota sloupce %1").arg(nalez->sloupec)
+                                         : QStringLiteral("Pole „%1“").arg(popisek);
+  return QStringLiteral("Doklad nelze uložit: %1 %2 má %3 znaků, databáze pro ně dovoluje nejvýše %4 (sloupec %5 tabulky %6).")
+      .arg(pole.at(0).toLower() + pole.mid(1), nalez->zaznam)
+      .arg(delka)
+      .arg(nejvyse)
+      .arg(nalez->sloupec, nalez->tabulka);
+}
+
 } // namespace
 
 VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const PriznakyUlozeni &p, const TRec_CisRada &rada,
@@ -480,6 +589,15 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
     }
     v.chyba = ChybaUlozeni::Databaze;
     v.zprava = e.zprava();
+    // The server says only that some text is too long: the field and its record are found by the values written.
+    if (e.sqlState() == QLatin1String("22001")) {
+      try {
+        if (const QString pole = textDlouheHodnoty(db, d, lecTab, e.prikaz()); !pole.isEmpty())
+          v.zprava = pole;
+      } catch (const EHX_Databaze &) {
+        // The catalog cannot be read now; the server's general text stays.
+      }
+    }
     return v;
   }
   doplnCislaServeru(d, cislaUlozeni, cislaLeciv);

@@ -59,6 +59,56 @@ QString textAtributu(xmlNode *node, const char *nazev, bool &nalezen) {
 // size limits kept; blank text nodes stay, because the CDATA rule counts them.
 constexpr int VolbyCteni = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// What is wrong with the file, in Czech, for the parser's common faults; the element or name the parser
+// names, where it names one. Empty for a fault of no common kind.
+QString popisChybyXml(const xmlError &e) {
+  const QString jmeno = e.str1 ? QString::fromUtf8(e.str1).trimmed() : QString();
+  const QString vJmenu = jmeno.isEmpty() ? QString() : QStringLiteral(" „") + jmeno + QStringLiteral("“");
+  switch (e.code) {
+  case XML_ERR_DOCUMENT_EMPTY:
+    return QStringLiteral("soubor je prázdný");
+  case XML_ERR_DOCUMENT_START:
+  case XML_ERR_DOCUMENT_END:
+  case XML_ERR_EXTRA_CONTENT:
+    return QStringLiteral("mimo kořenový element dokumentu je další obsah");
+  case XML_ERR_TAG_NOT_FINISHED:
+    return QStringLiteral("element") + vJmenu + QStringLiteral(" není uzavřen (soubor končí předčasně)");
+  case XML_ERR_TAG_NAME_MISMATCH:
+    return QStringLiteral("koncová značka neodpovídá počáteční značce elementu") + vJmenu;
+  case XML_ERR_GT_REQUIRED:
+  case XML_ERR_LTSLASH_REQUIRED:
+    return QStringLiteral("značka elementu není správně ukončena");
+  case XML_ERR_NAME_REQUIRED:
+    return QStringLiteral("chybí název elementu nebo atributu");
+  case XML_ERR_LT_IN_ATTRIBUTE:
+  case XML_ERR_ATTRIBUTE_NOT_STARTED:
+  case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+  case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    return QStringLiteral("hodnota atributu") + vJmenu + QStringLiteral(" není správně zapsána");
+  case XML_ERR_ATTRIBUTE_REDEFINED:
+    return QStringLiteral("atribut") + vJmenu + QStringLiteral(" je u elementu uveden dvakrát");
+  case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+  case XML_ERR_UNDECLARED_ENTITY:
+  case XML_WAR_UNDECLARED_ENTITY:
+    return QStringLiteral("odkaz na znak nebo entitu (&…;)") + vJmenu + QStringLiteral(" není platný");
+  case XML_ERR_INVALID_HEX_CHARREF:
+  case XML_ERR_INVALID_DEC_CHARREF:
+  case XML_ERR_INVALID_CHARREF:
+  case XML_ERR_INVALID_CHAR:
+    return QStringLiteral("soubor obsahuje znak, který dokument XML obsahovat nesmí");
+  case XML_ERR_INVALID_ENCODING:
+    return QStringLiteral("text neodpovídá kódování, které soubor uvádí");
+  case XML_ERR_UNKNOWN_ENCODING:
+  case XML_ERR_UNSUPPORTED_ENCODING:
+    return QStringLiteral("soubor uvádí kódování") + vJmenu + QStringLiteral(", které program nezná");
+  case XML_ERR_COMMENT_NOT_FINISHED:
+  case XML_ERR_HYPHEN_IN_COMMENT:
+    return QStringLiteral("komentář není správně zapsán");
+  default:
+    return {};
+  }
+}
+
 } // namespace
 
 TDastaXml::~TDastaXml() {
@@ -66,7 +116,7 @@ TDastaXml::~TDastaXml() {
     xmlFreeDoc(m_doc);
 }
 
-bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba) {
+bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba, QString *podrobnost) {
   if (m_doc) {
     xmlFreeDoc(m_doc);
     m_doc = nullptr;
@@ -82,7 +132,7 @@ bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba) {
   }
   m_doc = xmlCtxtReadMemory(ctx, obsah.constData(), static_cast<int>(obsah.size()), nullptr, nullptr, VolbyCteni);
   if (!m_doc) {
-    // A Czech sentence saying where leads; the library's own words follow only as the detail.
+    // A Czech sentence saying where and what; the library's own words are only the detail for the log.
     const xmlError *e = xmlCtxtGetLastError(ctx);
     chyba = QStringLiteral("Soubor není platný dokument XML");
     if (e && e->line > 0) {
@@ -90,9 +140,11 @@ bool TDastaXml::Nacti(const QByteArray &obsah, QString &chyba) {
       if (e->int2 > 0)
         chyba += QStringLiteral(", ve sloupci %1").arg(e->int2);
     }
+    if (const QString co = e ? popisChybyXml(*e) : QString(); !co.isEmpty())
+      chyba += (e->line > 0 ? QStringLiteral(" – ") : QStringLiteral(": ")) + co;
     chyba += QLatin1Char('.');
-    if (e && e->message)
-      chyba += QStringLiteral(" (Podrobnost knihovny libxml2: %1)").arg(QString::fromUtf8(e->message).trimmed());
+    if (podrobnost)
+      *podrobnost = e && e->message ? QString::fromUtf8(e->message).trimmed() : QString();
     xmlFreeParserCtxt(ctx);
     return false;
   }

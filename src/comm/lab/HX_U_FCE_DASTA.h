@@ -34,8 +34,9 @@ public:
   TDastaXml(const TDastaXml &) = delete;
   TDastaXml &operator=(const TDastaXml &) = delete;
 
-  /// Parses the bytes; false with a Czech reason when they are too big or not well-formed XML.
-  bool Nacti(const QByteArray &obsah, QString &chyba);
+  /// Parses the bytes; false with a Czech reason when they are too big or not well-formed XML. The parser's own
+  /// (English) words of the fault go to `podrobnost`, for the event log.
+  bool Nacti(const QByteArray &obsah, QString &chyba, QString *podrobnost = nullptr);
   /// The document element; null before a successful `Nacti`.
   _xmlNode *Koren() const;
 

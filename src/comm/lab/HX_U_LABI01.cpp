@@ -10,6 +10,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/ParametryImpXML.h"
 #include "core/data/parametry_formularu.h"
+#include "core/session/HX_LOGAPP.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
@@ -307,6 +308,7 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
       continue;
     QFile f(AktSoubor);
     QString chyba;
+    QString podrobnost;
     auto xml = std::make_unique<TDastaXml>();
     bool ok = f.open(QIODevice::ReadOnly);
     if (!ok)
@@ -318,10 +320,15 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
       AktSouborStringStream = f.readAll();
       soubor.obsah = AktSouborStringStream;
       if (AktTypSoubor == QLatin1String("1"))
-        ok = xml->Nacti(AktSouborStringStream, chyba);
+        ok = xml->Nacti(AktSouborStringStream, chyba, &podrobnost);
     }
     f.close();
     if (!ok) {
+      // The parser's own words are kept in the event log, for whoever asks the laboratory about the file.
+      if (!podrobnost.isEmpty())
+        ZapisUdalostAplikace(Log_Error, QStringLiteral("Import vstupního souboru"),
+                             QDir::toNativeSeparators(AktSoubor) + QStringLiteral(": ") + chyba + QStringLiteral(" (libxml2: ") +
+                                 podrobnost + QLatin1Char(')'));
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Import vstupního souboru"),
                                   QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") +
                                       QDir::toNativeSeparators(AktSoubor) + QStringLiteral("\n") + chyba});

@@ -35,6 +35,8 @@ DruhChybyServeru DruhChyby(const QString &sqlState, const QString &t) {
     return D::ChybiOpravneni;
   if (sqlState == QLatin1String("53300"))
     return D::MocPripojeni;
+  if (sqlState == QLatin1String("22001"))
+    return D::PrilisDlouhaHodnota;
   if (sqlState == QLatin1String("28P01"))
     return D::ChybneHeslo;
   if (sqlState == QLatin1String("3D000") && obsahuje(t, "database"))
@@ -104,6 +106,13 @@ QString CeskaZpravaChyby(const QString &sqlState, const QString &t) {
                           "dovoluje).\n\nZkuste to prosím za chvíli.");
   case D::VzajemneZablokovani:
     return QStringLiteral("Operace se střetla s prací jiného uživatele a nebyla provedena.\n\nOpakujte ji prosím.");
+  case D::PrilisDlouhaHodnota: {
+    // The server names the type with its length ("character varying(5)"), never the column.
+    static const QRegularExpression delka(QStringLiteral("\\((\\d+)\\)"));
+    const QRegularExpressionMatch m = delka.match(t);
+    return QStringLiteral("Záznam nelze uložit: některá hodnota je delší, než databáze pro své pole dovoluje") +
+           (m.hasMatch() ? QStringLiteral(" (nejvýše %1 znaků)").arg(m.captured(1)) : QString()) + QStringLiteral(".");
+  }
   case D::Jina:
     break;
   }

@@ -21,6 +21,7 @@ enum class DruhChybyServeru {
   ChybiOpravneni,
   MocPripojeni,
   VzajemneZablokovani,
+  PrilisDlouhaHodnota,
 };
 
 /// What the error is, from its SQLSTATE, or for a failed connection (which has none) from libpq's text.

@@ -2,6 +2,7 @@
 #include "core/session/analyza_obnovy.h"
 
 #include "core/common/HX_U_FCE_Slova.h"
+#include "platform/proces.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
@@ -635,7 +636,7 @@ QThread *vlaknoKroku(Beh &b, const BehObnovy::Krok &krok, std::atomic<bool> &zru
   });
 }
 
-// The first failed run's reason, thrown; the other runs end with their objects, killed.
+// The first failed run's reason, thrown; the other runs are ended by the caller's way out.
 void vyhodSelhani(const std::vector<std::unique_ptr<Beh>> &beh, PolozkyTabulek &polozky, AnalyzaTabulek &analyza) {
   for (const auto &b : beh) {
     if (!selhal(*b))
@@ -649,7 +650,6 @@ void vyhodSelhani(const std::vector<std::unique_ptr<Beh>> &beh, PolozkyTabulek &
       text = QStringLiteral("…") + text.right(4000);
     if (text.isEmpty())
       text = QStringLiteral("Program %1 skončil s kódem %2.").arg(QStringLiteral("pg_restore")).arg(b->proces.exitCode());
-    // The other runs end with the object, killed.
     throw std::runtime_error(text.toStdString());
   }
 }
@@ -665,13 +665,18 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
   std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
   // Whatever way this ends, the steps before runs are stopped and waited for first: they report to
-  // the loop and the runs below.
+  // the loop and the runs below. Then every run still going is ended and waited for, so that no session
+  // of a run outlives the failure it is stopped for.
   std::atomic<bool> zrusit = false;
   const auto zastavPredtim = qScopeGuard([&] {
     zrusit = true;
     for (const auto &b : beh)
       if (b->predtim)
         b->predtim->wait();
+    QList<QProcess *> behy;
+    for (const auto &b : beh)
+      behy << &b->proces;
+    hx::platform::UkonciProcesy(behy);
   });
   const auto ctiRadky = [&](Beh &b) { ctiRadkyBehu(b, polozky, analyza); };
   const auto konec = [&] {

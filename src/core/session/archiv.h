@@ -145,6 +145,8 @@ public:
   QString drzitel() const;
 
 private:
+  void zavriSpojeni();
+
   QSqlDatabase m_master;
   QString m_nazev;
   std::unique_ptr<hx::data::Transakce> m_transakce;

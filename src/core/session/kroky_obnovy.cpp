@@ -110,7 +110,15 @@ bool KrokyObnovy::proved() {
   dokonciAnalyzuPoZamene();
   zrusStareStruktury();
   zamek.reset();
+  cekejNaKonecSpojeni();
   return oznamVysledek();
+}
+
+// The run's sessions on the practice database leave the server a moment after they were closed; the
+// report waits for that, so that whoever reads it and works on finds none of them there.
+void KrokyObnovy::cekejNaKonecSpojeni() {
+  if (!konecSpojeni.cekej(15000))
+    zapis(QStringLiteral("Některá spojení obnovy se serverem se dosud neukončila."));
 }
 
 // The structures of older versions go before the restore lock does.
@@ -126,13 +134,19 @@ void KrokyObnovy::zrusStareStruktury() {
 }
 
 bool KrokyObnovy::selhani() {
-  straz.reset();
+  if (straz) {
+    konecSpojeni.sleduj(nativni(straz->db()));
+    straz.reset();
+  }
+  if (poZamene)
+    poZamene->zavri(konecSpojeni);
   poZamene.reset();
   analyza.reset();
   vlastnik.reset();
   zrusStareStruktury();
   zamek.reset();
   pracovni.reset();
+  cekejNaKonecSpojeni();
   zapis(QString());
   zapis(QStringLiteral("Během pokusu o obnovu databáze z archivu došlo k chybě!"));
   zapis(QStringLiteral("Obnova databáze z archivu nebyla provedena!"));
@@ -142,9 +156,11 @@ bool KrokyObnovy::selhani() {
   return false;
 }
 
-void KrokyObnovy::chybaKroku(const QString &radek, const QString &text) {
+void KrokyObnovy::chybaKroku(const QString &radek, const QString &text, const QString &podrobnost) {
   zapis(QString());
   zapis(radek);
+  if (!podrobnost.isEmpty())
+    zapis(podrobnost);
   if (prubeh.chyba)
     prubeh.chyba(kTitulekObnovy, text);
 }
@@ -169,7 +185,8 @@ bool KrokyObnovy::rozbalZalohu() {
       return selhani();
     }
   } catch (const std::exception &e) {
-    chybaKroku(chybaRozbaleni, QStringLiteral("Během dekomprese pracovní kopie databáze došlo k chybě!") + kDvaRadky + zpravaVyjimky(e));
+    chybaKroku(chybaRozbaleni, QStringLiteral("Během dekomprese pracovní kopie databáze došlo k chybě!") + kDvaRadky + zpravaVyjimky(e),
+               podrobnostVyjimky(e));
     return selhani();
   }
   hotovo();
@@ -355,7 +372,7 @@ bool KrokyObnovy::krokObnovy(const QString &uvod, const QString &radek, const QS
     analyza.reset();
     vlastnik.reset();
     zrusNovou();
-    chybaKroku(radek, text + kDvaRadky + zprava);
+    chybaKroku(radek, text + kDvaRadky + zprava, podrobnostVyjimky(e));
     return selhani();
   }
   hotovo();
@@ -405,7 +422,11 @@ void KrokyObnovy::obnovJakoVlastnik(const QList<PolozkaObsahu> &obsah, const QBy
   try {
     ObnovSAnalyzou(s.program, {s.beh(uloh, {})}, s.prostredi, polozky, *analyza, prubeh.cekani);
   } catch (const std::runtime_error &e) {
-    throw ChybaKroku(QString::fromUtf8(e.what()));
+    // pg_restore's own words (and the server's in them) go to the log, a Czech sentence to the box.
+    const QString hlaseni = QString::fromUtf8(e.what());
+    if (hlaseni.contains(QLatin1String("pg_restore:")))
+      throw ChybaKroku(ChybaPgRestore(hlaseni, false), hlaseni);
+    throw ChybaKroku(hlaseni);
   }
 }
 
@@ -665,6 +686,7 @@ void KrokyObnovy::obnovUzivatele() {
   try {
     VlastniSpojeni spojeni(prihlaseni, QStringLiteral("obnova"));
     const QSqlDatabase db = spojeni.db();
+    konecSpojeni.sleduj(nativni(db));
     // Read whole first: the role statements below run on the same connection.
     QList<TRec_CisUzi> uzivatele;
     QSqlQuery q = hx::data::spust(db, QStringLiteral("select * from Users order by UserID"));
@@ -728,6 +750,7 @@ void KrokyObnovy::dokonciAnalyzuPoZamene() {
   } catch (const std::runtime_error &e) {
     zapis(QString::fromUtf8(e.what()));
   }
+  poZamene->zavri(konecSpojeni);
   poZamene.reset();
 }
 

@@ -57,7 +57,7 @@ private:
   void hotovo();
   void zrusStareStruktury();
   bool selhani();
-  void chybaKroku(const QString &radek, const QString &text);
+  void chybaKroku(const QString &radek, const QString &text, const QString &podrobnost = {});
   bool krokObnovy(const QString &uvod, const QString &radek, const QString &text, const std::function<void()> &prace);
 
   bool rozbalZalohu();
@@ -78,6 +78,7 @@ private:
   void dokonciRuseni();
   void obnovUzivatele();
   void dokonciAnalyzuPoZamene();
+  void cekejNaKonecSpojeni();
   bool oznamVysledek();
 
   Obnova &o;

@@ -2,6 +2,7 @@
 #include "core/session/analyza_obnovy.h"
 
 #include "core/common/HX_U_FCE_Slova.h"
+#include "platform/proces.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -231,6 +232,8 @@ qint64 NahrajDataTabulky(const QString &program, const QStringList &argumenty, c
     vlakna.emplace_back([&, i] { radkuSpojeni[size_t(i)] = nahrajBloky(kSpojeni, fronta, i, vsechnyKopiruji); });
 
   QProcess p;
+  // A load that stops (a failure, a cancel) ends the program and waits for it.
+  const auto konecProgramu = qScopeGuard([&p] { hx::platform::UkonciProces(p); });
   p.setProcessEnvironment(prostredi);
   PripravPotomka(p);
   p.start(program, argumenty);

@@ -3,6 +3,7 @@
 
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/HX_U_DB01.h"
+#include "platform/proces.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -30,6 +31,58 @@ QString zpravaVyjimky(const std::exception &e) {
   return QString::fromUtf8(e.what());
 }
 
+QString podrobnostVyjimky(const std::exception &e) {
+  if (const auto *k = dynamic_cast<const ChybaKroku *>(&e))
+    return k->podrobnost;
+  return {};
+}
+
+QString ChybaPgRestore(const QString &hlaseni, bool cteni) {
+  const auto je = [&](const char *t) { return hlaseni.contains(QLatin1String(t), Qt::CaseInsensitive); };
+  if (!cteni) {
+    // The archive's statements that the server refused: the item they belong to names what of the archive failed.
+    static const QRegularExpression polozka(QStringLiteral("from TOC entry \\d+; \\d+ \\d+ (.*?)(?: \\S+)?\\s*$"),
+                                            QRegularExpression::MultilineOption);
+    // Every message of a run names the item it was at; only a statement's refusal carries the server's error.
+    if (je("could not execute query") || hlaseni.contains(QLatin1String("ERROR:"))) {
+      const QString co = polozka.match(hlaseni).captured(1).trimmed();
+      return QStringLiteral("Obnova databáze z archivu byla přerušena: databázový server odmítl příkaz archivu") +
+             (co.isEmpty() ? QString() : QStringLiteral(" u položky „%1“").arg(co)) +
+             QStringLiteral(". Hlášení serveru uvádí průběh obnovy.");
+    }
+    if (je("could not connect") || je("connection to server"))
+      return QStringLiteral("Obnova databáze z archivu byla přerušena: program pg_restore se nepřipojil k databázovému "
+                            "serveru. Hlášení programu uvádí průběh obnovy.");
+  }
+  const QString uvod = QStringLiteral("Zálohu databáze z archivu nelze přečíst: ");
+  const QString poskozena = QStringLiteral(" Archiv je poškozený nebo podvržený a nebude obnoven.");
+  static const QRegularExpression verze(QStringLiteral("unsupported version \\((\\d+\\.\\d+)\\) in file header"));
+  if (const QRegularExpressionMatch m = verze.match(hlaseni); m.hasMatch())
+    return uvod + QStringLiteral("hlavička souboru zálohy uvádí verzi formátu %1, kterou program pg_restore nezná.").arg(m.captured(1)) +
+           QStringLiteral(" Archiv je poškozený, nebo jej vytvořila novější verze programu pg_dump, než jakou má tento "
+                          "počítač; nebude obnoven.");
+  if (je("did not find magic string") || je("does not appear to be a valid archive") || je("unrecognized file format") ||
+      je("expected format"))
+    return uvod + QStringLiteral("soubor není zálohou programu pg_dump ve formátu, který obnova čte (hlavička souboru).") +
+           poskozena;
+  if (je("text format dump"))
+    return uvod + QStringLiteral("soubor je textový výpis databáze, ne záloha programu pg_dump ve vlastním formátu.") + poskozena;
+  if (je("sanity check on integer size") || je("invalid compression code") || je("compressed, but this installation"))
+    return uvod + QStringLiteral("hlavička souboru zálohy uvádí velikost čísel nebo kompresi, kterou program pg_restore "
+                                 "nezná.") +
+           poskozena;
+  if (je("end of file") || je("too short"))
+    return uvod + QStringLiteral("soubor zálohy předčasně končí, záloha je neúplná.") + poskozena;
+  if (je("block id") || je("could not uncompress") || je("could not decompress") || je("unrecognized data block") ||
+      je("corrupt"))
+    return uvod + QStringLiteral("data zálohy jsou poškozená.") + poskozena;
+  if (je("could not open input file") || je("could not read input file") || je("could not read from input file"))
+    return uvod + QStringLiteral("soubor zálohy v pracovním adresáři nelze číst.");
+  return (cteni ? QStringLiteral("Zálohu databáze z archivu nelze přečíst: program pg_restore skončil chybou.")
+                : QStringLiteral("Obnova databáze z archivu byla přerušena: program pg_restore skončil chybou.")) +
+         QStringLiteral(" Jeho hlášení uvádí průběh obnovy.");
+}
+
 qint32 verzeServeru(const QSqlDatabase &db) {
   qint32 v = 0;
   if (db.isOpen())
@@ -42,7 +95,13 @@ Program::Program(const QString &nazev, const QStringList &argumenty, const Prihl
   const QString program = NajdiProgramPostgreSQL(nazev, verze);
   if (program.isEmpty())
     throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
-  m_proc.setProcessEnvironment(p.prostredi());
+  QProcessEnvironment env = p.prostredi();
+  // pg_restore's refusals are read for what they say, so they must come in its own words.
+  if (nazev == QLatin1String("pg_restore")) {
+    env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+  }
+  m_proc.setProcessEnvironment(env);
   if (!sVystupem)
     m_proc.setStandardOutputFile(QProcess::nullDevice());
   PripravPotomka(m_proc);
@@ -50,6 +109,8 @@ Program::Program(const QString &nazev, const QStringList &argumenty, const Prihl
   if (!m_proc.waitForStarted(30000))
     throw ChybaKroku(QStringLiteral("Program %1 nelze spustit: %2").arg(program, m_proc.errorString()));
 }
+
+Program::~Program() { hx::platform::UkonciProces(m_proc); }
 
 QByteArray Program::dokonci(const std::function<void()> &cekani) {
   QByteArray vystup;
@@ -68,6 +129,9 @@ QByteArray Program::dokonci(const std::function<void()> &cekani) {
       chyby = QStringLiteral("…") + chyby.right(4000);
     if (chyby.isEmpty())
       chyby = QStringLiteral("Program %1 skončil s kódem %2.").arg(m_nazev).arg(m_proc.exitCode());
+    // The box gets a Czech sentence; the program's own English goes to the run's log.
+    if (m_nazev == QLatin1String("pg_restore"))
+      throw ChybaKroku(ChybaPgRestore(chyby, true), chyby);
     throw ChybaKroku(chyby);
   }
   return vystup;
@@ -176,6 +240,14 @@ constexpr qint64 kRezervaDisku = qint64(64) << 20;
 
 QString megabajty(qint64 bajty) { return QString::number((bajty + (1 << 20) - 1) >> 20); }
 
+// How many times its packed size a backup entry may unpack to. The program stores the dump as it is (pg_dump
+// compresses it itself); even a dump written without compression and deflated by another tool shrinks to a
+// few times less. A small archive whose entry unpacks to a hundred times more is no practice's backup but a
+// way to fill the disk.
+constexpr zip_uint64_t kNejvetsiPomerBaleni = 100;
+// Below this an entry is not measured by its ratio: a nearly empty dump packs well and is harmless.
+constexpr zip_uint64_t kVzdyRozbalitelne = zip_uint64_t(1) << 20;
+
 } // namespace
 
 void zabal(const QString &soubor, const QString &archiv, const QString &polozka, const std::function<void()> &cekani) {
@@ -210,9 +282,10 @@ void zabal(const QString &soubor, const QString &archiv, const QString &polozka,
 
 // The backup entry, unpacked into `cil`. Nothing is written before the archive's entries were looked
 // at: a name leading out of the folder, or a name given twice (which of them would be restored?), refuses
-// the archive. The entry may take what its header states and what the disk has free, whichever is less,
-// and is cut off as soon as it grows past that: a small archive can hold an entry that unpacks to far
-// more than it says.
+// the archive. The entry may take what its header states, what a backup packed into its size can hold and
+// what the disk has free, whichever is least: a header stating more is refused before a byte is written,
+// and the entry is cut off as soon as it grows past that, as a small archive can hold an entry that
+// unpacks to far more than it says.
 Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani,
                  const std::function<qint64(const QString &)> &volneMisto) {
   int kod = 0;
@@ -248,12 +321,26 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
   const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
   const bool velikostZnama = (st.valid & ZIP_STAT_SIZE) != 0;
+  const auto mb = [](zip_uint64_t b) { return megabajty(qint64(std::min<zip_uint64_t>(b, zip_uint64_t(1) << 62))); };
+  // What the entry may unpack to by its packed size; the whole disk when that is not known.
+  const bool pomerZnam = (st.valid & ZIP_STAT_COMP_SIZE) != 0;
+  const zip_uint64_t mezPomeru =
+      pomerZnam ? std::max(kVzdyRozbalitelne, std::min(st.comp_size, zip_uint64_t(1) << 48) * kNejvetsiPomerBaleni)
+                : ~zip_uint64_t(0);
+  if (velikostZnama && st.size > mezPomeru)
+    throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: velikost po rozbalení, kterou archiv uvádí "
+                                    "(%3 MB), je více než %4krát větší než velikost položky v archivu (%5 MB). Záloha "
+                                    "databáze praxe se takto zabalit nedá; archiv je poškozený nebo podvržený a nebude "
+                                    "obnoven.")
+                         .arg(polozka, archiv, mb(st.size))
+                         .arg(kNejvetsiPomerBaleni)
+                         .arg(mb(st.comp_size)));
   if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
     throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
                                     "volných jen %4 MB.")
-                         .arg(polozka, megabajty(qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 62))), adresar,
-                              megabajty(std::max<qint64>(0, volno))));
-  const zip_uint64_t mez = velikostZnama ? st.size : zip_uint64_t(mistoProZalohu);
+                         .arg(polozka, mb(st.size), adresar, megabajty(std::max<qint64>(0, volno))));
+  // A stated size can lie: the entry is cut off as soon as it grows past any of the bounds.
+  const zip_uint64_t mez = std::min({velikostZnama ? st.size : ~zip_uint64_t(0), mezPomeru, zip_uint64_t(mistoProZalohu)});
   zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
   if (!f)
     throw chybaPolozky(chybaZip(z.get()));
@@ -289,12 +376,18 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
     if (celkem > mez) {
       out.close();
       out.remove();
-      throw ChybaKroku(velikostZnama ? QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je "
-                                                      "poškozený nebo podvržený.")
-                                           .arg(polozka)
-                                           .arg(st.size)
-                                     : QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.")
-                                           .arg(polozka, adresar));
+      if (velikostZnama && celkem > st.size)
+        throw ChybaKroku(QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je poškozený nebo "
+                                        "podvržený.")
+                             .arg(polozka)
+                             .arg(st.size));
+      if (celkem > mezPomeru)
+        throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: po rozbalení je více než %3krát větší než "
+                                        "v archivu. Záloha databáze praxe se takto zabalit nedá; archiv je poškozený nebo "
+                                        "podvržený a nebude obnoven.")
+                             .arg(polozka, archiv)
+                             .arg(kNejvetsiPomerBaleni));
+      throw ChybaKroku(QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.").arg(polozka, adresar));
     }
     if (out.write(buf.constData(), n) != n)
       throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));

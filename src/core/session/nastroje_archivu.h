@@ -39,14 +39,23 @@ inline const QString kObnovujici = QStringLiteral("hx_restore");
 inline const QString kVzorPracovnihoAdresare = QStringLiteral("hx-archiv-");
 inline const QString kZamekAdresare = QStringLiteral(".hx-zamek");
 
-// A failed step: the reason, shown after the step's own text.
+// A failed step: the reason, shown after the step's own text, and what a child program said of it in its own
+// words, which only the run's log keeps.
 struct ChybaKroku : std::runtime_error {
-  explicit ChybaKroku(const QString &zprava) : std::runtime_error(zprava.toStdString()), text(zprava) {}
+  explicit ChybaKroku(const QString &zprava, const QString &hlaseni = {})
+      : std::runtime_error(zprava.toStdString()), text(zprava), podrobnost(hlaseni) {}
   QString text;
+  QString podrobnost;
 };
 
 /// The reason of a failure: a database error's message, a failed step's text, else what the exception says.
 QString zpravaVyjimky(const std::exception &e);
+/// What a child program said of a failed step (for the log), empty when nothing.
+QString podrobnostVyjimky(const std::exception &e);
+/// pg_restore's error output in a Czech sentence that names what of the archive it could not read or restore
+/// (`cteni`: while only reading the archive, not restoring it); a sentence naming the program when its
+/// words say nothing known.
+QString ChybaPgRestore(const QString &hlaseni, bool cteni);
 
 // The login of the child programs. The password goes only into the child's environment or a password
 // file of the private working folder, never onto its command line, where every user of the computer
@@ -110,10 +119,14 @@ qint32 verzeServeru(const QSqlDatabase &db);
 
 // A client program that runs while the caller goes on; `dokonci` waits for its end, letting the dialog
 // breathe meanwhile, and throws a failure to start or an exit code other than 0 with what the program
-// wrote to its error output.
+// wrote to its error output. A program the caller leaves before its end (a refused archive, a failed
+// step) is ended with the object and waited for.
 class Program {
 public:
   Program(const QString &nazev, const QStringList &argumenty, const Prihlaseni &p, qint32 verze, bool sVystupem);
+  ~Program();
+  Program(const Program &) = delete;
+  Program &operator=(const Program &) = delete;
   /// What the program wrote to its output, when it was asked for.
   QByteArray dokonci(const std::function<void()> &cekani);
 

@@ -66,10 +66,7 @@ ZamekObnovy::ZamekObnovy(const QSqlDatabase &master)
 
 ZamekObnovy::~ZamekObnovy() {
   uvolni();
-  if (QSqlDatabase::contains(m_nazev)) {
-    QSqlDatabase::database(m_nazev, false).close();
-    QSqlDatabase::removeDatabase(m_nazev);
-  }
+  zavriSpojeni();
 }
 
 bool ZamekObnovy::MuzeObnovovat(const QSqlDatabase &db) {
@@ -85,26 +82,45 @@ bool ZamekObnovy::MuzeObnovovat(const QSqlDatabase &db) {
 bool ZamekObnovy::zkus() {
   if (m_transakce)
     return true;
+  // A lock seen held is not asked for: every attempt at it ends in a lock timeout.
+  if (!drzitel().isEmpty())
+    return false;
   if (!QSqlDatabase::contains(m_nazev)) {
     const Prihlaseni p = Prihlaseni::z(m_master);
     const QSqlDatabase db = p.otevri(m_nazev);
     // The session waits in its transaction for the whole restore.
     hx::data::spust(db, QStringLiteral("set idle_in_transaction_session_timeout = 0"));
   }
-  auto transakce = std::make_unique<hx::data::Transakce>(QSqlDatabase::database(m_nazev, false));
-  const QSqlDatabase db = QSqlDatabase::database(m_nazev, false);
-  try {
-    hx::data::spust(db, QStringLiteral("set local lock_timeout = 1"));
-    hx::data::spust(db, QStringLiteral("select set_config('application_name', ?, true)"),
-                    {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"))});
-    hx::data::spust(db, QStringLiteral("comment on role hx_restore is 'hx-obnova'"));
-  } catch (const EHX_Databaze &) {
-    // Held by another session, or a role that may not comment on the restore role; the transaction
-    // goes with its object.
-    return false;
+  bool vzat = false;
+  {
+    auto transakce = std::make_unique<hx::data::Transakce>(QSqlDatabase::database(m_nazev, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_nazev, false);
+    try {
+      hx::data::spust(db, QStringLiteral("set local lock_timeout = 1"));
+      hx::data::spust(db, QStringLiteral("select set_config('application_name', ?, true)"),
+                      {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"))});
+      hx::data::spust(db, QStringLiteral("comment on role hx_restore is 'hx-obnova'"));
+      m_transakce = std::move(transakce);
+      vzat = true;
+    } catch (const EHX_Databaze &) {
+      // Held by another session, or a role that may not comment on the restore role; the transaction
+      // goes with its object.
+    }
   }
-  m_transakce = std::move(transakce);
-  return true;
+  // The session of a refused attempt goes too. The server handles a lock timeout before the other signals
+  // a session gets, and drops them with it: a session whose every attempt timed out never acknowledges
+  // that a database was dropped, and the drop, by the holder of the lock (its old copy, its working
+  // databases), waits for that for good.
+  if (!vzat)
+    zavriSpojeni();
+  return vzat;
+}
+
+void ZamekObnovy::zavriSpojeni() {
+  if (QSqlDatabase::contains(m_nazev)) {
+    QSqlDatabase::database(m_nazev, false).close();
+    QSqlDatabase::removeDatabase(m_nazev);
+  }
 }
 
 void ZamekObnovy::uvolni() {

@@ -177,6 +177,23 @@ TEST_F(PrevodDbf, PoskozenaTabulkaSeOdmitneANicNezapise) {
            b[4 + i] = char((n >> (8 * i)) & 0xff);
        },
        "je poškozená: hlavička uvádí 200000 řádků, soubor jich obsahuje 4."},
+      // The count's top bit set: read as the count without it, the table would be empty or hold fewer rows.
+      {"with the top bit of its count set",
+       [](QByteArray &b) { b[7] = char(quint8(b[7]) | 0x80); },
+       "je poškozená: hlavička uvádí 2147483652 řádků, soubor jich obsahuje 4."},
+      {"with a count of 2^31",
+       [](QByteArray &b) {
+         for (int i = 0; i < 3; ++i)
+           b[4 + i] = 0;
+         b[7] = char(0x80);
+       },
+       "je poškozená: hlavička uvádí 2147483648 řádků, soubor jich obsahuje 4."},
+      {"with a count of -1 as a signed number",
+       [](QByteArray &b) {
+         for (int i = 0; i < 4; ++i)
+           b[4 + i] = char(0xff);
+       },
+       "je poškozená: hlavička uvádí 4294967295 řádků, soubor jich obsahuje 4."},
   };
   for (const Pripad &p : pripady) {
     SCOPED_TRACE(p.nazev);

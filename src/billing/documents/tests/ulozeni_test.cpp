@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -420,4 +422,42 @@ TEST_F(UlozeniSuite, PreuctovaniRadkuZneplatniPraveOznaceneRadky) {
   EXPECT_EQ(hodnota("select string_agg(id::text, ',') from PojLeciva where neplatny = 1").toString(),
             oznacene.toString(QUuid::WithoutBraces));
   EXPECT_EQ(hodnota("select count(*) from PojDoklady where neplatny = 1").toInt(), 0) << "the billed document stays valid";
+}
+
+// A text longer than its column: the server names only the type's length, the user reads which field of which
+// record of the document is too long and how long it may be; nothing of the document is written.
+TEST_F(UlozeniSuite, PrilisDlouhyTextPojmenujePoleAJehoMez) {
+  struct Pripad {
+    const char *typ;
+    std::function<void(TDokladEditoru &)> uprav;
+    const char *zprava;
+  };
+  const std::vector<Pripad> pripady = {
+      {"01", [](TDokladEditoru &d) { d.hlavicka.icp = QStringLiteral("1234567890"); },
+       "Doklad nelze uložit: pole „IČP/IČL“ hlavičky dokladu má 10 znaků, databáze pro ně dovoluje nejvýše 8 (sloupec icp "
+       "tabulky PojDoklady)."},
+      {"01", [](TDokladEditoru &d) { d.vykony->nastav(0, QStringLiteral("kod"), QStringLiteral("0102199")); },
+       "Doklad nelze uložit: pole „Kód“ 1. řádku výkonů má 7 znaků, databáze pro ně dovoluje nejvýše 5 (sloupec kod tabulky "
+       "PojVykony)."},
+      {"01", [](TDokladEditoru &d) { d.ostatniDiagnozy[1] = QStringLiteral("E11.9999"); },
+       "Doklad nelze uložit: pole „O. dia.“ hlavičky dokladu má 8 znaků, databáze pro ně dovoluje nejvýše 5 (sloupec dia "
+       "tabulky PojDiagnozy)."},
+      {"34", [](TDokladEditoru &d) { d.hlavicka34.spz = QStringLiteral("1A2345678ŽŠ"); },
+       "Doklad nelze uložit: pole „SPZ“ hlavičky dokladu má 11 znaků, databáze pro ně dovoluje nejvýše 10 (sloupec spz "
+       "tabulky PojDoklady34)."},
+      {"12", [](TDokladEditoru &d) { (d.leciva ? d.leciva : d.pomucky)->nastav(0, QStringLiteral("kod"), QStringLiteral("001234567")); },
+       "Doklad nelze uložit: pole „Kód“ 1. řádku pomůcek má 9 znaků, databáze pro ně dovoluje nejvýše 7 (sloupec kod tabulky "
+       "PojLeciva)."},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.zprava);
+    TDokladEditoru d = novy(QString::fromLatin1(p.typ));
+    p.uprav(d);
+    const VysledekUlozeni v = UlozDoklad(db(), d, {true}, rada);
+    EXPECT_EQ(v.chyba, ChybaUlozeni::Databaze);
+    EXPECT_EQ(v.zprava, QString::fromUtf8(p.zprava));
+    EXPECT_FALSE(v.zprava.contains(QLatin1String("value too long")));
+    EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), 0);
+    EXPECT_EQ(hodnota("select count(*) from PojVykony").toInt() + hodnota("select count(*) from PojLeciva").toInt(), 0);
+  }
 }

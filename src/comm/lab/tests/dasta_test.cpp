@@ -233,21 +233,36 @@ TEST(DastaReaders, DatesByFormatCode) {
   EXPECT_THROW(Dasta_NactiDatCas(QStringLiteral("DTS"), QStringLiteral("2024-03-05"), v), EHX_Dasta);
 }
 
+// Each refusal says in Czech what is wrong and where; the parser's English is the detail for the event log only.
 TEST(DastaFile, RefusedWithoutBeingRead) {
   struct Pripad {
     const char *nazev;
     QByteArray obsah;
+    const char *duvod;
   } const pripady[] = {
-      {"not well-formed", "<?xml version=\"1.0\"?><dasta><is></dasta>"},
-      {"empty", ""},
-      {"too big", QByteArray(MaxVelikostDasta + 1, ' ')},
+      {"tags that do not match", "<?xml version=\"1.0\"?><dasta><is></dasta>",
+       "Soubor není platný dokument XML: chyba zápisu na řádku 1, ve sloupci 41 – element „dasta“ není uzavřen (soubor "
+       "končí předčasně)."},
+      {"a closing tag of another element", "<dasta><is></ip></dasta>",
+       "koncová značka neodpovídá počáteční značce elementu „is“."},
+      {"cut short", "<dasta><is>", "element „is“ není uzavřen (soubor končí předčasně)."},
+      {"an attribute given twice", "<dasta a=\"1\" a=\"2\"/>", "atribut „a“ je u elementu uveden dvakrát."},
+      {"an entity never declared", "<dasta>&x;</dasta>", "odkaz na znak nebo entitu (&…;) „x“ není platný."},
+      {"content after the root", "<dasta/><dasta/>", "mimo kořenový element dokumentu je další obsah."},
+      {"bytes that are no UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><dasta>\xff\xfe</dasta>", "ve sloupci"},
+      {"empty", "", "Soubor není platný dokument XML"},
+      {"too big", QByteArray(MaxVelikostDasta + 1, ' '), "Soubor je větší než 64 MiB."},
   };
   for (const Pripad &c : pripady) {
+    SCOPED_TRACE(c.nazev);
     TDastaXml xml;
     QString chyba;
-    EXPECT_FALSE(xml.Nacti(c.obsah, chyba)) << c.nazev;
-    EXPECT_FALSE(chyba.isEmpty()) << c.nazev;
-    EXPECT_EQ(xml.Koren(), nullptr) << c.nazev;
+    QString podrobnost;
+    EXPECT_FALSE(xml.Nacti(c.obsah, chyba, &podrobnost));
+    EXPECT_TRUE(chyba.contains(QString::fromUtf8(c.duvod))) << chyba.toStdString();
+    EXPECT_FALSE(!podrobnost.isEmpty() && chyba.contains(podrobnost)) << chyba.toStdString();
+    EXPECT_FALSE(chyba.contains(QLatin1String("libxml2"))) << chyba.toStdString();
+    EXPECT_EQ(xml.Koren(), nullptr);
   }
 }
 

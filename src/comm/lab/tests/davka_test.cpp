@@ -115,11 +115,13 @@ TEST_F(OknoDavky, AnInvalidFileIsReportedAndTheOthersImported) {
   ASSERT_EQ(zpravy.size(), 1);
   EXPECT_EQ(zpravy[0].titulek, "Import vstupního souboru");
   EXPECT_TRUE(zpravy[0].text.startsWith(QString::fromUtf8("Při pokusu o import vstupního souboru došlo k chybě!\n\n")));
-  // Where the file breaks is said in Czech first; libxml2's own words come after it, as the detail.
+  // Where and how the file breaks is said in Czech; libxml2's own words go to the event log only.
   const QString duvod = zpravy[0].text.section(QLatin1Char('\n'), -1);
   EXPECT_TRUE(duvod.startsWith(QString::fromUtf8("Soubor není platný dokument XML: chyba zápisu na řádku 1, ve sloupci ")))
       << duvod.toStdString();
-  EXPECT_GT(duvod.indexOf(QLatin1String(" (Podrobnost knihovny libxml2: ")), 0) << duvod.toStdString();
+  EXPECT_TRUE(duvod.endsWith(QString::fromUtf8(" – element „is“ není uzavřen (soubor končí předčasně)."))) << duvod.toStdString();
+  EXPECT_FALSE(zpravy[0].text.contains(QLatin1String("libxml2"))) << zpravy[0].text.toStdString();
+  EXPECT_FALSE(zpravy[0].text.contains(QLatin1String("Premature"))) << zpravy[0].text.toStdString();
   {
     QMessageBox box(zpravy[0].ikona, zpravy[0].titulek, zpravy[0].text, zpravy[0].tlacitka);
     box.show();

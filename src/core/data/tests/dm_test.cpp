@@ -638,6 +638,10 @@ TEST(ChybyServeru, RefusalsWithoutStateAreToldByLibpqsText) {
   };
   for (const auto &p : pripady)
     EXPECT_EQ(hx::data::CeskaZpravaChyby({}, QString::fromUtf8(p.text)), QString::fromUtf8(p.cesky)) << p.text;
+  // A text longer than its column: the server names only the type, whose length the Czech text keeps.
+  EXPECT_EQ(hx::data::CeskaZpravaChyby("22001", "value too long for type character varying(5)"),
+            QStringLiteral("Záznam nelze uložit: některá hodnota je delší, než databáze pro své pole dovoluje (nejvýše 5 "
+                           "znaků)."));
   // A statement error is told by its state alone: a table named like a refusal stays the server's text.
   EXPECT_TRUE(hx::data::CeskaZpravaChyby("42P01", "relation \"connection refused\" does not exist").isEmpty());
 }

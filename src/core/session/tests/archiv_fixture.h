@@ -11,6 +11,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -146,6 +149,18 @@ inline bool beziProgramVeSlozce(const QString &slozka) {
       return true;
   }
   return false;
+}
+
+/// Waits until the server lists at most `pocet` client sessions on the database (sessions closed a moment
+/// ago leave it in their own time); false when they did not within a minute.
+inline bool cekejNaSpojeni(const QString &databaze, int pocet) {
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  for (QDeadlineTimer konec(60000);; QThread::msleep(20)) {
+    if (hx::session::Obnova::PocetJinychSpojeni(master, databaze) <= pocet)
+      return true;
+    if (konec.hasExpired())
+      return false;
+  }
 }
 
 inline bool maLoginARoli(const QString &jmeno) {

@@ -21,10 +21,8 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
     }
   };
   auto zavriJine = [&] {
-    for (const QString &s : std::as_const(spojeni)) {
-      QSqlDatabase::database(s, false).close();
-      QSqlDatabase::removeDatabase(s);
-    }
+    for (const QString &s : std::as_const(spojeni))
+      hx::testing::zavriSpojeni(s);
     spojeni.clear();
   };
 
@@ -44,6 +42,7 @@ TEST_F(ArchivObnova, OtherSessionsStopTheRestoreBeforeAnythingChanges) {
   // server's message while it stays, and the database is as it was.
   zavriJine();
   otevriJine(1);
+  ASSERT_TRUE(cekejNaSpojeni(cil.nazev(), 1));
   {
     Zaznam z;
     EXPECT_FALSE(obnov(cil, s_archiv, z));
@@ -244,7 +243,9 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
       QThread::msleep(20);
     Zaznam z2;
     EXPECT_TRUE(obnov(cil, s_archiv, z2)) << (z2.log + z2.chyby).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova")).isEmpty()) << z2.log.join(QLatin1Char('\n')).toStdString();
+    // Other test processes' restores may be waited for; the practice user's session is not.
+    EXPECT_TRUE(z2.log.filter(QStringLiteral("jiná obnova databáze z archivu (uživatel %1,").arg(uzivatel)).isEmpty())
+        << z2.log.join(QLatin1Char('\n')).toStdString();
   }
   odhlasRoli(uzivatel);
 
@@ -253,7 +254,10 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
   {
     const QSqlDatabase jina = hx::testing::masterSpojeni(QStringLiteral("hx_jina_obnova"));
     auto jinaObnova = std::make_unique<hx::session::ZamekObnovy>(jina);
-    ASSERT_TRUE(jinaObnova->zkus());
+    // Other test processes' restores may hold it a while.
+    for (QDeadlineTimer konec(600000); !jinaObnova->zkus() && !konec.hasExpired();)
+      QThread::msleep(20);
+    ASSERT_TRUE(jinaObnova->drzen());
     Zaznam z;
     QString ohlaseni;
     z.cekani = [&] {
@@ -273,6 +277,47 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
   }
 }
 
+// Another restore waiting for the lock does not hold up the holder's drops of databases: a session whose every
+// attempt at the lock timed out would never acknowledge a drop, and the drop would wait for it for good.
+TEST_F(ArchivObnova, ARestoreWaitingForTheLockHoldsUpNoDropOfTheHolder) {
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  hx::session::ZamekObnovy drzitel(master);
+  for (QDeadlineTimer konec(600000); !drzitel.zkus() && !konec.hasExpired();)
+    QThread::msleep(20);
+  ASSERT_TRUE(drzitel.drzen());
+  std::atomic<bool> konec = false;
+  std::atomic<int> pokusu = 0;
+  std::thread cekajici([&] {
+    {
+      const QSqlDatabase jeho = hx::testing::masterSpojeni(QStringLiteral("hx_cekajici_obnova"));
+      hx::session::ZamekObnovy zamek(jeho);
+      while (!konec) {
+        EXPECT_FALSE(zamek.zkus());
+        ++pokusu;
+      }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hx_cekajici_obnova"));
+  });
+  const QString db = QStringLiteral("hx_zamek_%1").arg(::getpid());
+  // A drop that waits this long waits for good.
+  hx::data::spust(master, QStringLiteral("set statement_timeout = '30s'"));
+  for (int i = 0; i < 5; ++i) {
+    for (QDeadlineTimer zacal(60000); pokusu < 10 * (i + 1) && !zacal.hasExpired();)
+      QThread::msleep(1);
+    hx::testing::adminExec(QStringLiteral("create database %1 template template0").arg(db));
+    try {
+      hx::data::spust(master, QStringLiteral("drop database %1").arg(db));
+    } catch (const EHX_Databaze &e) {
+      ADD_FAILURE() << "drop " << i << ": " << e.zpravaServeru().toStdString();
+      break;
+    }
+  }
+  hx::data::spust(master, QStringLiteral("reset statement_timeout"));
+  konec = true;
+  cekajici.join();
+  hx::testing::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(db));
+}
+
 TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStartCleansUp) {
   PraxeDB &cil = *s_praxe;
   const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
@@ -285,6 +330,9 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     cil.sql(QStringLiteral("insert into Parametry (parName, parValue) values (?, 'pred obnovou')"), {QString::fromLatin1(krok)});
     const auto pred = cil.otisk();
     cil.zavri();
+    // The session of the run killed before leaves the server in its own time; the next run's check of
+    // exclusive use would count it.
+    ASSERT_TRUE(cekejNaSpojeni(cil.nazev(), 0));
     QProcess p;
     p.start(QStringLiteral(HX_OBNOVA_PRERUSENA),
             {hx::testing::pgHost(), cil.nazev(), s_archiv, prace(), QString::fromLatin1(krok)});
@@ -299,10 +347,14 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     EXPECT_FALSE(beziProgramVeSlozce(prace()));
 
     cil.zavri();
-    // The killed run's session lets the restore lock go once the server has seen it end.
-    for (QDeadlineTimer konecZamku(60000); !hx::session::ZamekObnovy(master).drzitel().isEmpty() && !konecZamku.hasExpired();)
-      QThread::msleep(20);
-    hx::session::UklidPoObnove(master, cil.nazev(), prace());
+    // The killed run's session lets the restore lock go once the server has seen it end; the restores of the
+    // cluster's other test processes take it too, and the clean-up of a start that finds it held is left to
+    // a later start: the test starts again until one got the lock.
+    for (QDeadlineTimer konecZamku(600000); !konecZamku.hasExpired(); QThread::msleep(20)) {
+      hx::session::UklidPoObnove(master, cil.nazev(), prace());
+      if (docasneDatabaze(cil.nazev()).isEmpty() && !vlastnikSePrihlasuje())
+        break;
+    }
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
     EXPECT_FALSE(vlastnikSePrihlasuje());

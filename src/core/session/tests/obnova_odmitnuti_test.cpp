@@ -66,9 +66,28 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
       {"entry with a parent path", [&](const QString &s) { napisZip(s, {{"../" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry with an absolute path", [&](const QString &s) { napisZip(s, {{"/tmp/" + polozka, "x"}, {polozka, "x"}}); }},
       {"entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, "PGDMP, but not really"}}); }},
-      // Refused by its first bytes, before it is unpacked.
-      {"large entry that is no dump", [&](const QString &s) { napisZip(s, {{polozka, QByteArray(64 << 20, 'x')}}); },
+      // Refused by its first bytes, before it is unpacked: bytes that pack no smaller, as a dump's do.
+      {"large entry that is no dump", [&](const QString &s) {
+         QByteArray nahodne(8 << 20, Qt::Uninitialized);
+         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(nahodne.data()), nahodne.size() / 4);
+         napisZip(s, {{polozka, nahodne}});
+       },
        "není záloha databáze (soubor programu pg_dump začíná znaky PGDMP); archiv nebude obnoven."},
+      // 64 MiB of zeros after the mark pack into some 64 KiB and the headers say so: no practice's backup packs a
+      // thousand times, and nothing is written before it is refused.
+      {"large entry that packs a thousand times", [&](const QString &s) {
+         napisZip(s, {{polozka, QByteArray("PGDMP") + QByteArray(64 << 20, '\0')}});
+       }, "nelze rozbalit: velikost po rozbalení, kterou archiv uvádí (65 MB), je více než 100krát větší než velikost "
+          "položky v archivu (1 MB)."},
+      // pg_restore refuses what follows the mark; the box says in Czech which part of the file it could not read.
+      {"entry whose header states format version 0.0", [&](const QString &s) {
+         napisZip(s, {{polozka, QByteArray("PGDMP") + QByteArray(64, '\0')}});
+       }, "Zálohu databáze z archivu nelze přečíst: hlavička souboru zálohy uvádí verzi formátu 0.0, kterou program "
+          "pg_restore nezná."},
+      {"entry that is the backup cut short", [&](const QString &s) {
+         const QByteArray zaloha = polozkaZip(s_archiv);
+         napisZip(s, {{polozka, zaloha.left(zaloha.size() / 2)}});
+       }, "Zálohu databáze z archivu nelze přečíst: "},
       {"two entries of the name, in other case", [&](const QString &s) {
          napisZip(s, {{polozka, "PGDMP"}, {polozka.toLower(), "PGDMP"}});
        }, "Archiv obsahuje více položek se stejným názvem: "},
@@ -118,7 +137,8 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
       EXPECT_EQ(rozbaleno, 0);
     }
     // The boxes are Czech; libzip's own texts are English.
-    for (const char *anglicky : {"Not a zip archive", "CRC error", "Zip archive inconsistent", "Premature end"})
+    for (const char *anglicky : {"Not a zip archive", "CRC error", "Zip archive inconsistent", "Premature end", "pg_restore:",
+                                 "unsupported version", "file header", "end of file"})
       EXPECT_FALSE(z.chyby.join(QLatin1Char('\n')).contains(QLatin1String(anglicky))) << anglicky;
     EXPECT_TRUE(z.chyby.join(QLatin1Char('\n')).contains(QString::fromUtf8(p.duvod))) << z.chyby.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(z.chyby.size(), 2) << z.chyby.join(QLatin1Char('\n')).toStdString();
@@ -265,6 +285,9 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
     }
     Zaznam z;
     EXPECT_FALSE(obnov(cil, archiv, z));
+    // Nothing of the run outlives its report: no program of it runs, and no session of it is on the server.
+    EXPECT_FALSE(beziProgramVeSlozce(prace()));
+    EXPECT_EQ(hx::session::Obnova::PocetJinychSpojeni(BezJinychObnov::master(), cil.nazev()), 0);
     const QString vse = (z.log + z.chyby).join(QLatin1Char('\n'));
     EXPECT_TRUE(vse.contains(QString::fromUtf8(p.duvod))) << vse.toStdString();
     EXPECT_EQ(z.chyby.size(), 2);

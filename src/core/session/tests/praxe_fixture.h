@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
+#include "core/session/analyza_obnovy.h"
 #include "testing/pgtest.h"
 
 #include <QtCore/QMap>
@@ -11,6 +13,23 @@
 #include <unistd.h>
 
 namespace hx::testing {
+
+/// Closes and removes the named connection and returns once its session has left the server: a closed
+/// session stays in the server's list a moment longer, where a restore's check of exclusive use would
+/// count it.
+inline void zavriSpojeni(const QString &nazev) {
+  if (!QSqlDatabase::contains(nazev))
+    return;
+  hx::session::KonecSpojeni konec;
+  {
+    QSqlDatabase d = QSqlDatabase::database(nazev, false);
+    if (d.isOpen())
+      konec.sleduj(hx::data::pgSpojeniVzdy(d));
+    d.close();
+  }
+  QSqlDatabase::removeDatabase(nazev);
+  konec.cekej(60000);
+}
 
 /// A database cloned from the template under a name of this process, dropped with the object; the
 /// restore replaces whole databases, so it never works on a suite's shared one.
@@ -67,13 +86,7 @@ public:
       throw std::runtime_error("cannot open " + m_nazev.toStdString());
     return d;
   }
-  void zavri() {
-    const QString spojeni = QStringLiteral("hx_praxe_") + m_nazev;
-    if (QSqlDatabase::contains(spojeni)) {
-      QSqlDatabase::database(spojeni, false).close();
-      QSqlDatabase::removeDatabase(spojeni);
-    }
-  }
+  void zavri() { zavriSpojeni(QStringLiteral("hx_praxe_") + m_nazev); }
 
   void sql(const QString &prikaz, const QVariantList &hodnoty = {}) { hx::data::spust(db(), prikaz, hodnoty); }
 
