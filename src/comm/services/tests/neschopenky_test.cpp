@@ -288,8 +288,8 @@ TEST_F(NeschopenkySuite, DveStaniceDostanouPoSobeJdouciCisla) {
   const QDeadlineTimer limit(30000);
   QSqlRecord r;
   while (!limit.hasExpired()) {
-    hx::data::prvniRadek(db(), QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted "
-                                                "and database = (select oid from pg_database where datname = current_database())"),
+    hx::data::prvniRadek(db(), QStringLiteral("select count(*) from pg_locks where not granted and pid in "
+                                                "(select pid from pg_stat_activity where datname = current_database())"),
                          {}, r);
     if (r.value(0).toInt() == 1)
       break;
