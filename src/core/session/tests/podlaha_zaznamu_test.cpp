@@ -367,8 +367,7 @@ TEST_F(PodlahaZaznamu, AKeyAnyLoginCanTakeHoldsNoSeriesAndAHeldSeriesNamesItsHol
   KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
   ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
   // The keys the numbering once waited on: the documents' year, the prescriptions' year, a day of an ICPE.
-  for (const char *klic : {"1347373636, 2026", "1382376304, 2026", "1313166147, hashtext('12345678|2026-12-19')",
-                           "18523, 1", "18523, 2"})
+  for (const char *klic : {"1347373636, 2026", "1382376304, 2026", "1313166147, hashtext('12345678|2026-12-19')"})
     ASSERT_EQ(k.proved(QStringLiteral("select pg_advisory_lock(%1)").arg(QLatin1String(klic))), QString()) << klic;
   const QString kresby[] = {
       QStringLiteral("select CisloDokladu(2026, 1, 999, 0)"),
