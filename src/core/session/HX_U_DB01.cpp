@@ -214,6 +214,7 @@ begin
   for r in
     select format('%I', s.stxname) as nazev from pg_statistic_ext s
     where s.stxnamespace = 'public'::regnamespace and s.stxowner <> 'hx_owner'::regrole
+      and pg_has_role(current_user, s.stxowner, 'member')
       and not exists (select from pg_depend d where d.classid = 'pg_statistic_ext'::regclass and d.objid = s.oid
                         and d.deptype = 'e')
   loop

@@ -308,6 +308,10 @@ TEST_F(PodlahaZaznamu, TheFunctionsOfTheStructureRunOnTheirOwnPathAndRefuseWhatT
                                                              "and prosecdef"));
   ASSERT_TRUE(vlastnika.next());
   EXPECT_EQ(vlastnika.value(0).toString(), "cispracoviste_zruseni,smazvysledeklaboratore");
+  EXPECT_EQ(pocet("select count(*) from pg_statistic_ext where stxnamespace = 'public'::regnamespace "
+                  "and stxowner <> 'hx_owner'::regrole"),
+            0)
+      << "the statistics objects are the owner role's, as the rest of the structure";
 
   // kolega imports lab results and corrects appointments, docasny cancels them, ja may neither.
   dejPravo(kolega, "LABIMP", "A");
