@@ -105,11 +105,10 @@ void adminExec(const QString &sql) {
   }
 }
 
-TestDatabase::TestDatabase() : m_host(pgHost()) {
-  m_name = QStringLiteral("hx_t_%1_%2").arg(::getpid()).arg(++g_counter);
-  adminExec(QStringLiteral("create database %1 template hx_template").arg(m_name));
-  // A clone gets the default rights on the database, not the template's: what the upgrade script took from the
-  // practice users (temporary objects) is taken from them here too.
+void cloneTemplate(const QString &name) {
+  adminExec(QStringLiteral("create database %1 template hx_template").arg(name));
+  // What the upgrade script took from the practice users on the template's database (temporary objects) is taken
+  // from them on its clone too.
   adminExec(QStringLiteral("do $$ declare a record; begin "
                            "if (select datacl from pg_database where datname = 'hx_template') is null then return; end if; "
                            "revoke all on database %1 from public; "
@@ -117,7 +116,12 @@ TestDatabase::TestDatabase() : m_host(pgHost()) {
                            "end as komu, x.privilege_type as pravo from pg_database d cross join lateral aclexplode(d.datacl) x "
                            "where d.datname = 'hx_template' and x.grantee <> d.datdba loop "
                            "execute format('grant %s on database %1 to %s', a.pravo, a.komu); end loop; end $$")
-                .arg(m_name));
+                .arg(name));
+}
+
+TestDatabase::TestDatabase() : m_host(pgHost()) {
+  m_name = QStringLiteral("hx_t_%1_%2").arg(::getpid()).arg(++g_counter);
+  cloneTemplate(m_name);
 }
 
 TestDatabase::~TestDatabase() {
