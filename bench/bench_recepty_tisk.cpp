@@ -140,7 +140,7 @@ void holeUloz(int receptu) {
                       {id, t(l[0].dia), t(l[0].typCisLec), t(l[0].typKod), t(l[0].kod), QByteArray::number(l[0].poc),
                        t(l[0].naz), t(l[0].dop), t(l[0].ds), t(l[0].uhrada), t(l[1].typCisLec), t(l[1].typKod), t(l[1].kod),
                        QByteArray::number(l[1].poc), t(l[1].naz), t(l[1].dop), t(l[1].ds), t(l[1].uhrada)});
-    provedBezVysledku("select pg_advisory_xact_lock(1382376304, 2025)", {});
+    provedBezVysledku("select ZamkniRadu('Recepty', '2025', 'Číselnou řadu receptů roku 2025', 'číslo receptu')", {});
     PGresult *m = proved("select max(cisloReceptu) from ReceptyCisla where cisloReceptu >= $1 and cisloReceptu <= $2",
                          {dolni, horni});
     const qint64 cislo = PQgetisnull(m, 0, 0) ? rada.dolni : QByteArray(PQgetvalue(m, 0, 0)).toLongLong() + 1;

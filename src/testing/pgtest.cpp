@@ -118,9 +118,23 @@ void adminExec(const QString &sql) {
   }
 }
 
+void cloneTemplate(const QString &name) {
+  adminExec(QStringLiteral("create database %1 template hx_template").arg(name));
+  // What the upgrade script took from the practice users on the template's database (temporary objects) is taken
+  // from them on its clone too.
+  adminExec(QStringLiteral("do $$ declare a record; begin "
+                           "if (select datacl from pg_database where datname = 'hx_template') is null then return; end if; "
+                           "revoke all on database %1 from public; "
+                           "for a in select case when x.grantee = 0 then 'public' else quote_ident(pg_get_userbyid(x.grantee)) "
+                           "end as komu, x.privilege_type as pravo from pg_database d cross join lateral aclexplode(d.datacl) x "
+                           "where d.datname = 'hx_template' and x.grantee <> d.datdba loop "
+                           "execute format('grant %s on database %1 to %s', a.pravo, a.komu); end loop; end $$")
+                .arg(name));
+}
+
 TestDatabase::TestDatabase() : m_host(pgHost()) {
   m_name = QStringLiteral("hx_t_%1_%2").arg(::getpid()).arg(++g_counter);
-  adminExec(QStringLiteral("create database %1 template hx_template").arg(m_name));
+  cloneTemplate(m_name);
 }
 
 TestDatabase::~TestDatabase() {

@@ -42,6 +42,10 @@ void naStanicich(const TestDatabase &databaze, int pocet, const std::function<vo
 /// Runs one statement as the cluster's administrator on the `postgres` database; throws on error.
 void adminExec(const QString &sql);
 
+/// Creates the database `name` as a clone of the template, with the template's rights on the database (a clone
+/// gets the default ones); throws on error.
+void cloneTemplate(const QString &name);
+
 /// Base of database test suites: each suite gets its own database, the tests of a suite share it.
 class DatabaseSuite : public ::testing::Test {
 protected:

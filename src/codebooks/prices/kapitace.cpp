@@ -3,7 +3,10 @@
 
 #include "core/data/HX_U_DM.h"
 
+#include <QtCore/QAtomicInt>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include <algorithm>
 
@@ -12,9 +15,6 @@ namespace hx::ceny {
 using hx::ciselniky::chyba;
 
 namespace {
-
-/// The class of the program's advisory locks that guard the editing of whole tables.
-constexpr int kTridaZamkuTabulek = 18523;
 
 TDateTime den(const QVariant &v) {
   if (v.isNull())
@@ -307,36 +307,58 @@ TZamekKapitace::~TZamekKapitace() { Uvolni(); }
 bool TZamekKapitace::Zamkni(const QSqlDatabase &db, QString *drzitel) {
   if (m_drzen)
     return true;
-  QSqlRecord r;
-  if (hx::data::prvniRadek(db, QStringLiteral("select pg_try_advisory_lock(?, ?)"), {kTridaZamkuTabulek, m_popis.klicZamku}, r) &&
-      r.value(0).toBool()) {
-    m_db = db;
-    m_drzen = true;
+  // The lock lives in a transaction of a connection of its own, so that the table's save and its failure on the
+  // window's connection leave it held until the window lets go.
+  static QAtomicInt citac;
+  m_nazev = QStringLiteral("hx_zamek_kapitace_%1").arg(citac.fetchAndAddRelaxed(1));
+  try {
+    m_drzen = zamkniNaSpojeni(QSqlDatabase::cloneDatabase(db.connectionName(), m_nazev), drzitel);
+  } catch (const EHX_Databaze &) {
+    Uvolni();
+    throw;
+  }
+  if (!m_drzen)
+    Uvolni();
+  return m_drzen;
+}
+
+bool TZamekKapitace::zamkniNaSpojeni(QSqlDatabase z, QString *drzitel) const {
+  if (!z.open())
+    throw EHX_Databaze::zChyby(z.lastError());
+  const QString klic = QString::number(m_popis.klicZamku);
+  hx::data::spust(z, QStringLiteral("insert into ZamkyRad (rada, klic) values ('Kapitace', ?) on conflict do nothing"),
+                  {klic});
+  hx::data::spust(z, QStringLiteral("begin"));
+  try {
+    hx::data::spust(z, QStringLiteral("select from ZamkyRad where rada = 'Kapitace' and klic = ? for update nowait"), {klic});
     return true;
+  } catch (const EHX_Databaze &e) {
+    if (!e.jeZamceno())
+      throw;
   }
-  if (drzitel) {
-    QSqlRecord k;
-    if (hx::data::prvniRadek(db,
-                             QStringLiteral("select a.usename from pg_locks l join pg_stat_activity a on a.pid = l.pid "
-                                            "where l.locktype = 'advisory' and l.granted and l.classid = ? and l.objid = ? "
-                                            "and l.objsubid = 2 and l.pid <> pg_backend_pid() limit 1"),
-                             {kTridaZamkuTabulek, m_popis.klicZamku}, k))
-      *drzitel = k.value(0).toString();
-  }
+  hx::data::spust(z, QStringLiteral("rollback"));
+  QSqlRecord k;
+  if (drzitel && hx::data::prvniRadek(z,
+                                      QStringLiteral("select a.usename from pg_locks l join pg_stat_activity a on a.pid = "
+                                                     "l.pid where l.locktype = 'transactionid' and l.mode = 'ExclusiveLock' "
+                                                     "and l.granted and l.transactionid = (select xmax from ZamkyRad where "
+                                                     "rada = 'Kapitace' and klic = ?) limit 1"),
+                                      {klic}, k))
+    *drzitel = k.value(0).toString();
   return false;
 }
 
 void TZamekKapitace::Uvolni() {
-  if (!m_drzen)
-    return;
   m_drzen = false;
-  try {
-    if (m_db.isOpen())
-      hx::data::spust(m_db, QStringLiteral("select pg_advisory_unlock(?, ?)"), {kTridaZamkuTabulek, m_popis.klicZamku});
-  } catch (const EHX_Databaze &) {
-    // A connection that went away took the lock with it.
+  if (m_nazev.isEmpty())
+    return;
+  {
+    // Closing the connection ends its transaction and the lock with it.
+    QSqlDatabase z = QSqlDatabase::database(m_nazev, false);
+    z.close();
   }
-  m_db = QSqlDatabase();
+  QSqlDatabase::removeDatabase(m_nazev);
+  m_nazev.clear();
 }
 
 } // namespace hx::ceny

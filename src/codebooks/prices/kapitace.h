@@ -20,7 +20,7 @@ struct TPopisKapitace {
   QString sloupecOd;      ///< "vekOd"; the degressive coefficients' percentage "procenta"
   QString sloupecDo;      ///< "vekDo"; empty for the degressive coefficients
   QString sloupecHodnota; ///< "vekIndex" / "degKoef"
-  qint32 klicZamku = 0;   ///< the table's key among the program's editing locks
+  qint32 klicZamku = 0;   ///< the table's key among the program's editing locks (ZamkyRad "Kapitace")
 };
 const TPopisKapitace &PopisVekovychIndexu();
 const TPopisKapitace &PopisDegresnichKoeficientu();
@@ -102,9 +102,10 @@ private:
 /// A fingerprint of the table's whole content, to tell whether another workstation changed it.
 QString OtiskTabulkyKapitace(const QSqlDatabase &db, const TPopisKapitace &popis);
 
-/// The editing lock of a capitation codebook: held by one connection from its first change until its save
+/// The editing lock of a capitation codebook: held by one workstation from its first change until its save
 /// or close, so that a second workstation is told before it edits instead of overwriting or being
-/// overwritten. It goes with the connection when that closes.
+/// overwritten. It is the row of the table among the program's series (ZamkyRad), locked by a connection of
+/// the lock's own opened with the login of the one given; it goes when that connection closes.
 class TZamekKapitace {
 public:
   explicit TZamekKapitace(const TPopisKapitace &popis) : m_popis(popis) {}
@@ -119,8 +120,10 @@ public:
   bool Drzen() const { return m_drzen; }
 
 private:
+  bool zamkniNaSpojeni(QSqlDatabase spojeni, QString *drzitel) const;
+
   TPopisKapitace m_popis;
-  QSqlDatabase m_db;
+  QString m_nazev; ///< the lock's own connection
   bool m_drzen = false;
 };
 

@@ -14,14 +14,14 @@ namespace hx::neschopenky {
 
 namespace {
 
-// The first key of the advisory lock under which day numbers are drawn; the second is the ICPE and the day.
-constexpr qint32 kZamekCislovaniNeschopenek = 0x4E455343;
-
 QString denSql(TDateTime den) { return den.datePart().toDate().toString(Qt::ISODate); }
 
+// The day numbers of an ICPE are drawn one workstation after the other, under the series of the ICPE and the day.
 void zamkniCislovani(const QSqlDatabase &db, const QString &icpe, TDateTime den) {
-  hx::data::spust(db, QStringLiteral("select pg_advisory_xact_lock(?, hashtext(?))"),
-                  {kZamekCislovaniNeschopenek, icpe + QLatin1Char('|') + denSql(den)});
+  hx::data::zamkniRaduCisel(db, QStringLiteral("Neschopenky"), icpe + QLatin1Char('|') + denSql(den),
+                            QStringLiteral("Číselnou řadu rozhodnutí ICPE %1 dne %2")
+                                .arg(icpe, den.datePart().toDate().toString(QStringLiteral("d.M.yyyy"))),
+                            QStringLiteral("číslo rozhodnutí"));
 }
 
 bool cisloDneObsazeno(const QSqlDatabase &db, const TRec_Neschopenky &rec) {

@@ -16,6 +16,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
@@ -119,6 +120,14 @@ EHX_Databaze EHX_Databaze::zChyby(const QSqlError &chyba, const QString &prikaz)
 }
 
 EHX_Databaze EHX_Databaze::zeServeru(const QString &text, const QString &sqlState, const QString &prikaz) {
+  // A number series held too long: the server's own Czech sentence names the series and its holder; the lines of
+  // the function that raised it and the state after it are for the log.
+  if (sqlState == QLatin1String("HXC02")) {
+    static const QRegularExpression uroven(QStringLiteral("^\\w+:\\s+"));
+    EHX_Databaze e(text.section(QLatin1Char('\n'), 0, 0).remove(uroven).trimmed(), sqlState, prikaz);
+    e.m_zpravaServeru = text;
+    return e;
+  }
   const QString cesky = hx::data::CeskaZpravaChyby(sqlState, text);
   if (cesky.isEmpty())
     return EHX_Databaze(text, sqlState, prikaz);
@@ -668,6 +677,13 @@ bool zamkniRaduTabulky(const QSqlDatabase &db, const QString &tabulka, QString &
   spust(db, QStringLiteral("release savepoint hx_zamek_rady"));
   return true;
 }
+
+void zamkniRaduCisel(const QSqlDatabase &db, const QString &rada, const QString &klic, const QString &nazev,
+                     const QString &co) {
+  spust(db, QStringLiteral("select ZamkniRadu(?, ?, ?, ?)"), {rada, klic, nazev, co});
+}
+
+bool jeDrzenaRada(const EHX_Databaze &chyba) { return chyba.sqlState() == QLatin1String("HXC02"); }
 
 Transakce::Transakce(const QSqlDatabase &db) : m_db(db) {
   zacniTransakci(m_db);

@@ -324,6 +324,15 @@ bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &
 /// table name comes from the program.
 bool zamkniRaduTabulky(const QSqlDatabase &db, const QString &tabulka, QString &drzitele);
 
+/// Takes the lock of one number series of a key (a year, a day) for the transaction open on `db`: the series'
+/// row of ZamkyRad, which only a role that may write the series can lock. A connection without a lock time-out of
+/// its own waits a minute; a wait that ran out throws EHX_Databaze (`jeDrzenaRada`) with a text naming the series
+/// (`nazev`, "Číselnou řadu receptů roku 2026"), who holds it and what cannot be drawn (`co`, "číslo receptu").
+void zamkniRaduCisel(const QSqlDatabase &db, const QString &rada, const QString &klic, const QString &nazev,
+                     const QString &co);
+/// The error of a series another transaction held longer than the wait.
+bool jeDrzenaRada(const EHX_Databaze &chyba);
+
 /// A transaction on one connection that rolls back when it goes out of scope uncommitted.
 class Transakce {
 public:

@@ -179,9 +179,9 @@ bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
 
 namespace {
 
-// The database and every table, view, sequence and function of its public schema owned by hx_owner,
-// which the step creates when missing. Sequences of identity and serial columns follow their table,
-// what an extension made stays the extension's.
+// The database and every table, view, sequence, function and statistics object of its public schema owned
+// by hx_owner, which the step creates when missing. Sequences of identity and serial columns follow their
+// table, what an extension made stays the extension's.
 const char *const kVlastnikSql = R"(do $$
 declare
   r record;
@@ -210,6 +210,15 @@ begin
                         and d.deptype = 'e')
   loop
     execute format('alter %s %s owner to hx_owner', case r.prokind when 'p' then 'procedure' else 'function' end, r.nazev);
+  end loop;
+  for r in
+    select format('%I', s.stxname) as nazev from pg_statistic_ext s
+    where s.stxnamespace = 'public'::regnamespace and s.stxowner <> 'hx_owner'::regrole
+      and pg_has_role(current_user, s.stxowner, 'member')
+      and not exists (select from pg_depend d where d.classid = 'pg_statistic_ext'::regclass and d.objid = s.oid
+                        and d.deptype = 'e')
+  loop
+    execute format('alter statistics %s owner to hx_owner', r.nazev);
   end loop;
 end
 $$)";

@@ -225,6 +225,16 @@ bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {
   return hx::data::prvniRadek(master, QStringLiteral("select 1 from pg_database where datname = ?"), {nazev}, r);
 }
 
+namespace {
+
+// The practice users make no temporary objects, whatever the database copied had left them: a restored database
+// and its reference are the same in that whichever version the archive is of.
+void bezDocasnychObjektu(const QSqlDatabase &master, const QString &ident) {
+  hx::data::spust(master, QStringLiteral("revoke temporary on database %1 from public").arg(ident));
+}
+
+} // namespace
+
 // The new database gets the encoding, collation and connection rights of the one it replaces, so that
 // lists sort and logins connect as before; its owner is `vlastnik`.
 void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const QString &vzor, const QString &vlastnik) {
@@ -239,6 +249,7 @@ void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const Q
                             {vzor}, r)) {
     JakoVlastnik jako(master);
     hx::data::spust(master, QStringLiteral("create database %1 owner %2 template template0 encoding 'UTF8'").arg(ident, vlastnik));
+    bezDocasnychObjektu(master, ident);
     return;
   }
   JakoVlastnik jako(master);
@@ -262,6 +273,7 @@ void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const Q
     for (const QString &g : std::as_const(granty))
       hx::data::spust(master, g);
   }
+  bezDocasnychObjektu(master, ident);
 }
 
 // The roles the practice tables are granted to exist on every server the program set up; a server

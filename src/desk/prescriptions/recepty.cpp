@@ -362,7 +362,8 @@ bool PridelCisloReceptu(const QSqlDatabase &db, const TRec_Parametry_Recepty &pa
     return false;
   // Every workstation drawing from the series waits here until the one before it has committed or rolled back,
   // then reads the number that one stored.
-  hx::data::spust(db, QStringLiteral("select pg_advisory_xact_lock(?, ?)"), {qint32(0x52656370), qint32(par.recRok ? rok : 0)});
+  hx::data::zamkniRaduCisel(db, QStringLiteral("Recepty"), QString::number(par.recRok ? rok : 0),
+                            QStringLiteral("Číselnou řadu receptů ") + rada.popis, QStringLiteral("číslo receptu"));
   QSqlRecord r;
   const bool je = hx::data::prvniRadek(db,
                                        QStringLiteral("select max(cisloReceptu) from ReceptyCisla where cisloReceptu >= ? "

@@ -216,6 +216,33 @@ TEST_F(UlozeniSuite, VycerpanaRadaNicNezapise) {
   EXPECT_EQ(hodnota("select count(*) from PojVykony").toInt(), 1);
 }
 
+TEST_F(UlozeniSuite, CiziKlicNezdrziUlozeniADrzenaRadaJmenujeDrzitele) {
+  TDokladEditoru a = novy(QStringLiteral("05"));
+  const int rok = a.hlavicka.rok;
+  QSqlDatabase jine = database().open(QStringLiteral("doklady_jine"));
+  // The key the year's numbering once waited on, held by any login, holds no save: one that waited would run out.
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_lock(1347373636, ?)"), {rok});
+  hx::data::spust(db(), QStringLiteral("set lock_timeout = '1s'"));
+  const auto uklid = qScopeGuard([] { hx::data::spust(db(), QStringLiteral("reset lock_timeout")); });
+  const VysledekUlozeni ok = UlozDoklad(db(), a, {true}, rada);
+  EXPECT_TRUE(ok.ok()) << ok.zprava.toStdString();
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_unlock_all()"));
+  // The year's series held by another transaction: the save says whose and keeps the document in the editor.
+  hx::data::spust(db(), QStringLiteral("set lock_timeout = '100ms'"));
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("select from ZamkyRad where rada = 'PojDoklady' and klic = ? for update"),
+                  {QString::number(rok)});
+  TDokladEditoru b = novy(QStringLiteral("80"));
+  const VysledekUlozeni v = UlozDoklad(db(), b, {true}, rada);
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  jine.close();
+  EXPECT_EQ(v.chyba, ChybaUlozeni::Databaze);
+  EXPECT_TRUE(v.zprava.startsWith(QStringLiteral("Číselnou řadu dokladů roku %1 právě používá jiná stanice (").arg(rok)))
+      << v.zprava.toStdString();
+  EXPECT_EQ(b.vykony->pocet(), 1) << "the lines stay in the editor";
+  EXPECT_EQ(hodnota("select count(*) from PojDoklady").toInt(), 1);
+}
+
 TEST_F(UlozeniSuite, NezdareneSmazaniPodZamkemNechaZamekProDalsiPokus) {
   TDokladEditoru d = novy(QStringLiteral("05"));
   ASSERT_TRUE(UlozDoklad(db(), d, {true}, rada).ok());

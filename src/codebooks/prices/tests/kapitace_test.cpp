@@ -149,6 +149,8 @@ TEST_F(Kapitace, TheTableLockLetsOneConnectionEditAtATime) {
     TZamekKapitace a(PopisVekovychIndexu());
     TZamekKapitace b(PopisVekovychIndexu());
     TZamekKapitace koef(PopisDegresnichKoeficientu());
+    // The key the editing once waited on, taken by any login, keeps nobody out.
+    hx::data::spust(druha, QStringLiteral("select pg_advisory_lock(18523, ?)"), {PopisVekovychIndexu().klicZamku});
     ASSERT_TRUE(a.Zamkni(db()));
     EXPECT_TRUE(a.Zamkni(db())) << "held already";
     QString drzitel;
@@ -157,6 +159,7 @@ TEST_F(Kapitace, TheTableLockLetsOneConnectionEditAtATime) {
     EXPECT_TRUE(koef.Zamkni(druha)) << "the other table's lock is its own";
     a.Uvolni();
     EXPECT_TRUE(b.Zamkni(druha));
+    hx::data::spust(druha, QStringLiteral("select pg_advisory_unlock_all()"));
   }
   druha.close();
 }

@@ -288,8 +288,8 @@ TEST_F(NeschopenkySuite, DveStaniceDostanouPoSobeJdouciCisla) {
   const QDeadlineTimer limit(30000);
   QSqlRecord r;
   while (!limit.hasExpired()) {
-    hx::data::prvniRadek(db(), QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted "
-                                                "and database = (select oid from pg_database where datname = current_database())"),
+    hx::data::prvniRadek(db(), QStringLiteral("select count(*) from pg_locks where not granted and pid in "
+                                                "(select pid from pg_stat_activity where datname = current_database())"),
                          {}, r);
     if (r.value(0).toInt() == 1)
       break;
@@ -304,6 +304,42 @@ TEST_F(NeschopenkySuite, DveStaniceDostanouPoSobeJdouciCisla) {
   EXPECT_EQ(b.cisloRozhodnutiIcpeDen, 2);
   EXPECT_NE(a.cisloRozhodnuti, b.cisloRozhodnuti);
   EXPECT_EQ(b.cisloRozhodnuti, QStringLiteral("000123452403050002"));
+}
+
+TEST_F(NeschopenkySuite, CiziKlicNedrziCislovaniADrzenaRadaJmenujeDrzitele) {
+  QSqlDatabase jine = database().open(QStringLiteral("neschopenky_jine"));
+  // The key the day's numbering once waited on, held by any login, holds no draw.
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_lock(?, hashtext(?))"),
+                  {qint32(0x4E455343), QStringLiteral("12345|2024-03-05")});
+  TRec_Neschopenky a = vyplnena();
+  a.cisloRozhodnutiIcpeDen = 0;
+  {
+    hx::data::Transakce t(db());
+    hx::data::spust(db(), QStringLiteral("set local lock_timeout = '1s'"));
+    EXPECT_TRUE(PridelCisloRozhodnuti(db(), a));
+    t.commit();
+  }
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_unlock_all()"));
+  // The series of the ICPE and the day held by another transaction: the draw that waited too long says whose.
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("select from ZamkyRad where rada = 'Neschopenky' and klic = '12345|2024-03-05' "
+                                       "for update"));
+  {
+    hx::data::Transakce t(db());
+    hx::data::spust(db(), QStringLiteral("set local lock_timeout = '100ms'"));
+    try {
+      PridelCisloRozhodnuti(db(), a);
+      ADD_FAILURE() << "drawn from a series another transaction holds";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(hx::data::jeDrzenaRada(e)) << e.sqlState().toStdString();
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Číselnou řadu rozhodnutí ICPE 12345 dne 5.3.2024 právě používá "
+                                                       "jiná stanice (")))
+          << e.zprava().toStdString();
+      EXPECT_TRUE(e.zprava().endsWith(QStringLiteral("), číslo rozhodnutí nelze přidělit. Zkuste to prosím znovu.")));
+    }
+  }
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  jine.close();
 }
 
 TEST_F(NeschopenkySuite, CisloPopisneNad32767) {

@@ -110,7 +110,8 @@ TEST_F(CislaDokladu, ADrawSentWithItsRowsWaitsForTheYearAndSeesWhatItsHolderComm
       hx::data::odesliOdlozeneZapisy(spojeni);
       drzi = true;
       // Committed once the other's whole save waits on the lock.
-      const QString cekajici = QStringLiteral("select count(*) from pg_locks where locktype = 'advisory' and not granted");
+      const QString cekajici = QStringLiteral("select count(*) from pg_locks where not granted and pid in (select pid "
+                                              "from pg_stat_activity where datname = current_database())");
       for (;;) {
         QSqlQuery q = hx::data::spust(spojeni, cekajici);
         if ((q.next() && q.value(0).toInt() > 0) || skoncil)

@@ -204,17 +204,19 @@ TEST_F(ArchivObnova, AProgramAdministratorWhoIsNoSuperuserRestores) {
   odhlasRoli(spravce);
   EXPECT_TRUE(cil.otisk() == s_otisk);
   EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
-  // The restore's roles sign in no more and create no databases once the restore is over, and the
-  // restored database and all in it belong to the owner role.
+  // The restore's roles sign in no more and create no databases once the restore is over, the restored
+  // database and all in it belong to the owner role, and the practice users make no temporary objects in it.
   EXPECT_FALSE(vlastnikSePrihlasuje());
   QSqlRecord r;
   ASSERT_TRUE(hx::data::prvniRadek(cil.db(),
                                    QStringLiteral("select (select datdba::regrole::text from pg_database where datname = "
                                                   "current_database()), (select count(*) from pg_class where relnamespace = "
-                                                  "'public'::regnamespace and relowner <> 'hx_owner'::regrole)"),
+                                                  "'public'::regnamespace and relowner <> 'hx_owner'::regrole), "
+                                                  "has_database_privilege('hx_user', current_database(), 'TEMP')"),
                                    {}, r));
   EXPECT_EQ(r.value(0).toString(), QStringLiteral("hx_owner"));
   EXPECT_EQ(r.value(1).toInt(), 0);
+  EXPECT_FALSE(r.value(2).toBool());
 }
 
 TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNamedWithItsStart) {

@@ -4,6 +4,8 @@
 #include "core/session/tests/klient_uzivatele.h"
 #include "core/session/tests/sezeni_fixture.h"
 
+#include <QtSql/QSqlQuery>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,60 +17,100 @@ QString roleZaznamu(const char *nazev) { return hx::testing::jmenoRole("hxz", na
 class PodlahaZaznamu : public hx::testing::SezeniSuite {
 protected:
   static void TearDownTestSuite() {
-    zrusRole("hxz", {"ja", "kolega"});
+    zrusRole("hxz", {"ja", "kolega", "docasny"});
     SezeniSuite::TearDownTestSuite();
   }
+  void SetUp() override {
+    SezeniSuite::SetUp();
+    for (const QString &r : {ja, kolega, docasny}) {
+      hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Zaznamy.1' in role hx_user").arg(r));
+      sql("insert into Users (UserName, prijmeni) values (?, 'Zkušební')", {r});
+    }
+    // The one who may also make temporary objects, so that what they could stand in for is tried.
+    hx::testing::adminExec(QStringLiteral("grant temporary on database %1 to \"%2\"").arg(database().name(), docasny));
+    vlozZaznamy();
+  }
+  void TearDown() override {
+    smazZaznamy();
+    sql("delete from Users where UserName in (?, ?, ?)", {ja, kolega, docasny});
+    hx::testing::adminExec(QStringLiteral("revoke temporary on database %1 from \"%2\"").arg(database().name(), docasny));
+    zrusRole("hxz", {"ja", "kolega", "docasny"});
+    SezeniSuite::TearDown();
+  }
+  /// The rows the floor keeps, each as the program leaves it once signed, sent, submitted, registered or billed,
+  /// beside rows it still lets be changed.
+  void vlozZaznamy() {
+    // A signed and an unsigned note, a signed finding and anamnesis.
+    sql("insert into Dekursy (id, pacId, textDekurs, sign) values (9001, 1, 'podepsaný', '\\x5349'), "
+        "(9002, 1, 'rozepsaný', null)");
+    sql("insert into Nalezy (id, pacId, textNalez, sign) values (9001, 1, 'nález', '\\x5349')");
+    sql("insert into Anamnezy (id, pacId, textAnamneza, sign) values (9001, 1, 'anamnéza', '\\x5349')");
+    // A prescription sent to the store, its drug line not yet given the store's id.
+    sql("insert into Recepty (id, pacId, erpIdDokladu) values ('00000000-0000-0000-0000-0000000000e1', 1, 'ERP-1')");
+    sql("insert into ReceptyLeky (id, recId, poradi) values (gen_random_uuid(), '00000000-0000-0000-0000-0000000000e1', 1)");
+    // A submitted sick leave with a submitted and a new event.
+    sql("insert into Neschopenky (id, pacId, cisloRozhodnuti, dpnIcpe, jednotneEvidencniCislo, stavElPodani) values "
+        "('00000000-0000-0000-0000-0000000000a1', 1, 'R1', '12345678', gen_random_uuid(), 1)");
+    sql("insert into NeschopenkyUdalosti (id, neschopenkaId, typUdalosti, stavElPodani) values "
+        "('00000000-0000-0000-0000-0000000000b1', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', 1), "
+        "('00000000-0000-0000-0000-0000000000b2', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', null)");
+    // A receipt registered with the sales registration and one still to be registered.
+    sql("insert into UctyDoklady (id, ucetId, eetFik) values ('00000000-0000-0000-0000-0000000000c1', gen_random_uuid(), "
+        "'FIK-1'), ('00000000-0000-0000-0000-0000000000c2', gen_random_uuid(), null)");
+    // An invoiced batch with its document, and a batch not invoiced with its document.
+    sql("insert into Faktury (id, rok, cisFak) values ('00000000-0000-0000-0000-0000000000f1', 2026, 1)");
+    sql("insert into FakturyPolozky (id, fakId, rok, davka) values (gen_random_uuid(), "
+        "'00000000-0000-0000-0000-0000000000f1', 2026, 1)");
+    sql("insert into PojDavky (rok, davka, body, fakRok, fakCisFak) values (2026, 1, 100, 2026, 1), (2026, 2, 50, null, null)");
+    sql("insert into PojDoklady (id, rok, dokl, davka, porDav) values (gen_random_uuid(), 2026, 1, 1, 1), "
+        "(gen_random_uuid(), 2026, 2, 2, 1)");
+    // A lab result as imported.
+    sql("insert into LabHlav (id, pacId) values ('00000000-0000-0000-0000-0000000000d1', 1)");
+    sql("insert into LabVysl (idz, idHlav, typVety) values ('00000000-0000-0000-0000-0000000000d2', "
+        "'00000000-0000-0000-0000-0000000000d1', 'num')");
+    sql("insert into LabVyslNum (idz, hodnota) values ('00000000-0000-0000-0000-0000000000d2', 5.1)");
+    // The service logs, a received file, a sent and a waiting message.
+    sql("insert into LogEET (id, obsah) values (gen_random_uuid(), 'x')");
+    sql("insert into LogErp (id, metoda, smer, idPodani, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
+        "(gen_random_uuid(), 'm', 'OUT', gen_random_uuid(), now(), now(), 's', gen_random_uuid(), '\\x00')");
+    sql("insert into LogENeschop (id, metoda, smer, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
+        "(gen_random_uuid(), 'm', 'OUT', now(), now(), 's', gen_random_uuid(), '\\x00')");
+    sql("insert into ElKomIn (id, jmSoubor, obsah) values ('00000000-0000-0000-0000-000000000011', 'a.txt', '\\x41')");
+    sql("insert into ElKomOut (id, obsah, odeslan) values ('00000000-0000-0000-0000-000000000021', 'odeslaná', 1), "
+        "('00000000-0000-0000-0000-000000000022', 'čeká', null)");
+    // The colleague's certificates: a key file whatever its format says, and a certificate without a key.
+    sql("insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo, UserName) values "
+        "(gen_random_uuid(), 'ZK1', 'P12', '\\x01', 1, 'cizi', ?), (gen_random_uuid(), 'ZK2', 'PFX', '\\x02', 0, null, ?)",
+        {kolega, kolega});
+  }
+  void smazZaznamy() {
+    for (const char *t : {"Dekursy", "Nalezy", "Anamnezy", "ReceptyLeky", "Recepty", "NeschopenkyUdalosti", "Neschopenky",
+                          "UctyDoklady", "PojDoklady", "PojDavky", "FakturyPolozky", "Faktury", "LogEET", "LogErp",
+                          "LogENeschop", "ElKomIn", "ElKomOut", "CisCertifikaty", "AplikacniLog", "LabVyslNum", "LabVysl",
+                          "LabHlav", "Objednavky"})
+      sql(QStringLiteral("alter table %1 disable trigger user; delete from %1; alter table %1 enable trigger user")
+              .arg(QLatin1String(t)));
+    sql("delete from UsersOpravneni where skupina like 'HXZ%'");
+    sql("delete from CisOpravneniSkupin where skupina like 'HXZ%'");
+  }
+  /// Gives the user the program's function right through a group of his own.
+  void dejPravo(const QString &komu, const char *kod, const char *akce) {
+    const QString skupina = QStringLiteral("HXZ_") + QString::fromLatin1(kod) + QString::fromLatin1(akce);
+    sql(QStringLiteral("insert into CisOpravneniSkupin (skupina, opravneni, hodnoty, actP, actA, actN, actZ) values "
+                       "(?, ?, '*', 1, %1, %2, %3)")
+            .arg(*akce == 'A' ? 1 : 0)
+            .arg(*akce == 'N' ? 1 : 0)
+            .arg(*akce == 'Z' ? 1 : 0),
+        {skupina, QString::fromLatin1(kod)});
+    sql("insert into UsersOpravneni (username, skupina) values (?, ?)", {komu, skupina});
+  }
+
+  const QString ja = roleZaznamu("ja"), kolega = roleZaznamu("kolega"), docasny = roleZaznamu("docasny");
 };
 
 TEST_F(PodlahaZaznamu, APlainClientCannotRewriteWhatIsSignedSentSubmittedRegisteredOrBilled) {
-  const QString ja = roleZaznamu("ja"), kolega = roleZaznamu("kolega");
-  for (const QString &r : {ja, kolega}) {
-    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Zaznamy.1' in role hx_user").arg(r));
-    sql("insert into Users (UserName, prijmeni) values (?, 'Zkušební')", {r});
-  }
-  // A signed and an unsigned note, a signed finding and anamnesis.
-  sql("insert into Dekursy (id, pacId, textDekurs, sign) values (9001, 1, 'podepsaný', '\\x5349'), "
-      "(9002, 1, 'rozepsaný', null)");
-  sql("insert into Nalezy (id, pacId, textNalez, sign) values (9001, 1, 'nález', '\\x5349')");
-  sql("insert into Anamnezy (id, pacId, textAnamneza, sign) values (9001, 1, 'anamnéza', '\\x5349')");
-  // A prescription sent to the store, its drug line not yet given the store's id.
-  sql("insert into Recepty (id, pacId, erpIdDokladu) values ('00000000-0000-0000-0000-0000000000e1', 1, 'ERP-1')");
-  sql("insert into ReceptyLeky (id, recId, poradi) values (gen_random_uuid(), '00000000-0000-0000-0000-0000000000e1', 1)");
-  // A submitted sick leave with a submitted and a new event.
-  sql("insert into Neschopenky (id, pacId, cisloRozhodnuti, dpnIcpe, jednotneEvidencniCislo, stavElPodani) values "
-      "('00000000-0000-0000-0000-0000000000a1', 1, 'R1', '12345678', gen_random_uuid(), 1)");
-  sql("insert into NeschopenkyUdalosti (id, neschopenkaId, typUdalosti, stavElPodani) values "
-      "('00000000-0000-0000-0000-0000000000b1', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', 1), "
-      "('00000000-0000-0000-0000-0000000000b2', '00000000-0000-0000-0000-0000000000a1', 'PTDPN', null)");
-  // A receipt registered with the sales registration and one still to be registered.
-  sql("insert into UctyDoklady (id, ucetId, eetFik) values ('00000000-0000-0000-0000-0000000000c1', gen_random_uuid(), "
-      "'FIK-1'), ('00000000-0000-0000-0000-0000000000c2', gen_random_uuid(), null)");
-  // An invoiced batch with its document, and a batch not invoiced with its document.
-  sql("insert into Faktury (id, rok, cisFak) values ('00000000-0000-0000-0000-0000000000f1', 2026, 1)");
-  sql("insert into FakturyPolozky (id, fakId, rok, davka) values (gen_random_uuid(), "
-      "'00000000-0000-0000-0000-0000000000f1', 2026, 1)");
-  sql("insert into PojDavky (rok, davka, body, fakRok, fakCisFak) values (2026, 1, 100, 2026, 1), (2026, 2, 50, null, null)");
-  sql("insert into PojDoklady (id, rok, dokl, davka, porDav) values (gen_random_uuid(), 2026, 1, 1, 1), "
-      "(gen_random_uuid(), 2026, 2, 2, 1)");
-  // A lab result as imported.
-  sql("insert into LabHlav (id, pacId) values ('00000000-0000-0000-0000-0000000000d1', 1)");
-  sql("insert into LabVysl (idz, idHlav, typVety) values ('00000000-0000-0000-0000-0000000000d2', "
-      "'00000000-0000-0000-0000-0000000000d1', 'num')");
-  sql("insert into LabVyslNum (idz, hodnota) values ('00000000-0000-0000-0000-0000000000d2', 5.1)");
-  // The service logs, a received file, a sent and a waiting message.
-  sql("insert into LogEET (id, obsah) values (gen_random_uuid(), 'x')");
-  sql("insert into LogErp (id, metoda, smer, idPodani, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
-      "(gen_random_uuid(), 'm', 'OUT', gen_random_uuid(), now(), now(), 's', gen_random_uuid(), '\\x00')");
-  sql("insert into LogENeschop (id, metoda, smer, datumCasPodani, datumCasKomunikace, stanice, userId, obsah) values "
-      "(gen_random_uuid(), 'm', 'OUT', now(), now(), 's', gen_random_uuid(), '\\x00')");
-  sql("insert into ElKomIn (id, jmSoubor, obsah) values ('00000000-0000-0000-0000-000000000011', 'a.txt', '\\x41')");
-  sql("insert into ElKomOut (id, obsah, odeslan) values ('00000000-0000-0000-0000-000000000021', 'odeslaná', 1), "
-      "('00000000-0000-0000-0000-000000000022', 'čeká', null)");
-  // The colleague's certificates: a key file whatever its format says, and a certificate without a key.
-  sql("insert into CisCertifikaty (id, sn, format, certifikat, privatniKlic, heslo, UserName) values "
-      "(gen_random_uuid(), 'ZK1', 'P12', '\\x01', 1, 'cizi', ?), (gen_random_uuid(), 'ZK2', 'PFX', '\\x02', 0, null, ?)",
-      {kolega, kolega});
-
+  // The import of lab results is his to run.
+  dejPravo(ja, "LABIMP", "A");
   KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
   ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
   const QString zakazano = QStringLiteral("42501");
@@ -205,12 +247,171 @@ TEST_F(PodlahaZaznamu, APlainClientCannotRewriteWhatIsSignedSentSubmittedRegiste
   EXPECT_EQ(pocet("select count(*) from LabVyslNum"), 0);
   EXPECT_EQ(pocet("select count(*) from CisCertifikaty where UserName = ?", {kolega}), 2);
   EXPECT_EQ(pocet("select count(*) from AplikacniLog where udalost = 'cizí'"), 0);
-  for (const char *t : {"Dekursy", "Nalezy", "Anamnezy", "ReceptyLeky", "Recepty", "NeschopenkyUdalosti", "Neschopenky",
-                        "UctyDoklady", "PojDoklady", "PojDavky", "FakturyPolozky", "Faktury", "LogEET", "LogErp",
-                        "LogENeschop", "ElKomIn", "ElKomOut", "CisCertifikaty", "AplikacniLog"})
-    sql(QStringLiteral("alter table %1 disable trigger user; delete from %1; alter table %1 enable trigger user")
-            .arg(QLatin1String(t)));
-  sql("delete from Users where UserName in (?, ?)", {ja, kolega});
+}
+
+TEST_F(PodlahaZaznamu, WhatASessionMakesForItselfStandsInForNothing) {
+  const QString podvrh = QStringLiteral("create temp view pg_roles as select current_user::name as rolname, true as rolsuper");
+  {
+    KlientUzivatele bezDocasnych(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+    ASSERT_TRUE(bezDocasnych.pripojen()) << bezDocasnych.chybaPripojeni().toStdString();
+    EXPECT_EQ(bezDocasnych.proved(podvrh), "42501") << "the practice users make no temporary objects";
+  }
+  KlientUzivatele k(database().host(), database().name(), docasny, QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  ASSERT_EQ(k.proved(podvrh), QString());
+  // Every superuser the view claims is nobody to the floor.
+  for (const char *zmena : {"update Dekursy set textDekurs = 'podvrh' where sign is not null",
+                            "delete from Dekursy where id = 9001",
+                            "update Recepty set datRecept = now() where erpIdDokladu is not null",
+                            "delete from Recepty where erpIdDokladu is not null",
+                            "delete from ReceptyLeky",
+                            "update Neschopenky set cisloRozhodnuti = 'R2'",
+                            "update UctyDoklady set vystavil = 'jiný' where eetFik is not null",
+                            "delete from UctyDoklady where eetFik is not null",
+                            "update Faktury set cisFak = 2",
+                            "delete from PojDavky where davka = 1",
+                            "update ElKomOut set obsah = 'jinak' where odeslan = 1",
+                            "delete from ElKomOut where odeslan = 1",
+                            "update ElKomIn set obsah = '\\x42'"}) {
+    SCOPED_TRACE(zmena);
+    EXPECT_EQ(k.proved(QString::fromUtf8(zmena)), "42501");
+  }
+  // Empty tables of the session named like the protected ones, in front of every check that reads them.
+  for (const char *t : {"Recepty", "Neschopenky", "Faktury", "PojDoklady", "LabVysl"})
+    ASSERT_EQ(k.proved(QStringLiteral("create temp table %1 (like public.%1)").arg(QLatin1String(t))), QString()) << t;
+  for (const char *zmena : {"delete from public.ReceptyLeky",
+                            "delete from public.NeschopenkyUdalosti where id = '00000000-0000-0000-0000-0000000000b2'",
+                            "delete from public.PojDavky where davka = 1",
+                            "delete from public.LabHlav"}) {
+    SCOPED_TRACE(zmena);
+    EXPECT_EQ(k.proved(QString::fromUtf8(zmena)), "42501");
+  }
+  EXPECT_EQ(pocet("select (select count(*) from ReceptyLeky) + (select count(*) from NeschopenkyUdalosti) + "
+                  "(select count(*) from PojDavky) + (select count(*) from LabHlav) + "
+                  "(select count(*) from Dekursy where textDekurs = 'podepsaný') + (select count(*) from ElKomOut)"),
+            1 + 2 + 2 + 1 + 1 + 2);
+}
+
+TEST_F(PodlahaZaznamu, TheFunctionsOfTheStructureRunOnTheirOwnPathAndRefuseWhatTheProgramRefuses) {
+  QStringList bezCesty;
+  for (QSqlQuery q = hx::data::spust(db(), QStringLiteral(
+           "select p.oid::regprocedure::text from pg_proc p where p.pronamespace = 'public'::regnamespace "
+           "and p.prokind in ('f', 'p') and not exists (select from pg_depend d where d.classid = 'pg_proc'::regclass "
+           "and d.objid = p.oid and d.deptype = 'e') "
+           "and not coalesce('search_path=pg_catalog, public, pg_temp' = any(p.proconfig), false) order by 1"));
+       q.next();)
+    bezCesty << q.value(0).toString();
+  EXPECT_TRUE(bezCesty.isEmpty()) << bezCesty.join(QStringLiteral(", ")).toStdString();
+  // Each function that runs with its owner's rights checks its caller below; a new one is to be checked as well.
+  QSqlQuery vlastnika = hx::data::spust(db(), QStringLiteral("select string_agg(lower(proname), ',' order by lower(proname)) "
+                                                             "from pg_proc where pronamespace = 'public'::regnamespace "
+                                                             "and prosecdef"));
+  ASSERT_TRUE(vlastnika.next());
+  EXPECT_EQ(vlastnika.value(0).toString(), "cispracoviste_zruseni,smazvysledeklaboratore");
+  EXPECT_EQ(pocet("select count(*) from pg_statistic_ext where stxnamespace = 'public'::regnamespace "
+                  "and stxowner <> 'hx_owner'::regrole"),
+            0)
+      << "the statistics objects are the owner role's, as the rest of the structure";
+
+  // kolega imports lab results and corrects appointments, docasny cancels them, ja may neither.
+  dejPravo(kolega, "LABIMP", "A");
+  dejPravo(kolega, "OBJ", "A");
+  dejPravo(docasny, "OBJ", "Z");
+  sql(QStringLiteral("insert into Objednavky (id, knihaId, zacatekOsetreni, dobaOsetreni, textOsetreni, UserName) "
+                     "select ('00000000-0000-0000-0000-00000000010' || n)::uuid, gen_random_uuid(), "
+                     "localtimestamp + interval '1 day', 15, 'kontrola', u from (values (1, ?), (2, ?), (3, ?), (4, ?)) "
+                     "as v (n, u)"),
+      {kolega, ja, kolega, docasny});
+  KlientUzivatele jaK(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  KlientUzivatele kolegaK(database().host(), database().name(), kolega, QStringLiteral("Zaznamy.1"));
+  KlientUzivatele docasnyK(database().host(), database().name(), docasny, QStringLiteral("Zaznamy.1"));
+  for (const KlientUzivatele *c : {&jaK, &kolegaK, &docasnyK})
+    ASSERT_TRUE(c->pripojen()) << c->chybaPripojeni().toStdString();
+  const QString zakazano = QStringLiteral("42501");
+  const QString obj = QStringLiteral("00000000-0000-0000-0000-00000000010");
+  struct Pripad {
+    KlientUzivatele *kdo;
+    QString sql;
+    QString stav; ///< SQLSTATE, empty for success
+    int radku;    ///< rows written; -1 when it does not matter
+  };
+  const Pripad pripady[] = {
+      {&jaK, "select SmazVysledekLaboratore('00000000-0000-0000-0000-0000000000d2')", zakazano, -1},
+      {&docasnyK, "select SmazVysledekLaboratore('00000000-0000-0000-0000-0000000000d2')", zakazano, -1},
+      {&jaK, "delete from Objednavky where UserName = '" + kolega + "'", zakazano, -1},
+      {&jaK, "update Objednavky set textOsetreni = 'jinak' where id = '" + obj + "1'", zakazano, -1},
+      {&jaK, "update Objednavky set neplatna = 1, UserName = '" + ja + "' where id = '" + obj + "1'", zakazano, -1},
+      {&jaK, "truncate Objednavky", zakazano, -1},
+      {&jaK, "update Objednavky set textOsetreni = 'moje' where id = '" + obj + "2'", {}, 1},
+      {&jaK, "delete from Objednavky where id = '" + obj + "2'", {}, 1},
+      {&docasnyK, "update Objednavky set textOsetreni = 'jinak' where id = '" + obj + "1'", zakazano, -1},
+      {&docasnyK, "update Objednavky set neplatna = 1, UserName = '" + docasny + "' where id = '" + obj + "1'", {}, 1},
+      {&docasnyK, "delete from Objednavky where id = '" + obj + "3'", {}, 1},
+      {&kolegaK, "update Objednavky set zacatekOsetreni = zacatekOsetreni + interval '1 hour' where id = '" + obj + "4'",
+       {}, 1},
+      {&kolegaK, "delete from Objednavky where id = '" + obj + "4'", zakazano, -1},
+      {&kolegaK, "select SmazVysledekLaboratore('00000000-0000-0000-0000-0000000000d2')", {}, 1},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.sql.toStdString());
+    int radku = -1;
+    EXPECT_EQ(p.kdo->proved(p.sql, nullptr, &radku), p.stav);
+    if (p.radku >= 0) {
+      EXPECT_EQ(radku, p.radku);
+    }
+  }
+  EXPECT_EQ(pocet("select count(*) from Objednavky"), 2) << "the colleague's cancelled one and the one moved";
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the import's cancellation took the result";
+  // A user whose rights the program does not check holds them all.
+  sql("update Users set kontrolaOpravneni = 0 where UserName = ?", {ja});
+  EXPECT_EQ(jaK.proved("delete from Objednavky where id = '" + obj + "4'"), QString());
+}
+
+TEST_F(PodlahaZaznamu, AKeyAnyLoginCanTakeHoldsNoSeriesAndAHeldSeriesNamesItsHolder) {
+  KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  // The keys the numbering once waited on: the documents' year, the prescriptions' year, a day of an ICPE.
+  for (const char *klic : {"1347373636, 2026", "1382376304, 2026", "1313166147, hashtext('12345678|2026-12-19')"})
+    ASSERT_EQ(k.proved(QStringLiteral("select pg_advisory_lock(%1)").arg(QLatin1String(klic))), QString()) << klic;
+  const QString kresby[] = {
+      QStringLiteral("select CisloDokladu(2026, 1, 999, 0)"),
+      QStringLiteral("select ZamkniRadu('Recepty', '2026', 'Číselnou řadu receptů roku 2026', 'číslo receptu')"),
+      QStringLiteral("select ZamkniRadu('Neschopenky', '12345678|2026-12-19', 'Číselnou řadu rozhodnutí', 'číslo "
+                     "rozhodnutí')")};
+  {
+    hx::data::Transakce t(db());
+    // A draw that waited would run out of its time and fail.
+    sql("set local lock_timeout = '1s'");
+    for (const QString &kresba : kresby)
+      EXPECT_NO_THROW(sql(kresba)) << kresba.toStdString();
+    t.commit();
+  }
+  // The series' row held by a practice user: a draw that waits longer than it may names the series and him.
+  ASSERT_EQ(k.proved("begin"), QString());
+  ASSERT_EQ(k.proved("select from ZamkyRad where rada = 'PojDoklady' and klic = '2026' for update"), QString());
+  {
+    hx::data::Transakce t(db());
+    sql("set local lock_timeout = '100ms'");
+    try {
+      sql(kresby[0]);
+      ADD_FAILURE() << "drawn from a series another transaction holds";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(hx::data::jeDrzenaRada(e)) << e.sqlState().toStdString();
+      EXPECT_EQ(e.zprava(), QStringLiteral("Číselnou řadu dokladů roku 2026 právě používá jiná stanice (%1), číslo dokladu "
+                                           "nelze přidělit. Zkuste to prosím znovu.")
+                                .arg(ja));
+    }
+  }
+  ASSERT_EQ(k.proved("rollback"), QString());
+  // A login that may not write the series cannot take its lock.
+  const QString cizi = roleZaznamu("cizi");
+  hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Zaznamy.1'").arg(cizi));
+  {
+    KlientUzivatele c(database().host(), database().name(), cizi, QStringLiteral("Zaznamy.1"));
+    ASSERT_TRUE(c.pripojen()) << c.chybaPripojeni().toStdString();
+    EXPECT_EQ(c.proved("select from ZamkyRad for update"), "42501");
+  }
+  hx::testing::adminExec(QStringLiteral("drop role \"%1\"").arg(cizi));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
   explicit PraxeDB(const QString &pripona)
       : m_nazev(QStringLiteral("hx_praxe_%1_%2").arg(::getpid()).arg(pripona)), m_host(pgHost()) {
     adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(m_nazev));
-    adminExec(QStringLiteral("create database %1 template hx_template").arg(m_nazev));
+    cloneTemplate(m_nazev);
   }
   ~PraxeDB() {
     zavri();

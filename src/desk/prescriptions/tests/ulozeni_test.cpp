@@ -307,4 +307,43 @@ TEST_F(UlozeniSuite, OdpovedUlozisteZapiseIdentifikatoryAZruseni) {
             1);
 }
 
+TEST_F(UlozeniSuite, CiziKlicNedrziCislovaniADrzenaRadaJmenujeDrzitele) {
+  QSqlDatabase jine = database().open(QStringLiteral("recepty_jine"));
+  // The key the year's numbering once waited on, held by any login, holds no save.
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_lock(?, 2025)"), {qint32(0x52656370)});
+  const int pred = pocet("select count(*) from ReceptyCisla");
+  {
+    TRec_Recepty r = hlavicka(den(10, 3, 2025));
+    TLekyReceptu l{lek(kHvlpJ), {}};
+    TRec_ReceptyCisla c{};
+    hx::data::Transakce tx(db());
+    hx::data::spust(db(), QStringLiteral("set local lock_timeout = '1s'"));
+    ZapisRecept(db(), r, l, true, 7, ulozeni(cislovani(true, 6)), c);
+    tx.commit();
+  }
+  EXPECT_EQ(pocet("select count(*) from ReceptyCisla"), pred + 1);
+  hx::data::spust(jine, QStringLiteral("select pg_advisory_unlock_all()"));
+  // The year's series held by another transaction: the save that waited too long says whose, and writes nothing.
+  hx::data::spust(jine, QStringLiteral("begin"));
+  hx::data::spust(jine, QStringLiteral("select from ZamkyRad where rada = 'Recepty' and klic = '2025' for update"));
+  {
+    TRec_Recepty r = hlavicka(den(10, 3, 2025));
+    TLekyReceptu l{lek(kHvlpJ), {}};
+    TRec_ReceptyCisla c{};
+    hx::data::Transakce tx(db());
+    hx::data::spust(db(), QStringLiteral("set local lock_timeout = '100ms'"));
+    try {
+      ZapisRecept(db(), r, l, true, 7, ulozeni(cislovani(true, 6)), c);
+      ADD_FAILURE() << "numbered from a series another transaction holds";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(hx::data::jeDrzenaRada(e)) << e.sqlState().toStdString();
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Číselnou řadu receptů \"RP\" roku 2025 právě používá jiná stanice (")))
+          << e.zprava().toStdString();
+    }
+  }
+  hx::data::spust(jine, QStringLiteral("rollback"));
+  jine.close();
+  EXPECT_EQ(pocet("select count(*) from ReceptyCisla"), pred + 1);
+}
+
 } // namespace
