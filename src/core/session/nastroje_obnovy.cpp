@@ -438,13 +438,18 @@ QString databazeStruktury(const QString &databaze, qint64 verzeDb) {
 QByteArray klicStruktury(const QSqlDatabase &master, const QString &databaze, const QList<TRec_VerzeDB> &kroky,
                          qint32 verzeServeru) {
   QCryptographicHash h(QCryptographicHash::Sha256);
-  h.addData(QByteArrayLiteral("1\n"));
+  // The database's rights count as the set the users hold, not as the text of its list, whose order and grantors
+  // change as the restore creates the database under one role and hands it to another.
+  h.addData(QByteArrayLiteral("2\n"));
   h.addData(QByteArray::number(verzeServeru) + '\n');
   QSqlRecord r;
   if (hx::data::prvniRadek(master,
                            QStringLiteral("select concat_ws(' ', pg_encoding_to_char(d.encoding), d.datcollate, d.datctype, "
                                           "d.datlocprovider::text, coalesce(to_jsonb(d) ->> 'daticulocale', to_jsonb(d) ->> "
-                                          "'datlocale'), d.datacl::text) from pg_database d where d.datname = ?"),
+                                          "'datlocale'), coalesce((select string_agg(case when x.grantee = 0 then 'public' else "
+                                          "pg_get_userbyid(x.grantee) end || ':' || x.privilege_type, ',' order by 1) "
+                                          "from aclexplode(d.datacl) x where x.grantee <> d.datdba), '-')) "
+                                          "from pg_database d where d.datname = ?"),
                            {databaze}, r))
     h.addData(r.value(0).toString().toUtf8());
   h.addData(QByteArrayLiteral("\n"));
