@@ -26,6 +26,12 @@ thread_local QSet<QString> t_vTransakci;
 // the new session holds a transaction the server refuses, so that nothing of the rest is stored alone.
 thread_local QSet<QString> t_prerusene;
 
+// The connection cannot carry another statement: the server dropped it, or it broke while a pipeline ran, which
+// libpq then neither finishes nor leaves and refuses every further statement on it (a pipeline the server cut).
+bool jePreruseno(const PGconn *c) {
+  return PQstatus(c) == CONNECTION_BAD || PQpipelineStatus(c) != PQ_PIPELINE_OFF;
+}
+
 EHX_Databaze prerusenaTransakce() {
   return EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
 }
@@ -41,7 +47,7 @@ bool jePrerusenaTransakce(const QSqlDatabase &db) {
   if (t_prerusene.contains(nazev))
     return true;
   const PGconn *c = pgSpojeniVzdy(db);
-  return t_vTransakci.contains(nazev) && (!c || PQstatus(c) == CONNECTION_BAD);
+  return t_vTransakci.contains(nazev) && (!c || jePreruseno(c));
 }
 
 void ukoncenaTransakce(const QSqlDatabase &db) {
@@ -59,7 +65,7 @@ void ukoncenaTransakce(const QSqlDatabase &db) {
 void obnovPreruseneSpojeni(const QSqlDatabase &db) {
   PGconn *c = pgSpojeniVzdy(db);
   const QString nazev = db.connectionName();
-  if (c && PQstatus(c) == CONNECTION_OK) {
+  if (c && !jePreruseno(c)) {
     const PGTransactionStatusType stav = PQtransactionStatus(c);
     if (stav == PQTRANS_IDLE) {
       t_vTransakci.remove(nazev);
@@ -77,7 +83,7 @@ void obnovPreruseneSpojeni(const QSqlDatabase &db) {
       t_vTransakci.insert(nazev);
     }
   }
-  if (!(c && PQstatus(c) == CONNECTION_BAD) && !cekaNaObnoveni(db))
+  if (!(c && jePreruseno(c)) && !cekaNaObnoveni(db))
     return;
   if (c)
     zapomenPrikazy(db);
