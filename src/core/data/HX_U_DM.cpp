@@ -388,16 +388,14 @@ void odmitniPrerusenou(const QSqlDatabase &db) {
   throw EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
 }
 
-// The commit, sent with the writes held back for it in one round trip when there are any. A failure is thrown and
-// ends the transaction: what is left of it on the server is rolled back, and a connection the server cut under it
+// The commit, sent with the writes held back for it in one round trip when there are any; either way it ends the
+// transaction. A failure is thrown: what is left of it on the server is rolled back, and a connection the server cut under it
 // is opened again at its next statement as one outside any transaction, whatever its caller does next.
 void potvrdSOdlozenymi(const QSqlDatabase &db) {
   try {
-    if (hx::data::maOdlozeneZapisy(db)) {
+    if (hx::data::maOdlozeneZapisy(db))
       hx::data::spustPrikaz(db, QStringLiteral("commit"), {});
-      return;
-    }
-    if (!QSqlDatabase(db).commit())
+    else if (!QSqlDatabase(db).commit())
       throw EHX_Databaze::zChyby(db.lastError());
   } catch (const EHX_Databaze &) {
     if (db.isOpen() && vTransakci(db))
@@ -405,6 +403,9 @@ void potvrdSOdlozenymi(const QSqlDatabase &db) {
     hx::data::ukoncenaTransakce(db);
     throw;
   }
+  // Committed: a server that ends the session now (its last words may have come with the commit's answer) cuts no
+  // transaction, and the next statement opens the connection again as any other.
+  hx::data::ukoncenaTransakce(db);
 }
 
 void commit(QSqlDatabase db) {
@@ -773,15 +774,9 @@ bool ZamekRadku::drziTransakci() const {
     return false;
   if (PQstatus(c) != CONNECTION_OK || PQpipelineStatus(c) != PQ_PIPELINE_OFF)
     return false;
+  // A server that ended the session while the user typed has said so, or closed it.
   const PGTransactionStatusType stav = PQtransactionStatus(c);
-  if (stav == PQTRANS_INTRANS) {
-    // A server that ended the session while the user typed has said so and closed it: what it left waiting is read
-    // without waiting; libpq meets the end of the connection in the second call.
-    if (PQconsumeInput(c))
-      PQconsumeInput(c);
-    return PQstatus(c) == CONNECTION_OK;
-  }
-  return stav == PQTRANS_INERROR;
+  return (stav == PQTRANS_INTRANS || stav == PQTRANS_INERROR) && !serverUkoncilSpojeni(m_db);
 }
 
 void ZamekRadku::obnov() {
