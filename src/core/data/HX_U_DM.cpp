@@ -724,8 +724,10 @@ bool ZamekRadku::zamkni(const std::function<bool()> &zamceni) {
   t_zamykane = {m_db.connectionName(), &m_radky};
   const auto obnovPredtim = qScopeGuard([&] { t_zamykane = predtim; });
   try {
-    if (zamceni())
+    if (zamceni()) {
+      m_novy = false;
       return true;
+    }
   } catch (const EHX_Databaze &e) {
     uvolni();
     if (e.jeZamceno())
@@ -738,6 +740,7 @@ bool ZamekRadku::zamkni(const std::function<bool()> &zamceni) {
 
 void ZamekRadku::zahaj() {
   uvolni();
+  m_novy = true;
   m_transakce = std::make_unique<Transakce>(m_db);
   const pg_conn *c = pgSpojeni(m_db);
   m_proces = c ? PQbackendPID(c) : 0;
@@ -747,6 +750,7 @@ void ZamekRadku::uvolni() {
   m_transakce.reset();
   m_radky.clear();
   m_ztracen = false;
+  m_novy = false;
 }
 
 namespace {
@@ -787,7 +791,8 @@ void ZamekRadku::obnov() {
   // What was written under the lost transaction went with it; the save that follows writes everything anew.
   m_ztracen = true;
   m_transakce.reset();
-  if (m_radky.isEmpty())
+  // A new record holds no row; a row locked other than by zamkniRadek cannot be told unchanged.
+  if (m_radky.isEmpty() && !m_novy)
     throw ztracenyZamek("nelze znovu uzamknout", "; ukončete úpravu a záznam otevřete znovu.");
   m_transakce = std::make_unique<Transakce>(m_db);
   try {

@@ -359,7 +359,7 @@ public:
   bool aktivni() const { return m_transakce != nullptr || m_ztracen; }
   /// At the start of a save under the lock: a lock whose transaction the server dropped (a cut connection, a
   /// restart) is taken again in a new transaction, when the row locked with zamkniRadek is still as it was read
-  /// then. A row another session holds, changed or deleted meanwhile, or a server that cannot be reached, is thrown
+  /// then (a new record's transaction is simply begun again). A row another session holds, changed or deleted meanwhile, or a server that cannot be reached, is thrown
   /// with its Czech text, and the lock stays lost for the user's next save; nothing written under the lost one is
   /// sent again. A lock whose transaction lives is left as it is.
   void obnov();
@@ -381,6 +381,7 @@ private:
   QList<ZamcenyRadek> m_radky;
   int m_proces = 0;      ///< the server process that holds the lock
   bool m_ztracen = false; ///< the transaction went with the connection; taken again at the next save
+  bool m_novy = false;    ///< opened for a record that does not exist yet (`zahaj`)
 };
 
 } // namespace hx::data
