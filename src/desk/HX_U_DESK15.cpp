@@ -557,6 +557,7 @@ bool THX_F_DESK15::UlozeniStatistiky() {
       HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
       hx::desk::ZapisStatistiky(ADO_SpojeniUpdate.db(), rec, true);
     } else {
+      m_zamek->obnov();
       hx::desk::ZapisStatistiky(ADO_SpojeniUpdate.db(), rec, false);
       m_zamek->potvrd();
     }

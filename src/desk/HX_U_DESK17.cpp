@@ -255,6 +255,7 @@ bool THX_F_DESK17::UlozeniNalezu() {
   const TRec_Kartoteka p = Akt_Rec_Kartoteka();
   hx::desk::TZpravaLekare z = m_zprava;
   try {
+    m_zamek->obnov();
     hx::desk::ZapisZpravuLekare(ADO_SpojeniUpdate.db(), z, p.id, p.rodCis, okruh(), E_TextNalez->toPlainText());
     m_zamek->potvrd();
   } catch (const std::exception &e) {

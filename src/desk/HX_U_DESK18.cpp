@@ -452,6 +452,7 @@ bool THX_F_DESK18::UlozeniDispenzarizace() {
     return false;
   }
   try {
+    m_zamek->obnov();
     hx::desk::ZapisDispenzarizace(ADO_SpojeniUpdate.db(), Rec_Dispenzarizace, novy);
     m_zamek->potvrd();
   } catch (const std::exception &e) {

@@ -430,6 +430,7 @@ void TOknoTextu::Ulozeni() {
     return;
   qint32 id = m_aktualni;
   try {
+    m_zamek->obnov();
     if (!ulozFormular(dbUpravy(), id))
       return;
     m_zamek->potvrd();

@@ -591,6 +591,7 @@ bool THX_F_KALK01::UlozKalkulaci() {
       m_zamek = std::make_unique<hx::data::ZamekRadku>(m_spojeni.db());
       m_zamek->zahaj();
     }
+    m_zamek->obnov();
     const bool zapsano = hx::kalkulace::UlozKalkulaci(m_spojeni.db(), r, MD_Kpol, nova);
     if (zapsano)
       m_zamek->potvrd();

@@ -732,6 +732,7 @@ bool THX_F_UCTY01::zapisSeZamkem(const std::function<void(const QSqlDatabase &, 
       m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
     if (!m_zamek->aktivni())
       m_zamek->zahaj();
+    m_zamek->obnov();
     zapis(ADO_SpojeniUpdate.db(), novy);
     m_zamek->potvrd();
     return true;

@@ -493,6 +493,7 @@ bool THX_F_VYKAZYJIZD01::UlozeniVykazuJizd() {
       hx::ekonomika::ZapisVykazJizd(ADO_SpojeniUpdate.db(), zahlavi, MD_JizdyVykaz);
       t.commit();
     } else {
+      m_zamek->obnov();
       hx::ekonomika::ZapisVykazJizd(ADO_SpojeniUpdate.db(), zahlavi, MD_JizdyVykaz);
       m_zamek->potvrd();
     }

@@ -34,6 +34,22 @@ SoukromyServer::~SoukromyServer() {
   }
 }
 
+void SoukromyServer::vytvorDatabaziPraxe(const QString &nazev) {
+  const QString nastroj = QStringLiteral(HX_TEMPLATE_TOOL);
+  if (nastroj.isEmpty())
+    throw std::runtime_error("the upgrade runner is not built (HX_TEMPLATE_TOOL)");
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QStringLiteral("psql"), {QStringLiteral("-h"), m_host, QStringLiteral("-d"), QStringLiteral("postgres"),
+                                   QStringLiteral("-qAt"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                   QStringLiteral("-c"), QStringLiteral("create database ") + nazev});
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    throw std::runtime_error(("cannot create the database " + nazev).toStdString());
+  p.start(nastroj, {QStringLiteral("--host"), m_host, QStringLiteral("--database"), nazev});
+  if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    throw std::runtime_error(("the upgrade script failed on " + nazev).toStdString());
+}
+
 void SoukromyServer::zastav() { skript(QStringLiteral("stop"), m_adresar.path()); }
 
 void SoukromyServer::spust() { skript(QStringLiteral("start"), m_adresar.path()); }

@@ -18,6 +18,9 @@ public:
 
   /// The socket folder.
   QString host() const { return m_host; }
+  /// Creates a practice database of the name on this server with the program's upgrade script, as the run's
+  /// template is made; throws std::runtime_error when it cannot.
+  void vytvorDatabaziPraxe(const QString &nazev);
   /// Stops the server as an administrator would (fast: sessions are ended, nothing waits for them).
   void zastav();
   /// Starts it again on the same data.

@@ -534,6 +534,9 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
   CislaUlozeni cislaUlozeni;
   QMap<qint32, qint32> cislaLeciv;
   try {
+    // A lock whose transaction the server dropped while the user typed is taken again before anything is written.
+    if (zamek)
+      zamek->obnov();
     const bool podZamkem = zamek && zamek->aktivni();
     std::optional<hx::data::Transakce> tx;
     std::optional<BodUlozeni> bod;
@@ -608,6 +611,7 @@ VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &d, const Priz
 void SmazDoklad(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::ZamekRadku *zamek) {
   if (zamek && zamek->aktivni()) {
     // As a save under the lock: a failed delete goes back to where it began and the lock stays usable.
+    zamek->obnov();
     BodUlozeni bod(db);
     smazPodHlavickou(db, h);
     spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});

@@ -133,6 +133,7 @@ void ZruseniDokladu(const QSqlDatabase &db, const TRec_PojDoklady &h, hx::data::
   if (!zamek.aktivni())
     zamek.zahaj();
   try {
+    zamek.obnov();
     for (const PrikazZruseni &p : prikazy)
       hx::data::spust(db, p.sql, p.hodnoty);
     hx::data::spust(db, QStringLiteral("delete from PojDoklady where id = ?"), {guid(h.id)});

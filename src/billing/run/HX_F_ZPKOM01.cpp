@@ -333,6 +333,7 @@ void THX_F_ZPKOM01::odesliPozadavek() {
   case TStavOdeslani::Nepodepsano: return;
   case TStavOdeslani::Prijato:
     try {
+      m_zamek->obnov();
       UlozVysledekPodani(db(), Akt_Rec_Podani, v.odpoved.soubory);
       m_zamek->potvrd();
     } catch (const EHX_Databaze &e) {

@@ -619,6 +619,7 @@ bool THX_F_NESCHOP01::UlozeniNeschopenky() {
   const QSqlDatabase db = ADO_SpojeniUpdate.db();
   TRec_NeschopenkyUdalosti hol;
   try {
+    m_zamek->obnov();
     if (krok == TKrokNeschopenky::Nova) {
       if (!UlozNovouNeschopenku(db, r)) {
         Chyba_RozsahNeschopenek(this);

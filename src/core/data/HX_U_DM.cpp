@@ -17,6 +17,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
@@ -78,7 +79,7 @@ void zacniTransakci(QSqlDatabase db) {
   // given once more.
   const pg_conn *c = hx::data::pgSpojeniVzdy(db);
   const QSqlError e = db.lastError();
-  if (!c || PQstatus(c) != CONNECTION_BAD)
+  if (!c || (PQstatus(c) != CONNECTION_BAD && PQpipelineStatus(c) == PQ_PIPELINE_OFF))
     throw EHX_Databaze::zChyby(e);
   hx::data::obnovPreruseneSpojeni(db);
   if (!db.transaction())
@@ -396,15 +397,24 @@ void odmitniPrerusenou(const QSqlDatabase &db) {
   throw EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
 }
 
-// The commit, sent with the writes held back for it in one round trip when there are any; a failure is thrown and
-// leaves the transaction to its caller's rollback.
+// The commit, sent with the writes held back for it in one round trip when there are any; either way it ends the
+// transaction. A failure is thrown: what is left of it on the server is rolled back, and a connection the server cut under it
+// is opened again at its next statement as one outside any transaction, whatever its caller does next.
 void potvrdSOdlozenymi(const QSqlDatabase &db) {
-  if (hx::data::maOdlozeneZapisy(db)) {
-    hx::data::spustPrikaz(db, QStringLiteral("commit"), {});
-    return;
+  try {
+    if (hx::data::maOdlozeneZapisy(db))
+      hx::data::spustPrikaz(db, QStringLiteral("commit"), {});
+    else if (!QSqlDatabase(db).commit())
+      throw EHX_Databaze::zChyby(db.lastError());
+  } catch (const EHX_Databaze &) {
+    if (db.isOpen() && vTransakci(db))
+      QSqlDatabase(db).rollback();
+    hx::data::ukoncenaTransakce(db);
+    throw;
   }
-  if (!QSqlDatabase(db).commit())
-    throw EHX_Databaze::zChyby(db.lastError());
+  // Committed: a server that ends the session now (its last words may have come with the commit's answer) cuts no
+  // transaction, and the next statement opens the connection again as any other.
+  hx::data::ukoncenaTransakce(db);
 }
 
 void commit(QSqlDatabase db) {
@@ -637,6 +647,17 @@ bool prvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &
   return true;
 }
 
+namespace {
+
+// The lock whose `zamceni` runs on this thread now, and its connection: zamkniRadek tells it each row it locked.
+struct ZamykaneRadky {
+  QString spojeni;
+  QList<ZamekRadku::ZamcenyRadek> *radky = nullptr;
+};
+thread_local ZamykaneRadky t_zamykane;
+
+} // namespace
+
 bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &sloupec, const QVariant &klic,
                  QSqlRecord &radek) {
   // A refused lock is frequent; the statement runs unnamed, so refusals leave nothing on the server.
@@ -646,6 +667,8 @@ bool zamkniRadek(const QSqlDatabase &db, const QString &tabulka, const QString &
   if (!q.next())
     return false;
   radek = q.record();
+  if (t_zamykane.radky && t_zamykane.spojeni == db.connectionName())
+    t_zamykane.radky->append(ZamekRadku::ZamcenyRadek{tabulka, sloupec, klic, radek});
   return true;
 }
 
@@ -704,13 +727,7 @@ void Transakce::commit() {
     return;
   m_aktivni = false;
   odmitniPrerusenou(m_db);
-  try {
-    potvrdSOdlozenymi(m_db);
-  } catch (const EHX_Databaze &) {
-    m_db.rollback();
-    hx::data::zahodOdlozeneZapisy(m_db);
-    throw;
-  }
+  potvrdSOdlozenymi(m_db);
 }
 
 ZamekRadku::ZamekRadku(const QSqlDatabase &db) : m_db(db) {}
@@ -719,30 +736,110 @@ ZamekRadku::~ZamekRadku() = default;
 
 bool ZamekRadku::zamkni(const std::function<bool()> &zamceni) {
   zahaj();
+  const ZamykaneRadky predtim = t_zamykane;
+  t_zamykane = {m_db.connectionName(), &m_radky};
+  const auto obnovPredtim = qScopeGuard([&] { t_zamykane = predtim; });
   try {
-    if (zamceni())
+    if (zamceni()) {
+      m_novy = false;
       return true;
+    }
   } catch (const EHX_Databaze &e) {
-    m_transakce.reset();
+    uvolni();
     if (e.jeZamceno())
       return false;
     throw;
   }
-  m_transakce.reset();
+  uvolni();
   return false;
 }
 
 void ZamekRadku::zahaj() {
-  m_transakce.reset();
+  uvolni();
+  m_novy = true;
   m_transakce = std::make_unique<Transakce>(m_db);
+  const pg_conn *c = pgSpojeni(m_db);
+  m_proces = c ? PQbackendPID(c) : 0;
 }
 
-void ZamekRadku::uvolni() { m_transakce.reset(); }
+void ZamekRadku::uvolni() {
+  m_transakce.reset();
+  m_radky.clear();
+  m_ztracen = false;
+  m_novy = false;
+}
+
+namespace {
+
+bool stejnyRadek(const QSqlRecord &a, const QSqlRecord &b) {
+  if (a.count() != b.count())
+    return false;
+  for (int i = 0; i < a.count(); ++i)
+    if (a.fieldName(i) != b.fieldName(i) || a.isNull(i) != b.isNull(i) || a.value(i) != b.value(i))
+      return false;
+  return true;
+}
+
+EHX_Databaze ztracenyZamek(const char *coSeStalo, const char *coDal) {
+  return EHX_Databaze(QStringLiteral("Spojení s databázovým serverem bylo přerušeno a s ním i uzamčení záznamu, který "
+                                     "upravujete; záznam %1.\n\nÚpravy nebyly uloženy a zůstávají v okně%2")
+                          .arg(QString::fromUtf8(coSeStalo), QString::fromUtf8(coDal)));
+}
+
+} // namespace
+
+bool ZamekRadku::drziTransakci() const {
+  pg_conn *c = pgSpojeni(m_db);
+  if (!m_transakce || !c || jePrerusenaTransakce(m_db) || PQbackendPID(c) != m_proces)
+    return false;
+  if (PQstatus(c) != CONNECTION_OK || PQpipelineStatus(c) != PQ_PIPELINE_OFF)
+    return false;
+  // A server that ended the session while the user typed has said so, or closed it.
+  const PGTransactionStatusType stav = PQtransactionStatus(c);
+  return (stav == PQTRANS_INTRANS || stav == PQTRANS_INERROR) && !serverUkoncilSpojeni(m_db);
+}
+
+void ZamekRadku::obnov() {
+  if (!m_transakce && !m_ztracen)
+    return;
+  if (!m_ztracen && drziTransakci())
+    return;
+  // What was written under the lost transaction went with it; the save that follows writes everything anew.
+  m_ztracen = true;
+  m_transakce.reset();
+  // A new record holds no row; a row locked other than by zamkniRadek cannot be told unchanged.
+  if (m_radky.isEmpty() && !m_novy)
+    throw ztracenyZamek("nelze znovu uzamknout", "; ukončete úpravu a záznam otevřete znovu.");
+  m_transakce = std::make_unique<Transakce>(m_db);
+  try {
+    for (const ZamcenyRadek &r : std::as_const(m_radky)) {
+      QSqlRecord radek;
+      if (!zamkniRadek(m_db, r.tabulka, r.sloupec, r.klic, radek))
+        throw ztracenyZamek("mezitím smazal jiný uživatel", ".");
+      if (!stejnyRadek(radek, r.obraz))
+        throw ztracenyZamek("mezitím změnil jiný uživatel",
+                            "; přes jeho změny je uložit nelze: ukončete úpravu a záznam otevřete znovu.");
+    }
+  } catch (const EHX_Databaze &e) {
+    m_transakce.reset();
+    if (e.jeZamceno()) {
+      const EHX_Databaze drzi = ztracenyZamek("mezitím uzamkl jiný uživatel", "; uložte je znovu, až jej uvolní.");
+      throw EHX_Databaze(drzi.zprava(), QStringLiteral("55P03"));
+    }
+    throw;
+  }
+  const pg_conn *c = pgSpojeni(m_db);
+  m_proces = c ? PQbackendPID(c) : 0;
+  m_ztracen = false;
+}
 
 void ZamekRadku::potvrd() {
+  if (m_ztracen)
+    throw EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
   if (!m_transakce)
     return;
   std::unique_ptr<Transakce> t = std::move(m_transakce);
+  m_radky.clear();
   t->commit();
 }
 

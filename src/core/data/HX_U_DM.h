@@ -7,6 +7,7 @@
 #include "core/data/records_requestforms.h"
 #include "core/types/HX_U_FCE_Typy.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -15,6 +16,7 @@
 #include <QtXml/QDomElement>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include <functional>
 #include <memory>
@@ -363,13 +365,32 @@ public:
   /// Opens the transaction for a row that does not exist yet (a new record).
   void zahaj();
   void uvolni();
-  bool aktivni() const { return m_transakce != nullptr; }
+  bool aktivni() const { return m_transakce != nullptr || m_ztracen; }
+  /// At the start of a save under the lock: a lock whose transaction the server dropped (a cut connection, a
+  /// restart) is taken again in a new transaction, when the row locked with zamkniRadek is still as it was read
+  /// then (a new record's transaction is simply begun again). A row another session holds, changed or deleted meanwhile, or a server that cannot be reached, is thrown
+  /// with its Czech text, and the lock stays lost for the user's next save; nothing written under the lost one is
+  /// sent again. A lock whose transaction lives is left as it is.
+  void obnov();
   /// Commits what was written under the lock; the lock ends. A failed commit is thrown.
   void potvrd();
 
+  /// The row zamkniRadek locked under this lock: what it read then, to tell a row changed meanwhile.
+  struct ZamcenyRadek {
+    QString tabulka, sloupec;
+    QVariant klic;
+    QSqlRecord obraz;
+  };
+
 private:
+  bool drziTransakci() const;
+
   QSqlDatabase m_db;
   std::unique_ptr<Transakce> m_transakce;
+  QList<ZamcenyRadek> m_radky;
+  int m_proces = 0;      ///< the server process that holds the lock
+  bool m_ztracen = false; ///< the transaction went with the connection; taken again at the next save
+  bool m_novy = false;    ///< opened for a record that does not exist yet (`zahaj`)
 };
 
 } // namespace hx::data

@@ -9,6 +9,10 @@
 
 #include <libpq-fe.h>
 
+#include <cerrno>
+
+#include <sys/socket.h>
+
 namespace hx::data {
 
 std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni() {
@@ -26,6 +30,12 @@ thread_local QSet<QString> t_vTransakci;
 // the new session holds a transaction the server refuses, so that nothing of the rest is stored alone.
 thread_local QSet<QString> t_prerusene;
 
+// The connection cannot carry another statement: the server dropped it, or it broke while a pipeline ran, which
+// libpq then neither finishes nor leaves and refuses every further statement on it (a pipeline the server cut).
+bool jePreruseno(const PGconn *c) {
+  return PQstatus(c) == CONNECTION_BAD || PQpipelineStatus(c) != PQ_PIPELINE_OFF;
+}
+
 EHX_Databaze prerusenaTransakce() {
   return EHX_Databaze::zeServeru(QStringLiteral("connection not open"), QStringLiteral("08003"));
 }
@@ -41,7 +51,7 @@ bool jePrerusenaTransakce(const QSqlDatabase &db) {
   if (t_prerusene.contains(nazev))
     return true;
   const PGconn *c = pgSpojeniVzdy(db);
-  return t_vTransakci.contains(nazev) && (!c || PQstatus(c) == CONNECTION_BAD);
+  return t_vTransakci.contains(nazev) && (!c || jePreruseno(c));
 }
 
 void ukoncenaTransakce(const QSqlDatabase &db) {
@@ -56,20 +66,31 @@ void ukoncenaTransakce(const QSqlDatabase &db) {
     PQclear(PQexec(c, "rollback"));
 }
 
+bool serverUkoncilSpojeni(const QSqlDatabase &db) {
+  const PGconn *c = pgSpojeniVzdy(db);
+  const int soket = c ? PQsocket(c) : -1;
+  if (soket < 0)
+    return true;
+  // Peeked, not read: libpq reads nothing of a connection that waits for nothing, and an error it read there would
+  // tell it no more than a notice.
+  char bajt = 0;
+  const ssize_t n = ::recv(soket, &bajt, 1, MSG_PEEK | MSG_DONTWAIT);
+  return n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
 void obnovPreruseneSpojeni(const QSqlDatabase &db) {
   PGconn *c = pgSpojeniVzdy(db);
   const QString nazev = db.connectionName();
-  if (c && PQstatus(c) == CONNECTION_OK) {
+  bool konci = false;
+  if (c && !jePreruseno(c)) {
     const PGTransactionStatusType stav = PQtransactionStatus(c);
     if (stav == PQTRANS_IDLE) {
       t_vTransakci.remove(nazev);
       t_prerusene.remove(nazev);
-      // A server that went away has closed the connection, and said so, before anything is sent: what it
-      // left waiting is read without waiting, and tells. Inside a transaction it is not read: the statement
-      // finds out, and the transaction fails whole. libpq reads the server's last words in one call and meets
-      // the end of the connection in the next.
-      if (PQconsumeInput(c))
-        PQconsumeInput(c);
+      // A server that went away has said so, and closed the connection or is closing it, before anything is
+      // sent: the connection is opened again at once. Inside a transaction it is not looked at: the statement
+      // finds out, and the transaction fails whole.
+      konci = serverUkoncilSpojeni(db);
     } else if (stav == PQTRANS_INTRANS || stav == PQTRANS_INERROR) {
       // The caller goes on with a transaction the server dropped: told at each statement until it ends it.
       if (t_prerusene.contains(nazev))
@@ -77,7 +98,7 @@ void obnovPreruseneSpojeni(const QSqlDatabase &db) {
       t_vTransakci.insert(nazev);
     }
   }
-  if (!(c && PQstatus(c) == CONNECTION_BAD) && !cekaNaObnoveni(db))
+  if (!(c && (konci || jePreruseno(c))) && !cekaNaObnoveni(db))
     return;
   if (c)
     zapomenPrikazy(db);

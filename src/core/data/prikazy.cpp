@@ -53,7 +53,12 @@ std::shared_ptr<SloupceVysledku> popisSloupcu(const PGresult *r) {
 EHX_Databaze chybaServeru(PGconn *c, const PGresult *r, const QString &sql) {
   QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(c));
   const char *stav = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-  const QString sqlState = stav ? QString::fromLatin1(stav) : QString();
+  QString sqlState = stav ? QString::fromLatin1(stav) : QString();
+  // Without the server's word, on a connection that broke or a pipeline that did not end, libpq's text tells only
+  // what libpq refused next: the statement met a cut connection, and the user is told so.
+  if (sqlState.isEmpty() && (!r || PQresultStatus(r) == PGRES_PIPELINE_ABORTED || PQresultStatus(r) == PGRES_FATAL_ERROR) &&
+      (PQstatus(c) != CONNECTION_OK || PQpipelineStatus(c) != PQ_PIPELINE_OFF))
+    sqlState = QStringLiteral("08006");
   // The text as the driver reports it, so that messages read the same whichever path ran the statement.
   if (!sqlState.isEmpty())
     text += QLatin1Char('(') + sqlState + QLatin1Char(')');
@@ -425,13 +430,46 @@ void konecProudu(PGconn *c) {
   }
 }
 
+// Pipeline mode for the statements of one round trip, left on every path, an exception's included. A pipeline the
+// server cut mid-way is neither finished nor left by libpq, which then refuses every statement on the connection:
+// what it still holds is read without waiting, and a pipeline that still does not end leaves the connection for
+// the next statement to open again (`obnovPreruseneSpojeni`), as one the server dropped.
+class RezimProudu {
+public:
+  explicit RezimProudu(PGconn *c) : m_c(c), m_aktivni(PQenterPipelineMode(c) != 0) {}
+  ~RezimProudu() { opust(); }
+  RezimProudu(const RezimProudu &) = delete;
+  RezimProudu &operator=(const RezimProudu &) = delete;
+  bool aktivni() const { return m_aktivni; }
+  void opust() {
+    if (!m_aktivni)
+      return;
+    m_aktivni = false;
+    if (PQexitPipelineMode(m_c))
+      return;
+    for (int i = 0; i < 64 && PQstatus(m_c) == CONNECTION_OK && PQconsumeInput(m_c); ++i) {
+      if (PQisBusy(m_c))
+        return;
+      PGresult *r = PQgetResult(m_c);
+      if (!r && PQexitPipelineMode(m_c))
+        return;
+      PQclear(r);
+    }
+  }
+
+private:
+  PGconn *m_c;
+  bool m_aktivni;
+};
+
 // Prepares a statement and executes it in one round trip: both messages go out in one pipeline. The result
 // is the preparation's error, or the execution's result; `pripraveno` tells whether the server now holds the
 // statement, whatever its execution did.
 PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &text, int n, const Oid *typy,
                          const char *const *hodnoty, const int *delky, const int *formaty, bool &pripraveno) {
   pripraveno = false;
-  if (!PQenterPipelineMode(c)) {
+  RezimProudu rezim(c);
+  if (!rezim.aktivni()) {
     PGresult *r = PQprepare(c, nazev.constData(), text.constData(), n, typy);
     if (jeChyba(r))
       return r;
@@ -447,7 +485,7 @@ PGresult *pripravAProved(PGconn *c, const QByteArray &nazev, const QByteArray &t
     vysledek = jedenVysledek(c);
     konecProudu(c);
   }
-  PQexitPipelineMode(c);
+  rezim.opust();
   if (!priprava || jeChyba(priprava)) {
     PQclear(vysledek);
     return priprava;
@@ -554,7 +592,8 @@ bool doProudu(PGconn *c, PrikazySpojeni &ps, const QString &sql, const QVariantL
 // their order, each with a snapshot of its own taken when it starts, and skips the rest once one fails. A libpq
 // without pipelines runs them one after another, as far as the first that fails.
 void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
-  if (!PQenterPipelineMode(c)) {
+  RezimProudu rezim(c);
+  if (!rezim.aktivni()) {
     for (std::size_t i = 0; i < pocet; ++i) {
       VProudu &v = proud[i];
       if (v.pripravuje && jeChyba(v.priprava = PQprepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())))
@@ -588,7 +627,6 @@ void provedProud(PGconn *c, VProudu *proud, std::size_t pocet) {
     }
     konecProudu(c);
   }
-  PQexitPipelineMode(c);
 }
 
 PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, bool pripravit,

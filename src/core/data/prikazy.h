@@ -86,6 +86,10 @@ pg_conn *pgSpojeniVzdy(const QSqlDatabase &db);
 /// further statements fails with the Czech text of a cut connection, and the connection opened again holds
 /// a transaction the server refuses in its place, so that nothing of it is stored alone and its commit fails.
 void obnovPreruseneSpojeni(const QSqlDatabase &db);
+/// On a connection outside any statement: the server has ended the session (its administrator, a restart) and
+/// said so, or closed it; what waits on it is looked at, not read. A connection that waits for nothing gets nothing
+/// but the server's last words, as the program listens for no notifications.
+bool serverUkoncilSpojeni(const QSqlDatabase &db);
 /// What the session does after one of its connections was opened again (its login guard is taken anew).
 std::function<void(const QSqlDatabase &)> &poObnoveniSpojeni();
 /// The server dropped `db` and this thread could not open it again yet: the next operation tries.

@@ -411,6 +411,8 @@ void ZamekUzivatele::uvolni() {
 
 bool ZamekUzivatele::aktivni() const { return m_zamek->aktivni(); }
 
+void ZamekUzivatele::obnov() { m_zamek->obnov(); }
+
 void ZamekUzivatele::potvrd() {
   m_userId = 0;
   m_zamek->potvrd();
@@ -577,6 +579,7 @@ void UlozDetailUzivatele(const QSqlDatabase &db, DetailUzivatele &detail, bool n
   if (!zamek.aktivni() || zamek.userId() != d.rec.UserID)
     throw EHX_Databaze(QStringLiteral("Záznam uživatele není uzamčen pro opravu."));
   try {
+    zamek.obnov();
     zapisDetail(db, d, false);
     zamek.potvrd();
   } catch (...) {

@@ -84,6 +84,8 @@ public:
   bool zamkni(qint32 userId);
   void uvolni();
   bool aktivni() const;
+  /// Before the save: a lock whose transaction the server dropped is taken again (`hx::data::ZamekRadku::obnov`).
+  void obnov();
   qint32 userId() const { return m_userId; }
   /// Commits what was written in the lock's transaction; the lock ends.
   void potvrd();

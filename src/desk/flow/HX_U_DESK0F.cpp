@@ -733,6 +733,7 @@ bool THX_F_DESK0F::UlozeniProhlidky() {
       hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, true, HX_F_DM->Rec_Akt_Uzivatel.UserName);
       t.commit();
     } else {
+      m_zamek->obnov();
       hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, false, HX_F_DM->Rec_Akt_Uzivatel.UserName);
       m_zamek->potvrd();
     }

@@ -406,6 +406,7 @@ void THX_F_OBJ03::Ulozit() {
   try {
     const QSqlDatabase db = ADO_Spojeni_Update.db();
     if (TypOperace == OperaceOprava && m_zamek && m_zamek->aktivni()) {
+      m_zamek->obnov();
       Akt_Rec_Objednavky = UlozObjednavku(db, o, Akt_Rec_Objednavky.id, uzivatel);
       m_zamek->potvrd();
     } else {

@@ -142,6 +142,7 @@ bool UlozProtStitekPodZamkem(THX_Spojeni &spojeni, std::unique_ptr<hx::data::Zam
     zamek = std::make_unique<hx::data::ZamekRadku>(spojeni.db());
     zamek->zahaj();
   }
+  zamek->obnov();
   const bool ulozeno = UlozProtStitek(spojeni.db(), stitek, novy);
   if (ulozeno)
     zamek->potvrd();

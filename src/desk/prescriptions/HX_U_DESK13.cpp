@@ -852,6 +852,7 @@ bool THX_F_DESK13::UlozeniReceptu() {
   TRec_ReceptyCisla cislo = Akt_Rec_ReceptyCisla;
   QString chybaZapisu;
   try {
+    m_zamek->obnov();
     ZapisRecept(ADO_SpojeniUpdate.db(), rec, leky, novy, Akt_Rec_Kartoteka().id, u, cislo);
     m_zamek->potvrd();
   } catch (const EHX_RadaVycerpana &e) {

@@ -236,6 +236,7 @@ bool TStranaZaznamu::zapisUpravu(const zaznamy::TChybaZaznamu &chyba, const QStr
   }
   const QSqlDatabase db = ADO_SpojeniUpdate.db();
   try {
+    m_zamek->obnov();
     zapis(db, podpis);
     m_zamek->potvrd();
   } catch (const EHX_Databaze &e) {

@@ -65,6 +65,7 @@ void ZapisZadanky(const QSqlDatabase &db, TRec_Zadanky &radek, TTypOperace opera
     if (operace == OperaceOprava) {
       if (!zamek || !zamek->aktivni())
         throw std::runtime_error("Žádanka již není uzamčena pro opravu.");
+      zamek->obnov();
       radek.id = puvodni.id;
       radek.pacId = puvodni.pacId;
       radek.pracoviste = puvodni.pracoviste;

@@ -702,6 +702,7 @@ void THX_F_IMG01::UlozitObrazek() {
     if (!m_zamek->aktivni())
       m_zamek->zahaj();
     try {
+      m_zamek->obnov();
       if (TypOperace == OperaceOprava) {
         if (!hx::ui::opravObrazekMultimDok(db, rec))
           throw EHX_Databaze(QStringLiteral("Obrázek mezitím někdo smazal, změny nelze uložit."));

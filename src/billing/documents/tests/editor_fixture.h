@@ -152,6 +152,16 @@ protected:
     ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
   }
 
+  /// A stored type-06 document of one procedure line, shown in the editor.
+  void ulozenyDoklad06() {
+    editor->NovyDoklad(QStringLiteral("06"));
+    vyplnZahlavi(QStringLiteral("06"));
+    napis("E_ICP06", QStringLiteral("22223333"));
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    napis("E_RKod06", QStringLiteral("01021"));
+    ASSERT_TRUE(editor->UlozeniDokladu());
+  }
+
   /// A new document of the type with its header saved, in the line the header's save starts; with `leky` the
   /// first drug line after one procedure.
   void novyRadek(const QString &t, bool leky = false) {

@@ -123,12 +123,7 @@ TEST_F(EditorSuite, DokladLecivBezVykonuSeNeulozi) {
 }
 
 TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
-  editor->NovyDoklad(QStringLiteral("06"));
-  vyplnZahlavi(QStringLiteral("06"));
-  napis("E_ICP06", QStringLiteral("22223333"));
-  ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
-  napis("E_RKod06", QStringLiteral("01021"));
-  ASSERT_TRUE(editor->UlozeniDokladu());
+  ASSERT_NO_FATAL_FAILURE(ulozenyDoklad06());
   const TRec_PojDoklady h = editor->Doklad().hlavicka;
   ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
   // Another workstation cannot take the header while it is changed here.
@@ -148,6 +143,48 @@ TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
   jina.close();
   jina = {};
   QSqlDatabase::removeDatabase(QStringLiteral("jina-stanice"));
+}
+
+// The header's lock went with the editor's session while the user typed: the save takes it again and stores what was
+// typed; when another workstation changed the header meanwhile, the save says so in Czech and the edit stays typed.
+TEST_F(EditorSuite, ZmenaPoPreruseniSpojeniSeUloziNeboZustaneVEditoru) {
+  ASSERT_NO_FATAL_FAILURE(ulozenyDoklad06());
+  const QString id = editor->Doklad().hlavicka.id.toString(QUuid::WithoutBraces);
+  // The editor's session is the one holding a lock on the headers.
+  const auto ukonciRelaciEditoru = [&] {
+    EXPECT_EQ(pocet("select count(pg_terminate_backend(pid, 10000)) from pg_locks where locktype = 'relation' and "
+                    "relation = 'pojdoklady'::regclass and pid <> pg_backend_pid()"),
+              1);
+  };
+  const auto datumZadosti = [&] {
+    QSqlQuery q = sql(QStringLiteral("select to_char(datZad, 'DD.MM.YYYY') from PojDoklady where id = ?"), {id});
+    return q.next() ? q.value(0).toString() : QString();
+  };
+  for (const bool zmenenJinde : {false, true}) {
+    SCOPED_TRACE(zmenenJinde ? "changed meanwhile" : "cut only");
+    ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));
+    const QString napsane = zmenenJinde ? QStringLiteral("27.02.2026") : QStringLiteral("28.02.2026");
+    napis("E_DatZad06", napsane);
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniZahlavi"));
+    ukonciRelaciEditoru();
+    if (zmenenJinde)
+      sql(QStringLiteral("update PojDoklady set datZad = '2026-02-01' where id = ?"), {id});
+    texty.clear();
+    EXPECT_EQ(editor->UlozeniDokladu(), !zmenenJinde);
+    if (!zmenenJinde) {
+      EXPECT_FALSE(editor->ZmenaDokladu_InProgress());
+      EXPECT_EQ(datumZadosti(), napsane);
+      EXPECT_TRUE(texty.isEmpty()) << texty.join(" | ").toStdString();
+      continue;
+    }
+    ASSERT_EQ(texty.size(), 1);
+    EXPECT_TRUE(texty.first().contains(QStringLiteral("mezitím změnil jiný uživatel"))) << texty.first().toStdString();
+    EXPECT_TRUE(editor->ZmenaDokladu_InProgress()) << "the typed edit stays on screen";
+    EXPECT_EQ(box("E_DatZad06")->text(), napsane);
+    EXPECT_EQ(datumZadosti(), QStringLiteral("01.02.2026"));
+    odpoved = QMessageBox::Yes;
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
 }
 
 namespace {

@@ -248,6 +248,14 @@ void prihlas(THX_F_DM &dm, const hx::testing::SoukromyServer &server) {
   ASSERT_TRUE(dm.NastavSpojeni(QString(), QString()));
 }
 
+// The same with a window's connection and a table of ids and names of its own.
+void prihlasSOknem(THX_F_DM &dm, const hx::testing::SoukromyServer &server, THX_Spojeni &okno, const char *tabulka) {
+  ASSERT_NO_FATAL_FAILURE(prihlas(dm, server));
+  hx::data::spust(dm.ADO_Spojeni(),
+                  QStringLiteral("create table %1 (id integer primary key, naz varchar(20))").arg(QLatin1String(tabulka)));
+  dm.NastavSpojeniForm(okno);
+}
+
 // The ids stored in `tabulka`, in order, joined by commas.
 QString ulozenaId(const QSqlDatabase &db, const QString &tabulka) {
   QSqlQuery q = hx::data::spust(db, "select string_agg(id::text, ',' order by id) from " + tabulka);
@@ -260,10 +268,8 @@ QString ulozenaId(const QSqlDatabase &db, const QString &tabulka) {
 TEST(PrerusenaSpojeni, AfterTheServerRestartedTheNextSaveStoresOrSaysInCzechThatTheServerIsUnreachable) {
   hx::testing::SoukromyServer server;
   THX_F_DM dm;
-  ASSERT_NO_FATAL_FAILURE(prihlas(dm, server));
-  hx::data::spust(dm.ADO_Spojeni(), "create table Probe (id integer primary key, naz varchar(20))");
   THX_Spojeni okno("okno");
-  dm.NastavSpojeniForm(okno);
+  ASSERT_NO_FATAL_FAILURE(prihlasSOknem(dm, server, okno, "Probe"));
   // A save of two rows, as every save writes several.
   const auto uloz = [](const QSqlDatabase &db, int id) {
     hx::data::Transakce t(db);
@@ -453,6 +459,72 @@ TEST(PrerusenaSpojeni, ATransactionCutByARestartStoresNothingOfItsRestEvenWhenTh
     ADD_FAILURE() << c;
 }
 
+// A window's transaction with held and sent writes, cut by a restart; the caller holds one more write, catches the
+// statement that fails and then the commit that fails (or commits at once): the connection serves the next read and
+// the next transaction, and every text the user sees is the Czech one. The same after the administrator ended the
+// session.
+TEST(PrerusenaSpojeni, AFailedCommitOfACutTransactionLeavesTheWindowConnectionUsable) {
+  hx::testing::SoukromyServer server;
+  THX_F_DM dm;
+  THX_Spojeni okno("okno");
+  ASSERT_NO_FATAL_FAILURE(prihlasSOknem(dm, server, okno, "ProbeCommit"));
+  const auto cesky = [](const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+        << e.zprava().toStdString();
+  };
+  struct Pripad {
+    bool restart, chybnyPrikaz, odlozeny;
+  };
+  for (const Pripad p : {Pripad{true, true, true}, Pripad{true, false, true}, Pripad{true, false, false},
+                         Pripad{false, true, true}, Pripad{false, false, false}}) {
+    SCOPED_TRACE(std::string(p.restart ? "restart" : "pg_terminate_backend") + (p.chybnyPrikaz ? ", failing statement" : "") +
+                 (p.odlozeny ? ", held write" : ""));
+    const QSqlDatabase db = okno.db();
+    try {
+      hx::data::Transakce t(db);
+      hx::data::spustPozdeji(db, "insert into ProbeCommit values (?)", {1});
+      hx::data::spust(db, "insert into ProbeCommit values (?)", {2});
+      hx::data::spustPozdeji(db, "insert into ProbeCommit values (?)", {3});
+      if (p.restart) {
+        server.zastav();
+        server.spust();
+      } else {
+        hx::data::spust(dm.ADO_Spojeni(), "select pg_terminate_backend(?, 10000)", {proces(db)});
+      }
+      if (p.odlozeny)
+        hx::data::spustPozdeji(db, "insert into ProbeCommit values (?)", {4});
+      if (p.chybnyPrikaz) {
+        try {
+          hx::data::spust(db, "insert into ProbeCommit values (?)", {2});
+          ADD_FAILURE() << "the statement after the cut passed";
+        } catch (const EHX_Databaze &e) {
+          cesky(e);
+        }
+      }
+      t.commit();
+      ADD_FAILURE() << "the commit of the cut transaction passed";
+    } catch (const EHX_Databaze &e) {
+      cesky(e);
+    }
+    try {
+      EXPECT_EQ(ulozenaId(db, "ProbeCommit"), "") << "a read on the same connection";
+      {
+        hx::data::Transakce t(db);
+        hx::data::spust(db, "insert into ProbeCommit values (?)", {5});
+        t.commit();
+      }
+      EXPECT_EQ(ulozenaId(dm.ADO_Spojeni(), "ProbeCommit"), "5");
+      dm.TransakceBeginForm(okno);
+      hx::data::spust(db, "delete from ProbeCommit");
+      dm.TransakceCommitForm(okno);
+    } catch (const EHX_Databaze &e) {
+      ADD_FAILURE() << "after the failed commit: " << e.zprava().toStdString();
+    }
+  }
+  dm.UkonciSpojeniForm(okno);
+  dm.UkonciSpojeni();
+}
+
 // A server whose default reads backslashes in literals as escapes, as servers of old did.
 class LiteralyBezStandardu : public hx::testing::CodebookSuite {
 protected:
@@ -533,6 +605,79 @@ TEST_F(DataModule, ARowLockRefusesASecondHolderAndKeepsItsWritesUntilConfirmed) 
     hx::data::spust(prvni.db(), "insert into DmProbe values (7, 'sedmý')");
   } // never confirmed
   EXPECT_EQ(count(druhy.db()), 2);
+}
+
+// The edit's lock went with its session while the user typed (ended by the administrator, as by a restart): the next
+// save takes it again and stores what was typed; a row another session holds, changed or deleted meanwhile is told in
+// Czech, nothing is stored, and the lock stays for the next save, which takes it once the row is free again.
+TEST_F(DataModule, ASaveUnderALockWhoseTransactionWasCutTakesTheLockAgainOrSaysWhyNot) {
+  THX_Spojeni okno("okno"), jine("jine");
+  dm.NastavSpojeniForm(okno);
+  dm.NastavSpojeniForm(jine);
+  const QSqlDatabase db = okno.db();
+  QSqlRecord r;
+  const auto ukonciRelaci = [&] { hx::data::spust(dm.ADO_Spojeni(), "select pg_terminate_backend(?, 10000)", {proces(db)}); };
+  const auto uloz = [&](hx::data::ZamekRadku &z, const QString &naz) {
+    z.obnov();
+    hx::data::spust(db, "update DmProbe set naz = ? where id = 1", {naz});
+    z.potvrd();
+  };
+  const auto nazev = [&] {
+    QSqlRecord n;
+    hx::data::prvniRadek(jine.db(), "select naz from DmProbe where id = 1", {}, n);
+    return n.value(0).toString();
+  };
+  const auto odmitnuto = [&](hx::data::ZamekRadku &z, const char *coSeStalo) {
+    try {
+      uloz(z, "nestane se");
+      ADD_FAILURE() << "saved over: " << coSeStalo;
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.zprava().startsWith("Spojení s databázovým serverem bylo přerušeno a s ním i uzamčení záznamu"))
+          << e.zprava().toStdString();
+      EXPECT_TRUE(e.zprava().contains(coSeStalo)) << e.zprava().toStdString();
+      EXPECT_TRUE(e.zprava().contains("zůstávají v okně")) << e.zprava().toStdString();
+    }
+    EXPECT_TRUE(z.aktivni()) << "the edit stays under its lock";
+  };
+
+  hx::data::ZamekRadku zamek(db);
+  ASSERT_TRUE(zamek.zamkni([&] { return hx::data::zamkniRadek(db, "DmProbe", "id", 1, r); }));
+  ukonciRelaci();
+  uloz(zamek, "uložený po přerušení");
+  EXPECT_FALSE(zamek.aktivni());
+  EXPECT_EQ(nazev(), "uložený po přerušení");
+
+  // Held by another session meanwhile, then released: the next save takes it.
+  ASSERT_TRUE(zamek.zamkni([&] { return hx::data::zamkniRadek(db, "DmProbe", "id", 1, r); }));
+  ukonciRelaci();
+  {
+    hx::data::ZamekRadku cizi(jine.db());
+    ASSERT_TRUE(cizi.zamkni([&] { return hx::data::zamkniRadek(jine.db(), "DmProbe", "id", 1, r); }));
+    odmitnuto(zamek, "uzamkl jiný uživatel");
+  }
+  uloz(zamek, "uložený po uvolnění");
+  EXPECT_EQ(nazev(), "uložený po uvolnění");
+
+  // Changed meanwhile, and deleted meanwhile: never saved over.
+  for (const char *zmena : {"update DmProbe set naz = 'cizí' where id = 1", "delete from DmProbe where id = 1"}) {
+    ASSERT_TRUE(zamek.zamkni([&] { return hx::data::zamkniRadek(db, "DmProbe", "id", 1, r); }));
+    ukonciRelaci();
+    hx::data::spust(jine.db(), zmena);
+    odmitnuto(zamek, QString(zmena).startsWith("update") ? "změnil jiný uživatel" : "smazal jiný uživatel");
+    odmitnuto(zamek, QString(zmena).startsWith("update") ? "změnil jiný uživatel" : "smazal jiný uživatel");
+    EXPECT_EQ(nazev(), QString(zmena).startsWith("update") ? "cizí" : "");
+    zamek.uvolni();
+  }
+  // A lock that lives is left as it is: the save's writes join what the lock's transaction holds.
+  hx::data::spust(db, "insert into DmProbe values (1, 'zpět')");
+  ASSERT_TRUE(zamek.zamkni([&] { return hx::data::zamkniRadek(db, "DmProbe", "id", 1, r); }));
+  const int relace = proces(db);
+  hx::data::spust(db, "insert into DmProbe values (8, 'osmý')");
+  uloz(zamek, "uložený");
+  EXPECT_EQ(proces(db), relace);
+  EXPECT_EQ(count(jine.db()), 3);
+  dm.UkonciSpojeniForm(jine);
+  dm.UkonciSpojeniForm(okno);
 }
 
 TEST_F(DataModule, ServerErrorsAreThrownWithTheirState) {

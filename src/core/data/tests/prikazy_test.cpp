@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <limits>
 
@@ -406,6 +409,77 @@ TEST_F(Prikazy, ServerErrorsCarryTheirStateAndTheStatement) {
   EXPECT_THROW(hx::data::spust(db(), QStringLiteral("select 1/0")), EHX_Databaze);
   // The connection goes on after an error.
   EXPECT_EQ(jedna(QStringLiteral("select ?::int"), {3}).toInt(), 3);
+}
+
+// The server ends the session in the middle of a pipeline (held writes sent with a statement, a statement prepared and
+// run in one round trip, held writes sent with the commit): the statement is told in Czech, never in libpq's words,
+// and the next statement runs on the connection opened again, out of pipeline mode, with nothing of the cut
+// transaction stored.
+TEST_F(Prikazy, APipelineTheServerCutIsACutConnectionOpenedAgainAtTheNextStatement) {
+  QSqlDatabase c = database().open(QStringLiteral("prikazy_proud"));
+  hx::data::spust(c, QStringLiteral("create table ProudProbe (id integer primary key)"));
+  const QString vloz = QStringLiteral("insert into ProudProbe values (?)");
+  const QString konec = QStringLiteral("select pg_terminate_backend(pg_backend_pid())");
+  const auto ulozeno = [&] {
+    QSqlQuery q = hx::data::spust(c, QStringLiteral("select string_agg(id::text, ',' order by id) from ProudProbe"));
+    EXPECT_EQ(PQpipelineStatus(hx::data::pgSpojeni(c)), PQ_PIPELINE_OFF);
+    return q.next() ? q.value(0).toString() : QString();
+  };
+  const std::function<void()> pripady[] = {
+      [&] {
+        hx::data::Transakce t(c);
+        hx::data::spustPozdeji(c, vloz, {1});
+        hx::data::spustPozdeji(c, konec, {});
+        hx::data::spust(c, vloz, {2});
+      },
+      [&] { hx::data::spust(c, konec + QStringLiteral(" where ? = 1"), {1}); },
+      [&] {
+        hx::data::Transakce t(c);
+        hx::data::spustPozdeji(c, vloz, {3});
+        hx::data::spustPozdeji(c, konec, {});
+        hx::data::spustPozdeji(c, vloz, {4});
+        t.commit();
+      },
+  };
+  for (std::size_t i = 0; i < std::size(pripady); ++i) {
+    SCOPED_TRACE(i);
+    try {
+      pripady[i]();
+      ADD_FAILURE() << "the session ended under the statement";
+    } catch (const EHX_Databaze &e) {
+      EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+          << e.zprava().toStdString();
+    }
+    EXPECT_EQ(ulozeno(), QString());
+  }
+  // A pipeline that libpq neither finished nor left, as a cut in its middle can leave it (every statement refused
+  // in libpq's words): outside a transaction the next statement runs on the connection opened again, inside one
+  // the rest of the transaction is refused in Czech.
+  const auto nedokonceny = [&] {
+    pg_conn *spojeni = hx::data::pgSpojeni(c);
+    ASSERT_TRUE(PQenterPipelineMode(spojeni));
+    ASSERT_TRUE(PQsendQueryParams(spojeni, "select 1", 0, nullptr, nullptr, nullptr, nullptr, 0));
+  };
+  nedokonceny();
+  EXPECT_EQ(ulozeno(), QString());
+  try {
+    hx::data::Transakce t(c);
+    hx::data::spust(c, vloz, {5});
+    nedokonceny();
+    hx::data::spust(c, vloz, {6});
+    t.commit();
+    ADD_FAILURE() << "the transaction went with the pipeline";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+        << e.zprava().toStdString();
+  }
+  {
+    hx::data::Transakce t(c);
+    hx::data::spustPozdeji(c, vloz, {7});
+    t.commit();
+  }
+  EXPECT_EQ(ulozeno(), QStringLiteral("7"));
+  c.close();
 }
 
 TEST_F(Prikazy, HeldWritesGoWithTheCommitAndFailAsTheirOwnRunWould) {
