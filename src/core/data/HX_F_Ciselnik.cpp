@@ -11,6 +11,8 @@
 #include <QtSql/QSqlRecord>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,53 @@ QString polozka(const QString &kod, const QString &hodnota) {
   t.reserve(kod.size() + 3 + hodnota.size());
   t.append(kod).append(QLatin1String(" - ")).append(hodnota);
   return t;
+}
+
+// Where an item stands in the loaded order: codes of one to eighteen digits 0–9 first, by their number, every
+// other code after them.
+struct MistoKodu {
+  bool jinyKod = true;
+  qint64 cislo = 0;
+  bool operator<(const MistoKodu &o) const { return jinyKod != o.jinyKod ? !jinyKod : cislo < o.cislo; }
+};
+
+MistoKodu mistoKodu(const QString &kod) {
+  if (kod.isEmpty() || kod.size() > 18)
+    return {};
+  qint64 cislo = 0;
+  for (const QChar c : kod) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+      return {};
+    cislo = cislo * 10 + (c.unicode() - u'0');
+  }
+  return {false, cislo};
+}
+
+// The rows in the loaded order, given the codes in the server's order by the code column: a stable sort keeps
+// the server's collation between codes of one number ("01" and "1") and among all the other codes. Empty when
+// the server's order already is the loaded one.
+std::vector<qsizetype> poradiPodleCisel(const QStringList &kody) {
+  std::vector<MistoKodu> mista;
+  mista.reserve(std::size_t(kody.size()));
+  for (const QString &k : kody)
+    mista.push_back(mistoKodu(k));
+  if (std::is_sorted(mista.cbegin(), mista.cend()))
+    return {};
+  std::vector<qsizetype> poradi(mista.size());
+  for (std::size_t i = 0; i < poradi.size(); ++i)
+    poradi[i] = qsizetype(i);
+  std::stable_sort(poradi.begin(), poradi.end(),
+                   [&](qsizetype a, qsizetype b) { return mista[std::size_t(a)] < mista[std::size_t(b)]; });
+  return poradi;
+}
+
+void preskup(QStringList &seznam, qsizetype od, const std::vector<qsizetype> &poradi) {
+  QStringList nove;
+  nove.reserve(seznam.size());
+  nove.append(seznam.mid(0, od));
+  for (const qsizetype i : poradi)
+    nove.append(std::move(seznam[od + i]));
+  seznam = std::move(nove);
 }
 
 } // namespace
@@ -43,10 +92,10 @@ void THX_F_Ciselnik::Add(const QString &kod, const QString &hodnota, bool vychoz
 QSqlQuery THX_F_Ciselnik::dotazTabulky(const QString &tabulka, const QString &kodName) {
   if (!hx::data::jeIdentifikator(tabulka) || !hx::data::jeIdentifikator(kodName))
     throw EHX_Databaze(QStringLiteral("Neplatný název číselníku nebo sloupce: %1.%2").arg(tabulka, kodName));
-  // Codes of digits only go by their number (1, 2, … 10, 99), not as text (1, 10, 2); others as text after them.
+  // The server sorts by the column alone, which its index or a plain sort serves; the rows then go to the
+  // order the practice reads (`pridejRadky` with `podleCisel`).
   return hx::data::spust(hx::data::spojeniNacitani(),
-                         QStringLiteral("select * from %1 order by case when %2::text ~ '^[0-9]{1,18}$' then %2::text::bigint end, %2")
-                             .arg(tabulka, kodName));
+                         QStringLiteral("select * from %1 order by %2").arg(tabulka, kodName));
 }
 
 bool THX_F_Ciselnik::naPrvniRadek(QSqlQuery &q) {
@@ -78,7 +127,8 @@ bool THX_F_Ciselnik::logickaHodnota(const QSqlQuery &q, int index) {
 
 void THX_F_Ciselnik::pridejRadky(QSqlQuery &q, const QString &kodName, const QStringList &hodnotaSloupce,
                                  bool slozenaHodnota, bool vychoziSloupec,
-                                 const std::function<void(const QSqlQuery &)> &navic) {
+                                 const std::function<void(const QSqlQuery &)> &navic, QStringList *navicSeznam,
+                                 bool podleCisel) {
   // The server folds column names to lower case, so names are matched without regard to case.
   const QSqlRecord sloupce = q.record();
   const int vychozi = vychoziSloupec ? sloupce.indexOf(QStringLiteral("vychozi")) : -1;
@@ -96,6 +146,10 @@ void THX_F_Ciselnik::pridejRadky(QSqlQuery &q, const QString &kodName, const QSt
   // A result of the data layer is read straight from the server's text.
   const auto *vysledek = dynamic_cast<const hx::data::PgVysledek *>(q.result());
   const auto text = [&](int i) { return vysledek ? vysledek->textBunky(i) : textBunky(q, i); };
+  const qsizetype prvni = Kody.size();
+  const qsizetype prvniNavic = navicSeznam ? navicSeznam->size() : 0;
+  // Which rows are defaults, while the order that decides the first of them may still change.
+  std::vector<bool> vychoziRadky;
   if (const int radku = q.size(); radku > 0) {
     Kody.reserve(Kody.size() + radku);
     Hodnoty.reserve(Hodnoty.size() + radku);
@@ -120,10 +174,32 @@ void THX_F_Ciselnik::pridejRadky(QSqlQuery &q, const QString &kodName, const QSt
     Kody << k;
     Hodnoty << hodnota;
     PolozkyCiselniku << polozka(k, hodnota);
-    // The first default row gives the default code.
-    if (vychozi >= 0 && VychoziKod.isEmpty() && logickaHodnota(q, vychozi))
-      VychoziKod = k;
+    if (vychozi >= 0)
+      vychoziRadky.push_back(logickaHodnota(q, vychozi));
   } while (q.next());
+  if (podleCisel) {
+    const std::vector<qsizetype> poradi = poradiPodleCisel(Kody.mid(prvni));
+    if (!poradi.empty()) {
+      preskup(Kody, prvni, poradi);
+      preskup(Hodnoty, prvni, poradi);
+      preskup(PolozkyCiselniku, prvni, poradi);
+      if (navicSeznam)
+        preskup(*navicSeznam, prvniNavic, poradi);
+      if (!vychoziRadky.empty()) {
+        std::vector<bool> podlePoradi;
+        podlePoradi.reserve(poradi.size());
+        for (const qsizetype i : poradi)
+          podlePoradi.push_back(vychoziRadky[std::size_t(i)]);
+        vychoziRadky = std::move(podlePoradi);
+      }
+    }
+  }
+  // The first default row gives the default code.
+  if (VychoziKod.isEmpty()) {
+    const auto v = std::find(vychoziRadky.cbegin(), vychoziRadky.cend(), true);
+    if (v != vychoziRadky.cend())
+      VychoziKod = Kody.at(prvni + (v - vychoziRadky.cbegin()));
+  }
 }
 
 bool THX_F_Ciselnik::NactiCiselnik(const QString &Ciselnik_TableName, const QString &kod_name,
@@ -132,7 +208,7 @@ bool THX_F_Ciselnik::NactiCiselnik(const QString &Ciselnik_TableName, const QStr
   QSqlQuery q = dotazTabulky(Ciselnik_TableName, kod_name);
   if (!q.next())
     return false;
-  pridejRadky(q, kod_name, {hodnota_name}, false, true);
+  pridejRadky(q, kod_name, {hodnota_name}, false, true, {}, nullptr, true);
   return true;
 }
 
@@ -142,7 +218,7 @@ bool THX_F_Ciselnik::NactiCiselnikHodnoty(const QString &Ciselnik_TableName, con
   QSqlQuery q = dotazTabulky(Ciselnik_TableName, kod_name);
   if (!q.next())
     return false;
-  pridejRadky(q, kod_name, hodnoty_name, true, true);
+  pridejRadky(q, kod_name, hodnoty_name, true, true, {}, nullptr, true);
   return true;
 }
 
@@ -182,7 +258,7 @@ bool THX_F_CisNahrady::NactiCiselnik(const QString &Ciselnik_TableName, const QS
     return false;
   const int nahrada = indexSloupce(q, kodNah_name);
   pridejRadky(q, kod_name, {hodnota_name}, false, true,
-              [&](const QSqlQuery &radek) { KodyNah << textBunky(radek, nahrada); });
+              [&](const QSqlQuery &radek) { KodyNah << textBunky(radek, nahrada); }, &KodyNah, true);
   return true;
 }
 

@@ -52,7 +52,8 @@ public:
   qint32 indexKodu(const QString &kod) const;
 
 protected:
-  /// Runs "select * from <table> order by <kod_name>" on the data module's connection.
+  /// Runs "select * from <table> order by <kod_name>" on the data module's connection; `pridejRadky` with
+  /// `podleCisel` then puts codes of digits only first, in the order of their numbers.
   static QSqlQuery dotazTabulky(const QString &tabulka, const QString &kodName);
   /// Positions an open query on its first row; false when it has none.
   static bool naPrvniRadek(QSqlQuery &q);
@@ -64,9 +65,13 @@ protected:
   static bool logickaHodnota(const QSqlQuery &q, int index);
   /// Adds the rows from the current one to the end; `vychoziSloupec` true takes the default from "vychozi".
   /// `navic` is called for every added row, for the lists of the descendants. Column positions are found
-  /// once, before the first row.
+  /// once, before the first row. `podleCisel` moves the added codes of one to eighteen digits 0–9 before all
+  /// others, by their number, keeping the rows' order among codes of one number and among the others (so
+  /// 1, 2, … 10, 99, then the rest as the server sorted them); `navicSeznam`, the list `navic` fills, moves
+  /// with them.
   void pridejRadky(QSqlQuery &q, const QString &kodName, const QStringList &hodnotaSloupce, bool slozenaHodnota,
-                   bool vychoziSloupec, const std::function<void(const QSqlQuery &)> &navic = {});
+                   bool vychoziSloupec, const std::function<void(const QSqlQuery &)> &navic = {},
+                   QStringList *navicSeznam = nullptr, bool podleCisel = false);
 };
 
 /// A codebook with a replacement code per item (the code the insurers' files use for it).

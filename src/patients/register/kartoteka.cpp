@@ -124,8 +124,11 @@ QString SestavDotazKartoteky(const VyberKartoteky &vyber, QVariantList &hodnoty)
   if (vyber.omezenyPocetVet)
     hodnoty << vyber.pocetVet;
   hodnoty << vyber.pracoviste;
-  return QStringLiteral("select ") + sloupce + QStringLiteral(" from (select Kar.*") + nalezeni + kde + poradi +
-         omezeni + QStringLiteral(") as Kar") + karta + poradi;
+  // Only the list's columns go through the sort, not the whole row of every patient found: forming those wide
+  // rows cost the server more than comparing them.
+  return QStringLiteral("select ") + sloupce + QStringLiteral(" from (select ") +
+         sloupcePacienta(true, QStringLiteral("Kar.")) + nalezeni + kde + poradi + omezeni +
+         QStringLiteral(") as Kar") + karta + poradi;
 }
 
 QList<TRec_RadekKartoteky> NactiKartoteku(const QSqlDatabase &db, const VyberKartoteky &vyber) {

@@ -106,6 +106,64 @@ TEST_F(Ciselnik, TableLoadOrdersByCodeAndTakesTheFirstDefault) {
   EXPECT_THROW(c.NactiCiselnik("CisProbe", "kod desc, (select 1)", "hodnota"), EHX_Databaze);
 }
 
+// The server sorted these by their number, then by the column, in one statement; the loader now lets the server
+// sort by the column and moves the codes of digits on the workstation, and must give the same order.
+TEST_F(Ciselnik, CodesOfDigitsGoByTheirNumberAsTheServerOrderedThem) {
+  const QString staryDotaz = QStringLiteral(
+      "select kod, hodnota from %1 order by case when kod::text ~ '^[0-9]{1,18}$' then kod::text::bigint end, kod");
+  const auto stareRadky = [&](const QString &tabulka) {
+    QStringList radky;
+    QSqlQuery q = hx::data::spust(dm.ADO_Spojeni(), staryDotaz.arg(tabulka));
+    while (q.next())
+      radky << q.value(0).toString() + QLatin1String(" - ") + q.value(1).toString();
+    return radky;
+  };
+  hx::data::spust(dm.ADO_Spojeni(), "create table CisPoradi (kod varchar(30), hodnota varchar(50), vychozi smallint, "
+                                    "kodNah varchar(10))");
+  const QStringList kody = {"10", "9", "2", "1", "010", "01", "001", "0001", "0", "000", "99", "100", "1000",
+                            "123456789012345678", "999999999999999999", "1234567890123456789", "12a", "a12", "1a",
+                            "A", "a", "Á", "á", "B", "C", "Č", "CH", "Ch", "ch", "H", "Hradec", "Cheb", "Chrudim",
+                            "Ž", "z", "", " 1", "1 ", "-5", "+5", "1.5", "١٢", "²", "Mach", "mach", "Mách", "ZZ"};
+  QVariantList hodnoty;
+  QStringList vlozeni;
+  for (int i = 0; i < kody.size(); ++i) {
+    vlozeni << QStringLiteral("(?, ?, ?, ?)");
+    // Two defaults, the later one in the table's rows first in the order.
+    hodnoty << kody.at(i) << QStringLiteral("Položka %1").arg(i) << (kody.at(i) == "10" || kody.at(i) == "2" ? 1 : 0)
+            << QStringLiteral("N%1").arg(i);
+  }
+  hx::data::spust(dm.ADO_Spojeni(), "insert into CisPoradi (kod, hodnota, vychozi, kodNah) values " + vlozeni.join(","),
+                  hodnoty);
+  // A code twice and a missing code, which the old statement put last.
+  hx::data::spust(dm.ADO_Spojeni(), "insert into CisPoradi (kod, hodnota, kodNah) values ('5', 'Dvakrát', 'D'), "
+                                    "('5', 'Dvakrát', 'D'), (null, 'Bez kódu', 'B')");
+  THX_F_CisNahrady c;
+  ASSERT_TRUE(c.NactiCiselnik("CisPoradi", "kod", "hodnota", "kodNah"));
+  EXPECT_EQ(c.PolozkyCiselniku, stareRadky("CisPoradi"));
+  EXPECT_EQ(c.Kody.mid(0, 6), QStringList({"0", "000", "0001", "001", "01", "1"}));
+  EXPECT_EQ(c.Kody.last(), "");
+  EXPECT_EQ(c.VychoziKod, "2");
+  // The replacement codes stay with their items.
+  for (int i = 0; i < c.Kody.size(); ++i) {
+    const qsizetype radek = kody.indexOf(c.Kody.at(i));
+    if (c.Hodnoty.at(i).startsWith(QLatin1String("Položka"))) {
+      EXPECT_EQ(c.KodyNah.at(i), QStringLiteral("N%1").arg(radek)) << c.Kody.at(i).toStdString();
+    }
+  }
+  THX_F_Ciselnik hodnotyCiselniku;
+  ASSERT_TRUE(hodnotyCiselniku.NactiCiselnikHodnoty("CisPoradi", "kod", {"hodnota"}));
+  EXPECT_EQ(hodnotyCiselniku.PolozkyCiselniku, c.PolozkyCiselniku);
+
+  // A code column of numbers: the negative ones do not read as digits and follow by their value.
+  hx::data::spust(dm.ADO_Spojeni(), "create table CisCiselny (kod integer, hodnota varchar(10))");
+  hx::data::spust(dm.ADO_Spojeni(), "insert into CisCiselny values (10, 'a'), (-5, 'b'), (3, 'c'), (0, 'd'), (-12, 'e'), "
+                                    "(2147483647, 'f'), (-1, 'g')");
+  THX_F_Ciselnik cisla;
+  ASSERT_TRUE(cisla.NactiCiselnik("CisCiselny", "kod", "hodnota"));
+  EXPECT_EQ(cisla.PolozkyCiselniku, stareRadky("CisCiselny"));
+  EXPECT_EQ(cisla.Kody, QStringList({"0", "3", "10", "2147483647", "-12", "-5", "-1"}));
+}
+
 TEST_F(Ciselnik, ComposedValuesFollowTheTablesColumnOrder) {
   THX_F_Ciselnik c;
   ASSERT_TRUE(c.NactiCiselnikHodnoty("CisSlozeny", "kod", {"naz", "kod2"}));

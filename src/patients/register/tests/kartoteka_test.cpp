@@ -163,10 +163,12 @@ TEST_F(Kartoteka, TheInsurersListFindsTheSameRowsBoundAndHostileTextOnlyAsCodes)
 TEST_F(Kartoteka, AFragmentOfNamesKeepsTheFilterTheCardTheOrderAndTheLimit) {
   // A fragment of three letters is found by its trigrams before it is ordered and limited; the rows must be those
   // of the whole register ordered and limited, the card's filter and columns included.
-  pacient("Adamec", "Novomil", rc("900101"));
-  THX_F_REG_Filtr aktualni, vEvidenci;
+  const qint32 adamec = pacient("Adamec", "Novomil", rc("900101"));
+  sql("update Kartoteka set pohlavi = 'M' where id in (?, ?)", {adamec, novak});
+  THX_F_REG_Filtr aktualni, vEvidenci, muzi;
   aktualni.Platnost = "1";
   vEvidenci.Evidence = true;
+  muzi.Pohlavi = "M";
   struct Pripad {
     TPodminka filtr;
     TTrideni trideni;
@@ -182,6 +184,7 @@ TEST_F(Kartoteka, AFragmentOfNamesKeepsTheFilterTheCardTheOrderAndTheLimit) {
       {aktualni.SestavFiltrSQL(), TrideniPriJm, 3, {"Adamec", "Dvořák", "Novák"}, "the archived one filtered out"},
       {aktualni.SestavFiltrSQL(), TrideniRC, 2, {"Novák", "Dvořák"}, "filtered before the limit"},
       {vEvidenci.SestavFiltrSQL(), TrideniPriJm, 1, {"Dvořák"}, "the card of this workplace, before the limit"},
+      {muzi.SestavFiltrSQL(), TrideniRC, 0, {"Novák", "Adamec"}, "a column the list does not show still filters"},
   };
   for (const Pripad &p : pripady) {
     SCOPED_TRACE(p.proc);
@@ -196,6 +199,12 @@ TEST_F(Kartoteka, AFragmentOfNamesKeepsTheFilterTheCardTheOrderAndTheLimit) {
   ASSERT_EQ(radky.size(), 1);
   EXPECT_EQ(radky.first().osLekar, "MUDr. Novotný") << "the card joined after the limit is still this workplace's";
   EXPECT_EQ(radky.first().tUlice, "Dlouhá 5");
+  VyberKartoteky bezAdres = hledani(TypFiltrPriJm, "dvoř");
+  bezAdres.adresy = false;
+  const QList<TRec_RadekKartoteky> skryte = hx::registr::NactiKartoteku(db(), bezAdres);
+  ASSERT_EQ(skryte.size(), 1);
+  EXPECT_TRUE(skryte.first().tUlice.isEmpty() && skryte.first().tMobTelefon.isEmpty());
+  EXPECT_EQ(skryte.first().rodCis, rc("800101"));
 }
 
 } // namespace
