@@ -31,7 +31,6 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
-#include <QtGui/QStandardItemModel>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
@@ -49,6 +48,65 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+namespace hx::desk::dekursy {
+
+namespace {
+
+struct SloupecDekursu {
+  const char *pole;
+  const char *titulek;
+};
+const SloupecDekursu kSloupce[] = {{"signVerified", "DP"}, {"neplatny", "Z."}, {"datDekurs", "Datum"}, {"dia1", "Dia. 1"}, {"dia2", "Dia. 2"}};
+
+} // namespace
+
+void TModelDekursu::nastav(const QList<TRadekDekursu> &radky) {
+  beginResetModel();
+  m_radky = radky;
+  endResetModel();
+}
+int TModelDekursu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
+int TModelDekursu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(std::size(kSloupce)); }
+QVariant TModelDekursu::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= m_radky.size())
+    return {};
+  const TRadekDekursu &r = m_radky.at(index.row());
+  switch (index.column()) {
+  case 0:
+    if (role == Qt::UserRole)
+      return r.signVerified;
+    if (role == Qt::DecorationRole) {
+      if (r.signVerified != 0 && r.signVerified != 1)
+        return {};
+      QIcon &ikona = r.signVerified == 1 ? m_overen : m_neoveren;
+      if (ikona.isNull())
+        ikona = hx::ui::IkonaStylu(r.signVerified == 1 ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
+      return ikona;
+    }
+    if (role == Qt::ToolTipRole)
+      return r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
+             : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
+                                   : QStringLiteral("Nepodepsáno");
+    return {};
+  case 1:
+    return role == Qt::CheckStateRole ? QVariant(r.rec.neplatny ? Qt::Checked : Qt::Unchecked) : QVariant();
+  default:
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+      return {};
+    return index.column() == 2 ? textDne(r.rec.datDekurs.toDate(), true) : index.column() == 3 ? r.rec.dia1 : r.rec.dia2;
+  }
+}
+QVariant TModelDekursu::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= int(std::size(kSloupce)))
+    return QAbstractTableModel::headerData(section, orientation, role);
+  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
+  if (role == hx::ui::RoleNazevPole)
+    return QString::fromLatin1(kSloupce[section].pole);
+  return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(kSloupce[section].titulek)) : QVariant();
+}
+
+} // namespace hx::desk::dekursy
 
 using namespace hx::desk;
 using hx::desk::zaznamy::TChybaZaznamu;
@@ -173,10 +231,7 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(L_PrehledDekursu);
   G_Dekursy = new TVkDBGrid(levy);
   G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
-  M_Dekursy = hx::desk::ModelPrehledu(this,
-                                      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
-                                       QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")},
-                                      {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"});
+  M_Dekursy = new dekursy::TModelDekursu(this);
   G_Dekursy->setModel(M_Dekursy);
   G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
   G_Dekursy->setColumnWidth(0, 30);
@@ -381,22 +436,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), spojene, dekursy::HodnotyPacienta(pacId(), pracoviste(), spojene));
   }
   ProcesNacteniDekursu = true;
-  M_Dekursy->setRowCount(0);
-  for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
-    auto *dp = new QStandardItem;
-    dp->setData(r.signVerified, Qt::UserRole);
-    if (r.signVerified == 1)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
-    else if (r.signVerified == 0)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
-    dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
-                   : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
-                                         : QStringLiteral("Nepodepsáno"));
-    auto *z = new QStandardItem;
-    z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(dekursy::textDne(r.rec.datDekurs.toDate(), true));
-    M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
-  }
+  M_Dekursy->nastav(m_radky);
   sestavPredchozi();
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
