@@ -33,6 +33,41 @@ QMetaType::Type typSloupceId(Oid typ) {
   }
 }
 
+namespace {
+
+int pulBajtu(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+/// The bytes of a bytea cell. The server's hex form is decoded here, straight into the array: a page of notes
+/// reads the formatted text of each of them, and libpq's copy of every one would be made only to be copied again.
+/// Any other form (the older escape form) is libpq's to read.
+QByteArray bajtyBunky(const char *s, int delka) {
+  if (delka >= 2 && s[0] == '\\' && s[1] == 'x' && delka % 2 == 0) {
+    QByteArray b(qsizetype(delka - 2) / 2, Qt::Uninitialized);
+    char *d = b.data();
+    bool hex = true;
+    for (int i = 2; i < delka && hex; i += 2) {
+      const int h = pulBajtu(s[i]), l = pulBajtu(s[i + 1]);
+      hex = h >= 0 && l >= 0;
+      *d++ = char(h << 4 | l);
+    }
+    if (hex)
+      return b;
+  }
+  size_t n = 0;
+  unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
+  const QByteArray bajty(reinterpret_cast<const char *>(b), qsizetype(n));
+  PQfreemem(b);
+  return bajty;
+}
+
+} // namespace
+
 QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisionPolicy presnost) {
   switch (typ) {
   case kBool: return QVariant(s[0] == 't');
@@ -71,13 +106,7 @@ QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisio
   case kTimestamp:
   case kTimestamptz:
     return QVariant(QDateTime::fromString(QString::fromLatin1(s, delka), Qt::ISODate).toLocalTime());
-  case kBytea: {
-    size_t n = 0;
-    unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
-    const QByteArray bajty(reinterpret_cast<const char *>(b), qsizetype(n));
-    PQfreemem(b);
-    return QVariant(bajty);
-  }
+  case kBytea: return QVariant(bajtyBunky(s, delka));
   default: return QVariant(QString::fromUtf8(s, delka));
   }
 }
@@ -289,6 +318,17 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // Every type the driver gives as text is its UTF-8 text unchanged.
     if (typSloupceId(oid) == QMetaType::QString) {
       *static_cast<QString *>(clen) = QString::fromUtf8(s, delka);
+      return true;
+    }
+    // Stored text in bytes (the notes' and findings' formatted texts) is its UTF-8, as the driver's value gives it.
+    if (oid == kBytea) {
+      *static_cast<QString *>(clen) = QString::fromUtf8(bajtyBunky(s, delka));
+      return true;
+    }
+    break;
+  case FieldType::Bytes:
+    if (oid == kBytea) {
+      *static_cast<QByteArray *>(clen) = bajtyBunky(s, delka);
       return true;
     }
     break;
