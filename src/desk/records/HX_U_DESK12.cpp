@@ -49,69 +49,36 @@
 #include <cmath>
 #include <functional>
 
-namespace hx::desk::dekursy {
-
-namespace {
-
-struct SloupecDekursu {
-  const char *pole;
-  const char *titulek;
-};
-const SloupecDekursu kSloupce[] = {{"signVerified", "DP"}, {"neplatny", "Z."}, {"datDekurs", "Datum"}, {"dia1", "Dia. 1"}, {"dia2", "Dia. 2"}};
-
-} // namespace
-
-void TModelDekursu::nastav(const QList<TRadekDekursu> &radky) {
-  beginResetModel();
-  m_radky = radky;
-  endResetModel();
-}
-int TModelDekursu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_radky.size()); }
-int TModelDekursu::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(std::size(kSloupce)); }
-QVariant TModelDekursu::data(const QModelIndex &index, int role) const {
-  if (!index.isValid() || index.row() >= m_radky.size())
-    return {};
-  const TRadekDekursu &r = m_radky.at(index.row());
-  switch (index.column()) {
-  case 0:
-    if (role == Qt::UserRole)
-      return r.signVerified;
-    if (role == Qt::DecorationRole) {
-      if (r.signVerified != 0 && r.signVerified != 1)
-        return {};
-      QIcon &ikona = r.signVerified == 1 ? m_overen : m_neoveren;
-      if (ikona.isNull())
-        ikona = hx::ui::IkonaStylu(r.signVerified == 1 ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
-      return ikona;
-    }
-    if (role == Qt::ToolTipRole)
-      return r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
-             : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
-                                   : QStringLiteral("Nepodepsáno");
-    return {};
-  case 1:
-    return role == Qt::CheckStateRole ? QVariant(r.rec.neplatny ? Qt::Checked : Qt::Unchecked) : QVariant();
-  default:
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-      return {};
-    return index.column() == 2 ? textDne(r.rec.datDekurs.toDate(), true) : index.column() == 3 ? r.rec.dia1 : r.rec.dia2;
-  }
-}
-QVariant TModelDekursu::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= int(std::size(kSloupce)))
-    return QAbstractTableModel::headerData(section, orientation, role);
-  // The columns are kept in the user's layout by their fields: the captions are no names to store them under.
-  if (role == hx::ui::RoleNazevPole)
-    return QString::fromLatin1(kSloupce[section].pole);
-  return role == Qt::DisplayRole ? QVariant(QString::fromUtf8(kSloupce[section].titulek)) : QVariant();
-}
-
-} // namespace hx::desk::dekursy
-
 using namespace hx::desk;
 using hx::desk::zaznamy::TChybaZaznamu;
 
 namespace {
+
+using TModelDekursu = zaznamy::TModelZaznamu<dekursy::TRadekDekursu>;
+
+/// The list's columns: the signature's mark (its state, -1, 0 or 1, under Qt::UserRole), the invalid flag, the day and
+/// the two diagnoses.
+QList<TModelDekursu::Sloupec> sloupceDekursu() {
+  return {{"signVerified", "DP",
+           [](const dekursy::TRadekDekursu &r, int role) -> QVariant {
+             if (role == Qt::UserRole)
+               return r.signVerified;
+             if (role == Qt::DecorationRole)
+               return zaznamy::ObrazekPodpisu(r.signVerified);
+             if (role == Qt::ToolTipRole)
+               return r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
+                      : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
+                                            : QStringLiteral("Nepodepsáno");
+             return {};
+           }},
+          {"neplatny", "Z.", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::priznakSloupce(r.rec.neplatny, role); }},
+          {"datDekurs", "Datum",
+           [](const dekursy::TRadekDekursu &r, int role) {
+             return zaznamy::textSloupce(dekursy::textDne(r.rec.datDekurs.toDate(), true), role);
+           }},
+          {"dia1", "Dia. 1", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::textSloupce(r.rec.dia1, role); }},
+          {"dia2", "Dia. 2", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::textSloupce(r.rec.dia2, role); }}};
+}
 
 TPopisStranyZaznamu popisDekursu() {
   TPopisStranyZaznamu p;
@@ -231,7 +198,7 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(L_PrehledDekursu);
   G_Dekursy = new TVkDBGrid(levy);
   G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
-  M_Dekursy = new dekursy::TModelDekursu(this);
+  M_Dekursy = new TModelDekursu(sloupceDekursu(), this);
   G_Dekursy->setModel(M_Dekursy);
   G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
   G_Dekursy->setColumnWidth(0, 30);

@@ -5,14 +5,13 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
+#include "desk/records/model_zaznamu.h"
 #include "desk/records/nastaveni_tisku.h"
 #include "desk/records/strana_zaznamu.h"
 #include "desk/sluzby_desky.h"
 #include "ui/filtry/HX_F_DESK12_Filtr.h"
 
-#include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
-#include <QtGui/QIcon>
 
 class QAction;
 class QLabel;
@@ -24,29 +23,6 @@ class TVkComboEdit;
 class TVkDateEdit;
 class TVkDBGrid;
 class TVkMaskEdit;
-
-namespace hx::desk::dekursy {
-
-/// The list's model over the page's rows, nothing kept per cell: the signature's mark (its state, -1, 0 or 1, under
-/// Qt::UserRole), the invalid flag as the check state, the day, the two diagnoses.
-class TModelDekursu : public QAbstractTableModel {
-  Q_OBJECT
-public:
-  using QAbstractTableModel::QAbstractTableModel;
-  /// The rows shown from now on (shared with the page, not copied).
-  void nastav(const QList<TRadekDekursu> &radky);
-  int rowCount(const QModelIndex &parent = {}) const override;
-  int columnCount(const QModelIndex &parent = {}) const override;
-  QVariant data(const QModelIndex &index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-  QList<TRadekDekursu> m_radky;
-  /// The marks of a verified and of an unverifiable signature, made at their first drawing.
-  mutable QIcon m_overen, m_neoveren;
-};
-
-} // namespace hx::desk::dekursy
 
 class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu {
   Q_OBJECT
@@ -153,7 +129,7 @@ private:
   int aktualniRadek() const;
   qint32 pacId() const { return Akt_Rec_Kartoteka().id; }
 
-  hx::desk::dekursy::TModelDekursu *M_Dekursy = nullptr;
+  hx::desk::zaznamy::TModelZaznamu<hx::desk::dekursy::TRadekDekursu> *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   /// The block of the view where each listed note's heading stands; -1 for a note not yet read into the view.
