@@ -7,6 +7,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QUuid>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,13 +36,18 @@ QMetaType::Type typSloupceId(Oid typ) {
 
 namespace {
 
-int pulBajtu(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-}
+// The value of each hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kHexCifry = [] {
+  std::array<signed char, 256> t{};
+  t.fill(-1);
+  for (int i = 0; i < 10; ++i)
+    t[std::size_t('0' + i)] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    t[std::size_t('a' + i)] = static_cast<signed char>(10 + i);
+    t[std::size_t('A' + i)] = static_cast<signed char>(10 + i);
+  }
+  return t;
+}();
 
 /// The bytes of a bytea cell. The server's hex form is decoded here, straight into the array: a page of notes
 /// reads the formatted text of each of them, and libpq's copy of every one would be made only to be copied again.
@@ -50,13 +56,14 @@ QByteArray bajtyBunky(const char *s, int delka) {
   if (delka >= 2 && s[0] == '\\' && s[1] == 'x' && delka % 2 == 0) {
     QByteArray b(qsizetype(delka - 2) / 2, Qt::Uninitialized);
     char *d = b.data();
-    bool hex = true;
-    for (int i = 2; i < delka && hex; i += 2) {
-      const int h = pulBajtu(s[i]), l = pulBajtu(s[i + 1]);
-      hex = h >= 0 && l >= 0;
-      *d++ = char(h << 4 | l);
+    // A character that is no hex digit is noticed once for all of them: a formatted text is hundreds of digits.
+    int chyba = 0;
+    for (int i = 2; i < delka; i += 2) {
+      const int h = kHexCifry[static_cast<unsigned char>(s[i])], l = kHexCifry[static_cast<unsigned char>(s[i + 1])];
+      chyba |= h | l;
+      *d++ = char(h * 16 + l);
     }
-    if (hex)
+    if (chyba >= 0)
       return b;
   }
   size_t n = 0;
@@ -128,19 +135,6 @@ bool cislo(const char *s, int delka, qint64 &n) {
 
 // The canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" read by its digits: keys of thousands of rows
 // would otherwise each take the general parse of every form a uuid may be written in.
-// The value of each hex digit, -1 for any other byte.
-constexpr std::array<signed char, 256> kHexCifry = [] {
-  std::array<signed char, 256> t{};
-  t.fill(-1);
-  for (int i = 0; i < 10; ++i)
-    t[std::size_t('0' + i)] = static_cast<signed char>(i);
-  for (int i = 0; i < 6; ++i) {
-    t[std::size_t('a' + i)] = static_cast<signed char>(10 + i);
-    t[std::size_t('A' + i)] = static_cast<signed char>(10 + i);
-  }
-  return t;
-}();
-
 bool uuid(const char *s, int delka, QUuid &vysledek) {
   if (delka != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
     return false;
