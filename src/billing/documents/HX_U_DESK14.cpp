@@ -500,9 +500,6 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
     }
   }
   m_model->nastav(radky);
-  // Without a stored layout every column is as wide as its caption or its widest value.
-  if (!m_rozlozeniGridu)
-    G_Doklady->resizeColumnsToContents();
   int radek = -1;
   for (int i = 0; i < radky.size() && !doklad.id.isNull(); ++i)
     if (radky.at(i).id == doklad.id)
@@ -515,6 +512,10 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   }
   if (radek >= 0)
     G_Doklady->setCurrentIndex(m_model->index(radek, 0));
+  // Without a stored layout every column is as wide as its caption or its widest value among the rows in view,
+  // those around the row the list stands on.
+  if (!m_rozlozeniGridu)
+    G_Doklady->PrizpusobSloupceRadkumVPohledu();
   L_PrehledDokladu->setText(filtr.prazdna() ? QStringLiteral("Přehled dokladů") : QStringLiteral("Přehled dokladů (výběr)"));
   if (PacientOtevren()) {
     HX_FR_DOKPOJ01->NactiHisDokPoj();

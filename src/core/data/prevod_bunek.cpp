@@ -7,6 +7,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QUuid>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,6 +33,47 @@ QMetaType::Type typSloupceId(Oid typ) {
   default: return QMetaType::QString;
   }
 }
+
+namespace {
+
+// The value of each hex digit, -1 for any other byte.
+constexpr std::array<signed char, 256> kHexCifry = [] {
+  std::array<signed char, 256> t{};
+  t.fill(-1);
+  for (int i = 0; i < 10; ++i)
+    t[std::size_t('0' + i)] = static_cast<signed char>(i);
+  for (int i = 0; i < 6; ++i) {
+    t[std::size_t('a' + i)] = static_cast<signed char>(10 + i);
+    t[std::size_t('A' + i)] = static_cast<signed char>(10 + i);
+  }
+  return t;
+}();
+
+/// The bytes of a bytea cell. The server's hex form is decoded here, straight into the array: a page of notes
+/// reads the formatted text of each of them, and libpq's copy of every one would be made only to be copied again.
+/// Any other form (the older escape form) is libpq's to read.
+QByteArray bajtyBunky(const char *s, int delka) {
+  if (delka >= 2 && s[0] == '\\' && s[1] == 'x' && delka % 2 == 0) {
+    QByteArray b(qsizetype(delka - 2) / 2, Qt::Uninitialized);
+    char *d = b.data();
+    // A character that is no hex digit is noticed once for all of them: a formatted text is hundreds of digits.
+    int chyba = 0;
+    for (int i = 2; i < delka; i += 2) {
+      const int h = kHexCifry[static_cast<unsigned char>(s[i])], l = kHexCifry[static_cast<unsigned char>(s[i + 1])];
+      chyba |= h | l;
+      *d++ = char(h * 16 + l);
+    }
+    if (chyba >= 0)
+      return b;
+  }
+  size_t n = 0;
+  unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
+  const QByteArray bajty(reinterpret_cast<const char *>(b), qsizetype(n));
+  PQfreemem(b);
+  return bajty;
+}
+
+} // namespace
 
 QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisionPolicy presnost) {
   switch (typ) {
@@ -71,13 +113,7 @@ QVariant hodnotaTextu(const char *s, int delka, Oid typ, QSql::NumericalPrecisio
   case kTimestamp:
   case kTimestamptz:
     return QVariant(QDateTime::fromString(QString::fromLatin1(s, delka), Qt::ISODate).toLocalTime());
-  case kBytea: {
-    size_t n = 0;
-    unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(s), &n);
-    const QByteArray bajty(reinterpret_cast<const char *>(b), qsizetype(n));
-    PQfreemem(b);
-    return QVariant(bajty);
-  }
+  case kBytea: return QVariant(bajtyBunky(s, delka));
   default: return QVariant(QString::fromUtf8(s, delka));
   }
 }
@@ -99,19 +135,6 @@ bool cislo(const char *s, int delka, qint64 &n) {
 
 // The canonical form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" read by its digits: keys of thousands of rows
 // would otherwise each take the general parse of every form a uuid may be written in.
-// The value of each hex digit, -1 for any other byte.
-constexpr std::array<signed char, 256> kHexCifry = [] {
-  std::array<signed char, 256> t{};
-  t.fill(-1);
-  for (int i = 0; i < 10; ++i)
-    t[std::size_t('0' + i)] = static_cast<signed char>(i);
-  for (int i = 0; i < 6; ++i) {
-    t[std::size_t('a' + i)] = static_cast<signed char>(10 + i);
-    t[std::size_t('A' + i)] = static_cast<signed char>(10 + i);
-  }
-  return t;
-}();
-
 bool uuid(const char *s, int delka, QUuid &vysledek) {
   if (delka != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-')
     return false;
@@ -289,6 +312,17 @@ bool prevedBunku(const pg_result *r, int radek, int sloupec, unsigned int oid, Q
     // Every type the driver gives as text is its UTF-8 text unchanged.
     if (typSloupceId(oid) == QMetaType::QString) {
       *static_cast<QString *>(clen) = QString::fromUtf8(s, delka);
+      return true;
+    }
+    // Stored text in bytes (the notes' and findings' formatted texts) is its UTF-8, as the driver's value gives it.
+    if (oid == kBytea) {
+      *static_cast<QString *>(clen) = QString::fromUtf8(bajtyBunky(s, delka));
+      return true;
+    }
+    break;
+  case FieldType::Bytes:
+    if (oid == kBytea) {
+      *static_cast<QByteArray *>(clen) = bajtyBunky(s, delka);
       return true;
     }
     break;

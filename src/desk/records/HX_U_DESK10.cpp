@@ -34,7 +34,6 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -50,6 +49,28 @@ using namespace hx::desk::nalezy;
 using hx::desk::zaznamy::vytvorAkci;
 
 namespace {
+
+using TModelNalezu = zaznamy::TModelZaznamu<TRadekNalezu>;
+
+/// The list's columns: the signature's mark (its state, -1, 0 or 1, under Qt::UserRole), the invalid flag, the day of
+/// the examination, the examination, the diagnosis and the treating doctor.
+QList<TModelNalezu::Sloupec> sloupceNalezu() {
+  return {{"signVerified", "DP",
+           [](const TRadekNalezu &r, int role) -> QVariant {
+             if (role == Qt::UserRole)
+               return r.signVerified;
+             return role == Qt::DecorationRole ? zaznamy::ObrazekPodpisu(r.signVerified) : QVariant();
+           }},
+          {"neplatna", "Z.", [](const TRadekNalezu &r, int role) { return zaznamy::priznakSloupce(r.rec.neplatna, role); }},
+          {"datVysetreni", "Datum",
+           [](const TRadekNalezu &r, int role) {
+             return zaznamy::textSloupce(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd.MM.yyyy")), role);
+           }},
+          {"vysetreni", "Vyšetření", [](const TRadekNalezu &r, int role) { return zaznamy::textSloupce(r.rec.vysetreni, role); }},
+          {"diagnoza", "Diagnóza", [](const TRadekNalezu &r, int role) { return zaznamy::textSloupce(r.rec.diagnoza, role); }},
+          {"osLekarICL", "Oš. lékař", [](const TRadekNalezu &r, int role) { return zaznamy::textSloupce(r.rec.osLekarICL, role); }},
+          {"osLekar", "Oš. lékař - jméno", [](const TRadekNalezu &r, int role) { return zaznamy::textSloupce(r.rec.osLekar, role); }}};
+}
 
 TPopisStranyZaznamu popisNalezu() {
   TPopisStranyZaznamu p;
@@ -289,11 +310,7 @@ void THX_F_DESK10::vytvorOvladani() {
   ll->addWidget(L_PrehledNalezu);
   G_Nalezy = new TVkDBGrid(levy);
   G_Nalezy->setObjectName(QStringLiteral("G_Nalezy"));
-  M_Nalezy = hx::desk::ModelPrehledu(
-      this,
-      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"), QStringLiteral("Vyšetření"),
-       QStringLiteral("Diagnóza"), QStringLiteral("Oš. lékař"), QStringLiteral("Oš. lékař - jméno")},
-      {"signVerified", "neplatna", "datVysetreni", "vysetreni", "diagnoza", "osLekarICL", "osLekar"});
+  M_Nalezy = new TModelNalezu(sloupceNalezu(), this);
   G_Nalezy->setModel(M_Nalezy);
   G_Nalezy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Nalezy));
   G_Nalezy->setColumnWidth(0, 30);
@@ -424,21 +441,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky), {Akt_Rec_Kartoteka().id, pracoviste()});
   }
   ProcesNacteni = true;
-  M_Nalezy->setRowCount(0);
-  for (const TRadekNalezu &r : std::as_const(m_radky)) {
-    auto *dp = new QStandardItem;
-    dp->setData(r.signVerified, Qt::UserRole);
-    if (r.signVerified == 1)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
-    else if (r.signVerified == 0)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
-    auto *z = new QStandardItem;
-    z->setData(r.rec.neplatna ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    M_Nalezy->appendRow({dp, z,
-                         new QStandardItem(r.rec.datVysetreni.toDate().toString(QStringLiteral("dd.MM.yyyy"))),
-                         new QStandardItem(r.rec.vysetreni), new QStandardItem(r.rec.diagnoza),
-                         new QStandardItem(r.rec.osLekarICL), new QStandardItem(r.rec.osLekar)});
-  }
+  M_Nalezy->nastav(m_radky);
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
     // The finding is shown once, below, whether the list's current row changes or not.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "desk/records/model_zaznamu.h"
 #include "desk/records/nalezy.h"
 #include "desk/records/strana_zaznamu.h"
 #include "ui/filtry/HX_F_DESK10_Filtr.h"
@@ -11,7 +12,6 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QSplitter;
-class QStandardItemModel;
 class THX_F_RichView;
 class TVkComboEdit;
 class TVkDateEdit;
@@ -116,7 +116,7 @@ private:
 
   /// Open only while a printout runs.
   THX_Spojeni ADO_SpojeniTisk{QStringLiteral("nalezy_tisk")};
-  QStandardItemModel *M_Nalezy = nullptr;
+  hx::desk::zaznamy::TModelZaznamu<hx::desk::nalezy::TRadekNalezu> *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;
   QList<hx::desk::nalezy::TUkon> m_ukony;
   hx::desk::nalezy::TNalez Akt_Nalez;

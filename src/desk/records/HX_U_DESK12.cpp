@@ -31,7 +31,6 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
-#include <QtGui/QStandardItemModel>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
@@ -54,6 +53,32 @@ using namespace hx::desk;
 using hx::desk::zaznamy::TChybaZaznamu;
 
 namespace {
+
+using TModelDekursu = zaznamy::TModelZaznamu<dekursy::TRadekDekursu>;
+
+/// The list's columns: the signature's mark (its state, -1, 0 or 1, under Qt::UserRole), the invalid flag, the day and
+/// the two diagnoses.
+QList<TModelDekursu::Sloupec> sloupceDekursu() {
+  return {{"signVerified", "DP",
+           [](const dekursy::TRadekDekursu &r, int role) -> QVariant {
+             if (role == Qt::UserRole)
+               return r.signVerified;
+             if (role == Qt::DecorationRole)
+               return zaznamy::ObrazekPodpisu(r.signVerified);
+             if (role == Qt::ToolTipRole)
+               return r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
+                      : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
+                                            : QStringLiteral("Nepodepsáno");
+             return {};
+           }},
+          {"neplatny", "Z.", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::priznakSloupce(r.rec.neplatny, role); }},
+          {"datDekurs", "Datum",
+           [](const dekursy::TRadekDekursu &r, int role) {
+             return zaznamy::textSloupce(dekursy::textDne(r.rec.datDekurs.toDate(), true), role);
+           }},
+          {"dia1", "Dia. 1", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::textSloupce(r.rec.dia1, role); }},
+          {"dia2", "Dia. 2", [](const dekursy::TRadekDekursu &r, int role) { return zaznamy::textSloupce(r.rec.dia2, role); }}};
+}
 
 TPopisStranyZaznamu popisDekursu() {
   TPopisStranyZaznamu p;
@@ -173,10 +198,7 @@ void THX_F_DESK12::vytvorOvladani() {
   ll->addWidget(L_PrehledDekursu);
   G_Dekursy = new TVkDBGrid(levy);
   G_Dekursy->setObjectName(QStringLiteral("G_Dekursy"));
-  M_Dekursy = hx::desk::ModelPrehledu(this,
-                                      {QStringLiteral("DP"), QStringLiteral("Z."), QStringLiteral("Datum"),
-                                       QStringLiteral("Dia. 1"), QStringLiteral("Dia. 2")},
-                                      {"signVerified", "neplatny", "datDekurs", "dia1", "dia2"});
+  M_Dekursy = new TModelDekursu(sloupceDekursu(), this);
   G_Dekursy->setModel(M_Dekursy);
   G_Dekursy->setItemDelegateForColumn(1, new hx::prohlizece::TKresbaZaskrtnuti(1, G_Dekursy));
   G_Dekursy->setColumnWidth(0, 30);
@@ -381,22 +403,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), spojene, dekursy::HodnotyPacienta(pacId(), pracoviste(), spojene));
   }
   ProcesNacteniDekursu = true;
-  M_Dekursy->setRowCount(0);
-  for (const dekursy::TRadekDekursu &r : std::as_const(m_radky)) {
-    auto *dp = new QStandardItem;
-    dp->setData(r.signVerified, Qt::UserRole);
-    if (r.signVerified == 1)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_DialogApplyButton));
-    else if (r.signVerified == 0)
-      dp->setIcon(hx::ui::IkonaStylu(QStyle::SP_MessageBoxCritical));
-    dp->setToolTip(r.signVerified == 1   ? QStringLiteral("Podpis ověřen")
-                   : r.signVerified == 0 ? QStringLiteral("Podpis nelze ověřit")
-                                         : QStringLiteral("Nepodepsáno"));
-    auto *z = new QStandardItem;
-    z->setData(r.rec.neplatny ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    auto *datum = new QStandardItem(dekursy::textDne(r.rec.datDekurs.toDate(), true));
-    M_Dekursy->appendRow({dp, z, datum, new QStandardItem(r.rec.dia1), new QStandardItem(r.rec.dia2)});
-  }
+  M_Dekursy->nastav(m_radky);
   sestavPredchozi();
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });

@@ -5,6 +5,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
+#include "desk/records/model_zaznamu.h"
 #include "desk/records/nastaveni_tisku.h"
 #include "desk/records/strana_zaznamu.h"
 #include "desk/sluzby_desky.h"
@@ -15,7 +16,6 @@
 class QAction;
 class QLabel;
 class QSplitter;
-class QStandardItemModel;
 class QTextCursor;
 class QToolBar;
 class THX_F_RichView;
@@ -129,7 +129,7 @@ private:
   int aktualniRadek() const;
   qint32 pacId() const { return Akt_Rec_Kartoteka().id; }
 
-  QStandardItemModel *M_Dekursy = nullptr;
+  hx::desk::zaznamy::TModelZaznamu<hx::desk::dekursy::TRadekDekursu> *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   /// The block of the view where each listed note's heading stands; -1 for a note not yet read into the view.

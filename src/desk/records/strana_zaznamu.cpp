@@ -3,9 +3,11 @@
 
 #include "core/data/records_practice.h"
 #include "desk/HX_U_DESK21.h"
+#include "desk/records/model_zaznamu.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
+#include "ui/infra/ikona.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 #include "ui/richtext/HX_U_RichView.h"
@@ -13,6 +15,13 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
+
+QVariant hx::desk::zaznamy::ObrazekPodpisu(qint32 stav) {
+  if (stav != 0 && stav != 1)
+    return {};
+  return hx::ui::IkonaStylu(stav == 1 ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
+}
 
 using namespace hx::desk;
 

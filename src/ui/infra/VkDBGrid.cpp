@@ -165,6 +165,34 @@ void TVkDBGrid::PresunSloupec(int sloupec, int pozice) {
     h->moveSection(z, pozice);
 }
 
+void TVkDBGrid::PrizpusobSloupceRadkumVPohledu() {
+  const QAbstractItemModel *m = model();
+  const int radku = m ? m->rowCount(rootIndex()) : 0;
+  if (!isVisible() || radku == 0) {
+    resizeColumnsToContents();
+    return;
+  }
+  // The view may not yet have scrolled to its current row (its scroll range is set when it is next laid out): the
+  // rows in view are those it shows once it has.
+  const int vyska = std::max(1, rowHeight(std::max(0, rowAt(0))));
+  const int vPohledu = std::max(1, (viewport()->height() + vyska - 1) / vyska);
+  int od = std::max(0, rowAt(0));
+  const int aktualni = currentIndex().row();
+  if (aktualni >= od + vPohledu)
+    od = aktualni - vPohledu + 1;
+  else if (aktualni >= 0 && aktualni < od)
+    od = aktualni;
+  od = std::clamp(od, 0, radku - 1);
+  m_mereniOd = od;
+  m_mereniDo = std::min(radku - 1, od + vPohledu - 1);
+  QHeaderView *h = horizontalHeader();
+  const int presnost = h->resizeContentsPrecision();
+  h->setResizeContentsPrecision(m_mereniDo - m_mereniOd + 1);
+  resizeColumnsToContents();
+  h->setResizeContentsPrecision(presnost);
+  m_mereniOd = m_mereniDo = -1;
+}
+
 // The grid is painted anew when it loses the focus, so that no row keeps the focused look.
 void TVkDBGrid::focusOutEvent(QFocusEvent *event) {
   VkOvladani::focusOutEvent(event);
@@ -175,10 +203,13 @@ int TVkDBGrid::sizeHintForColumn(int column) const {
   const QAbstractItemModel *m = model();
   const auto *delegat = qobject_cast<const QStyledItemDelegate *>(itemDelegate());
   const int radku = m ? m->rowCount(rootIndex()) : 0;
-  // Beyond the rows Qt measures itself, or with a delegate of the column's own, Qt's pass over the cells decides.
+  const bool vPohledu = m_mereniOd >= 0;
+  // Beyond the rows Qt measures itself, or with a delegate of the column's own, Qt's pass over the cells decides
+  // (over the rows in view as many as the precision the fit sets).
   if (!m_sirkaPodleTextu || !delegat || itemDelegateForColumn(column) || radku == 0 ||
-      radku > horizontalHeader()->resizeContentsPrecision())
+      (!vPohledu && radku > horizontalHeader()->resizeContentsPrecision()))
     return QTableView::sizeHintForColumn(column);
+  const int od = vPohledu ? std::min(m_mereniOd, radku - 1) : 0, po = vPohledu ? std::min(m_mereniDo, radku - 1) : radku - 1;
   ensurePolished();
   const QFontMetrics metrika(font());
   const QLocale jazyk = locale();
@@ -202,7 +233,7 @@ int TVkDBGrid::sizeHintForColumn(int column) const {
   QHash<std::pair<int, qint64>, int> podleCisla;
   QHash<QString, int> podleRetezce;
   int nejsirsi = -1, radekNejsirsiho = -1, prvni = -1;
-  for (int r = 0; r < radku; ++r) {
+  for (int r = od; r <= po; ++r) {
     if (isRowHidden(r))
       continue;
     if (prvni < 0)

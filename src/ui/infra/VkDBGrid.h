@@ -39,6 +39,10 @@ public:
   /// documents then fits its columns to their contents at a fraction of the cost, to the same widths.
   void setSirkaPodleTextu(bool podleTextu) { m_sirkaPodleTextu = podleTextu; }
   int sizeHintForColumn(int column) const override;
+  /// The columns fitted to the rows in view, not to every row: as many rows as the view's height holds, from its
+  /// top row, or ending at the current row when that stands below them (where the view scrolls to show it). A list of
+  /// years of documents then measures a screenful. A grid not shown has no rows in view and fits every row.
+  void PrizpusobSloupceRadkumVPohledu();
 
 protected:
   void focusOutEvent(QFocusEvent *event) override;
@@ -46,4 +50,7 @@ protected:
 private:
   QHash<int, int> m_sirkaSkrytych; ///< width each hidden column shows again with
   bool m_sirkaPodleTextu = false;
+  /// The rows `sizeHintForColumn` measures while the columns are fitted to the rows in view; every row while
+  /// `m_mereniOd` is negative.
+  int m_mereniOd = -1, m_mereniDo = -1;
 };

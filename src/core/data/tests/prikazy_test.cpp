@@ -136,6 +136,29 @@ TEST_F(Prikazy, TimesNumbersAndKeysIntoMembersStraightFromTheServerTextAsFromThe
     EXPECT_EQ(zTextu, zHodnoty);
     EXPECT_EQ(zTextu.isNull(), QByteArray(vyraz).startsWith("'00000000"));
   }
+  // Bytes and the text stored in them, in the server's hex form and in the older escape form.
+  const char *const bajty[] = {"convert_to('{\\rtf1 Žluťoučký kůň\\par}', 'UTF8')", "'\\x00ff41'::bytea", "''::bytea",
+                               "null::bytea", "decode(repeat('ab', 5000), 'hex')"};
+  for (const char *vystup : {"hex", "escape"}) {
+    hx::data::spust(db(), QStringLiteral("set bytea_output = '%1'").arg(QLatin1String(vystup)));
+    for (const char *vyraz : bajty) {
+      SCOPED_TRACE(std::string(vystup) + " " + vyraz);
+      // The bytes as the server spells them in hex, apart from either reading.
+      QSqlQuery hex = hx::data::spust(db(), QStringLiteral("select encode(%1, 'hex')").arg(QLatin1String(vyraz)));
+      ASSERT_TRUE(hex.next());
+      const QByteArray ocekavane = QByteArray::fromHex(hex.value(0).toString().toLatin1());
+      QString textZTextu = QStringLiteral("x"), textZHodnoty;
+      zTextuAZHodnoty(vyraz, hx::data::FieldType::String, &textZTextu, &textZHodnoty);
+      EXPECT_EQ(textZTextu, textZHodnoty);
+      EXPECT_EQ(textZTextu, QString::fromUtf8(ocekavane));
+      EXPECT_EQ(textZTextu.isNull(), textZHodnoty.isNull());
+      QByteArray bajtyZTextu("x"), bajtyZHodnoty;
+      zTextuAZHodnoty(vyraz, hx::data::FieldType::Bytes, &bajtyZTextu, &bajtyZHodnoty);
+      EXPECT_EQ(bajtyZTextu, bajtyZHodnoty);
+      EXPECT_EQ(bajtyZTextu, ocekavane);
+    }
+  }
+  hx::data::spust(db(), QStringLiteral("reset bytea_output"));
 }
 
 // A row filler hands a column's text on to the next row holding the same letters; every row must still read as
