@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,23 +21,23 @@ void uvolniXml(void *p) {
 
 QString zUtf8(const xmlChar *t) { return t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString(); }
 
-// Blanks as the laboratories' systems trim them: every character up to the space, line ends included.
-QString orez(const QString &t) {
+// Blanks as the laboratories' systems trim them: every character up to the space, line ends included. The
+// start and the length of what stays.
+std::pair<qsizetype, qsizetype> bezMezer(QStringView t) {
   qsizetype a = 0, b = t.size();
   while (a < b && t.at(a).unicode() <= ' ')
     ++a;
   while (b > a && t.at(b - 1).unicode() <= ' ')
     --b;
-  return t.mid(a, b - a);
+  return {a, b - a};
 }
-
+QString orez(const QString &t) {
+  const auto [od, delka] = bezMezer(t);
+  return t.mid(od, delka);
+}
 QStringView orezany(QStringView t) {
-  qsizetype a = 0, b = t.size();
-  while (a < b && t.at(a).unicode() <= ' ')
-    ++a;
-  while (b > a && t.at(b - 1).unicode() <= ' ')
-    --b;
-  return t.sliced(a, b - a);
+  const auto [od, delka] = bezMezer(t);
+  return t.sliced(od, delka);
 }
 
 bool jmenoJe(const xmlNode *n, const char *nazev) {
