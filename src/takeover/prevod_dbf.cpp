@@ -68,9 +68,6 @@ bool JePlatnyRegistrator(const QString &kod) {
 
 namespace {
 
-QVariant text(const QString &t) { return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
-QVariant datum(TDateTime d) { return d.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(d.toDateTime()); }
-
 /// The source's field names, by the table of sources.
 struct Pole {
   const char *rc, *poj, *prijmeni, *jmeno, *titul, *ulice, *obec;
@@ -170,9 +167,9 @@ public:
 
     const MistoRadku m{t.nazev(), i + 1};
     const qint32 pacId = m_id.Dalsi();
-    m_kartoteka.Pridej({pacId, text(rc), text(kodPoj), text(prijmeni), text(jmeno), text(titul), datum(narozeni), text(ulice),
-                        text(obec), text(psc), text(pohlavi), 1, m_znacka, text(klic)},
-                       m);
+    m_kartoteka.Cele(pacId).TextNull(rc).TextNull(kodPoj).TextNull(prijmeni).TextNull(jmeno).TextNull(titul);
+    m_kartoteka.Datum(narozeni).TextNull(ulice).TextNull(obec).TextNull(psc).TextNull(pohlavi).Cele(1).Text(m_znacka);
+    m_kartoteka.TextNull(klic).Konec(m);
     if (rc.isEmpty())
       m_klice.insert(klic);
     else
@@ -203,18 +200,17 @@ public:
       }
     }
     if (m_n.zdroj != ZdrojDbf::JHAmbulance) {
-      m_evidence.Pridej({pacId, m_n.pracoviste, datum(zalKar),
-                         zalKar.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(QStringLiteral("1")), m_znacka},
-                        m);
-      if (registrace)
-        m_registrace.Pridej({pacId, datum(regOd), datum(regDo), text(m_n.registrator), text(m_n.lekar), text(rc), text(kodPoj),
-                             QStringLiteral("2"), m_znacka},
-                            m);
+      m_evidence.Cele(pacId).Text(m_n.pracoviste).Datum(zalKar);
+      (zalKar.isNull() ? m_evidence.Null() : m_evidence.Text(u"1")).Text(m_znacka).Konec(m);
+      if (registrace) {
+        m_registrace.Cele(pacId).Datum(regOd).Datum(regDo).TextNull(m_n.registrator).TextNull(m_n.lekar).TextNull(rc);
+        m_registrace.TextNull(kodPoj).Text(u"2").Text(m_znacka).Konec(m);
+      }
     }
     if (znamaPoj) {
       if (pojOd.isNull())
         pojOd = dekodovane.isNull() ? TDateTime::fromDate(1992, 1, 1) : dekodovane;
-      m_pojisteni.Pridej({pacId, datum(pojOd), datum(TDateTime::openEnd()), text(rc), pojRead, m_znacka}, m);
+      m_pojisteni.Cele(pacId).Datum(pojOd).Datum(TDateTime::openEnd()).TextNull(rc).Text(pojRead).Text(m_znacka).Konec(m);
     }
   }
 

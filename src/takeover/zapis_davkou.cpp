@@ -150,7 +150,11 @@ void ZapisDavkou::Zapis() {
 
 qint32 NovaId::Dalsi() {
   if (m_volna.isEmpty()) {
-    QSqlQuery q = hx::data::spust(m_db, QStringLiteral("select nextval(pg_get_serial_sequence(?, 'id')) from generate_series(1, ?)"),
+    // The series is named once for the statement: asked of the catalogue on every row, it costs ten times the
+    // values themselves.
+    QSqlQuery q = hx::data::spust(m_db,
+                                  QStringLiteral("with r as materialized (select cast(pg_get_serial_sequence(?, 'id') as regclass) as rada) "
+                                                 "select nextval(r.rada) from r cross join generate_series(1, ?)"),
                                   {m_tabulka.toLower(), m_davka});
     while (q.next())
       m_volna << q.value(0).toInt();

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,14 +21,23 @@ void uvolniXml(void *p) {
 
 QString zUtf8(const xmlChar *t) { return t ? QString::fromUtf8(reinterpret_cast<const char *>(t)) : QString(); }
 
-// Blanks as the laboratories' systems trim them: every character up to the space, line ends included.
-QString orez(const QString &t) {
+// Blanks as the laboratories' systems trim them: every character up to the space, line ends included. The
+// start and the length of what stays.
+std::pair<qsizetype, qsizetype> bezMezer(QStringView t) {
   qsizetype a = 0, b = t.size();
   while (a < b && t.at(a).unicode() <= ' ')
     ++a;
   while (b > a && t.at(b - 1).unicode() <= ' ')
     --b;
-  return t.mid(a, b - a);
+  return {a, b - a};
+}
+QString orez(const QString &t) {
+  const auto [od, delka] = bezMezer(t);
+  return t.mid(od, delka);
+}
+QStringView orezany(QStringView t) {
+  const auto [od, delka] = bezMezer(t);
+  return t.sliced(od, delka);
 }
 
 bool jmenoJe(const xmlNode *n, const char *nazev) {
@@ -408,8 +418,8 @@ bool oddelovac(QStringView t, qsizetype &i, char znak) {
 }
 
 // yyyy-m-d with 1 to 4, 2 and 2 digits.
-bool ctiDatum(const QString &text, QDate &d) {
-  const QString t = orez(text);
+bool ctiDatum(QStringView text, QDate &d) {
+  const QStringView t = orezany(text);
   qsizetype i = 0;
   int r = 0, m = 0, den = 0;
   if (!cast(t, i, 4, r) || !oddelovac(t, i, '-') || !cast(t, i, 2, m) || !oddelovac(t, i, '-') || !cast(t, i, 2, den) ||
@@ -420,8 +430,8 @@ bool ctiDatum(const QString &text, QDate &d) {
 }
 
 // h:m with an optional :s and an optional .fraction of 1 to 3 digits (milliseconds, filled up with zeros).
-bool ctiCas(const QString &text, QTime &c) {
-  const QString t = orez(text);
+bool ctiCas(QStringView text, QTime &c) {
+  const QStringView t = orezany(text);
   qsizetype i = 0;
   int h = 0, m = 0, sek = 0, ms = 0;
   if (!cast(t, i, 2, h) || !oddelovac(t, i, ':') || !cast(t, i, 2, m))
@@ -450,17 +460,27 @@ bool Dasta_NactiDatCas(const QString &format, const QString &text, TDateTime &ho
   QString kod = format.toUpper();
   if (kod.isEmpty())
     kod = QStringLiteral("DTS");
-  QString datum, cas;
+  QStringView datum, cas;
   if (kod == QLatin1String("D")) {
     datum = text;
   } else if (kod == QLatin1String("DT") || kod == QLatin1String("DTS")) {
-    if (orez(text).isEmpty())
+    if (orezany(text).isEmpty())
       return true; // an empty date element says no date
-    const QStringList casti = text.split(QLatin1Char('T'), Qt::SkipEmptyParts);
-    if (casti.size() < 2)
+    // The first two parts between the letters T, empty ones skipped; the rest is not read.
+    QStringView casti[2];
+    int nalezeno = 0;
+    for (qsizetype od = 0; od < text.size() && nalezeno < 2;) {
+      qsizetype konec = text.indexOf(QLatin1Char('T'), od);
+      if (konec < 0)
+        konec = text.size();
+      if (konec > od)
+        casti[nalezeno++] = QStringView(text).sliced(od, konec - od);
+      od = konec + 1;
+    }
+    if (nalezeno < 2)
       throw EHX_Dasta(QStringLiteral("Datum \"%1\" formátu %2 nemá čas oddělený písmenem T.").arg(text, kod));
-    datum = casti.at(0);
-    cas = casti.at(1);
+    datum = casti[0];
+    cas = casti[1];
   } else if (kod == QLatin1String("MR") || kod == QLatin1String("R")) {
     // A month or a year alone is a date of the format all the same: its first day, so that results of
     // different months stay apart.
@@ -547,6 +567,11 @@ TDateTime datum(xmlNodePtr node, const char *nazev, const char *misto, TDastaPol
 
 // A number element that is there with a text that does not convert.
 void cislo(xmlNodePtr node, const char *nazev, double &hodnota, const char *misto, QStringList &nectene) {
+  // Most points of a scale are not there: no number and nothing to report, without looking for it three times.
+  if (!Dasta_PrvniPotomek(node, nazev)) {
+    hodnota = 0;
+    return;
+  }
   if (Dasta_NactiTextReal(node, nazev, hodnota))
     return;
   QString text;

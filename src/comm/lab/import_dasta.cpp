@@ -119,6 +119,7 @@ private:
   TRec_CisLek cisLek;
   TRec_ElKomIn elKomIn;
   bool elKomInZapsan = false;
+  bool elKomInNovy = false; ///< the row written by this import, as complete
   TRec_Kartoteka kartoteka;
   AktHlav hlav;
   AktVysl vysl;
@@ -218,6 +219,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       if (!elKomInZapsan) {
         elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
         elKomInZapsan = true;
+        elKomInNovy = !elKomIn.neuplny;
       }
       pocty.Souboru = 1;
       ++pocty.Pacientu;
@@ -231,10 +233,11 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     if (!elKomInZapsan && zahozen && neuplny) {
       elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
       elKomInZapsan = true;
+      elKomInNovy = !elKomIn.neuplny;
     }
     zapisDavky();
     if (elKomInZapsan)
-      ZapisVyrizenePacienty(db, elKomIn.id, nove, neuplny);
+      ZapisVyrizenePacienty(db, elKomIn.id, nove, neuplny, elKomInNovy);
     transakce.commit();
     vysledek.vysledekImportu = true;
     if (kx.pocty) {

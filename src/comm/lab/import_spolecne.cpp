@@ -60,7 +60,7 @@ QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInI
 }
 
 void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const QList<QPair<qint32, qint32>> &vyrizeni,
-                           bool neuplny) {
+                           bool neuplny, bool novyUplny) {
   const QString id = elKomInId.toString(QUuid::WithoutBraces);
   // One statement for the whole file, a file holds hundreds of patients; a block named twice keeps its last
   // patient, as one statement a block would leave it.
@@ -80,7 +80,8 @@ void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const
                     {id, QLatin1Char('{') + poradi.join(QLatin1Char(',')) + QLatin1Char('}'),
                      QLatin1Char('{') + pacienti.join(QLatin1Char(',')) + QLatin1Char('}')});
   }
-  hx::data::spust(db, QStringLiteral("update ElKomIn set neuplny = ? where id = ?"), {neuplny ? 1 : 0, id});
+  if (neuplny || !novyUplny)
+    hx::data::spust(db, QStringLiteral("update ElKomIn set neuplny = ? where id = ?"), {neuplny ? 1 : 0, id});
 }
 
 QString JmenoProProtokol(const TRec_Kartoteka &k, const TPoradiUdaju &poradi) {

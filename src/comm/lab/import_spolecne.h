@@ -91,9 +91,10 @@ TRec_ElKomIn ZapisNovyElKomIn(const QSqlDatabase &db, const QString &jmSoubor, c
                               const QString &idSoubor);
 /// The places (1 = first) of the file's patient blocks already imported or thrown away.
 QSet<qint32> NactiVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId);
-/// Marks the file's patient blocks as dealt with (`pacId` 0: thrown away) and whether some are still left.
+/// Marks the file's patient blocks as dealt with (`pacId` 0: thrown away) and whether some are still left;
+/// `novyUplny`: the row was written whole by this transaction, so that the flag it holds needs no change.
 void ZapisVyrizenePacienty(const QSqlDatabase &db, const QUuid &elKomInId, const QList<QPair<qint32, qint32>> &vyrizeni,
-                           bool neuplny);
+                           bool neuplny, bool novyUplny = false);
 
 /// The patient's name for the protocol: title, surname, first name, title after.
 QString JmenoProProtokol(const TRec_Kartoteka &k, const TPoradiUdaju &poradi);

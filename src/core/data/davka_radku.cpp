@@ -57,6 +57,8 @@ void pripojDatum(QByteArray &out, const QDateTime &t) {
 
 /// Written straight into the batch, as a batch holds hundreds of thousands of texts.
 void pripojTextCopy(QByteArray &out, QStringView text) {
+  if (text.isEmpty())
+    return; // most texts of a lab result's row are empty
   const qsizetype zacatek = out.size();
   out.resize(zacatek + 3 * text.size()); // at most three bytes a UTF-16 unit, an escape two
   char *na = out.data() + zacatek;

@@ -8,6 +8,9 @@ namespace {
 // A constant, not a computed value: TDateTime values of other files may be built during static
 // initialisation, before a computed constant would be.
 constexpr qint64 kJulianDay0 = 2415019; // QDate(1899, 12, 30).toJulianDay()
+// The days a date may fall on, 1.1.100 and 31.12.9999: bounds of the day number, so that a date's year is not
+// taken apart from its day number once more for the check.
+constexpr qint64 kPrvniDen = 1757585, kPosledniDen = 5373484;
 
 } // namespace
 
@@ -64,10 +67,10 @@ QDate TDateTime::toDate() const {
   qint64 day = ms / MsecsPerDay;
   if (ms % MsecsPerDay < 0)
     day -= 1;
-  const QDate d = QDate::fromJulianDay(kJulianDay0 + day);
-  if (d.year() < 100 || d.year() > 9999)
+  const qint64 jd = kJulianDay0 + day;
+  if (jd < kPrvniDen || jd > kPosledniDen)
     return QDate();
-  return d;
+  return QDate::fromJulianDay(jd);
 }
 
 QTime TDateTime::toTime() const {

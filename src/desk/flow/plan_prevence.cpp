@@ -28,11 +28,11 @@ QDate zacatekOdVeku(QDate narozeni, double odRoku) {
 
 } // namespace
 
-QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
-                              const QList<TZaznamPlanu> &zaznamy, bool vcetneHraniceT) {
-  QList<TRadekPlanu> out;
+void ProjdiPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
+                std::span<const TZaznamPlanu> zaznamy, bool vcetneHraniceT,
+                const std::function<void(const TPolozkaPlanu &, QDate)> &radek) {
   if (datNar.isNull())
-    return out;
+    return;
   const QDate narozeni = datNar.toDate();
   const QDate hranice = horizont.toDate();
   for (const TPolozkaPlanu &p : polozky) {
@@ -42,22 +42,10 @@ QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime hori
       if (!z.neplatny && z.defId == p.defId && z.termId == p.termId && !z.datum.isNull() &&
           (!posledni.isValid() || z.datum.toDate() > posledni))
         posledni = z.datum.toDate();
-    const auto radek = [&p](QDate datum) {
-      TRadekPlanu r;
-      r.defId = p.defId;
-      r.termId = p.termId;
-      r.datum = TDateTime::fromDate(datum);
-      r.nazev = p.nazev;
-      r.roky = p.roky;
-      r.mesice = p.mesice;
-      r.tydny = p.tydny;
-      r.dobaOsetreni = p.dobaOsetreni;
-      return r;
-    };
     if (p.typ == QLatin1String("T")) {
       const QDate due = PridejInterval(narozeni, p.roky, p.mesice, p.tydny);
       if (!posledni.isValid() && (due < hranice || (vcetneHraniceT && due == hranice)))
-        out << radek(due);
+        radek(p, due);
       continue;
     }
     if (p.typ != QLatin1String("P"))
@@ -72,12 +60,30 @@ QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime hori
     // An interval without a positive part (never written by the codebook) gives its first date only.
     const bool opakuje = p.roky > 0 || p.mesice > 0 || p.tydny > 0;
     while (datum.isValid() && datum <= hranice) {
-      out << radek(datum);
+      radek(p, datum);
       if (!opakuje)
         break;
       datum = PridejInterval(datum, p.roky, p.mesice, p.tydny);
     }
   }
+}
+
+QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
+                              const QList<TZaznamPlanu> &zaznamy, bool vcetneHraniceT) {
+  QList<TRadekPlanu> out;
+  ProjdiPlan(datNar, zalKar, horizont, polozky, std::span<const TZaznamPlanu>(zaznamy.constData(), zaznamy.size()),
+             vcetneHraniceT, [&out](const TPolozkaPlanu &p, QDate datum) {
+               TRadekPlanu r;
+               r.defId = p.defId;
+               r.termId = p.termId;
+               r.datum = TDateTime::fromDate(datum);
+               r.nazev = p.nazev;
+               r.roky = p.roky;
+               r.mesice = p.mesice;
+               r.tydny = p.tydny;
+               r.dobaOsetreni = p.dobaOsetreni;
+               out << r;
+             });
   return out;
 }
 
@@ -116,8 +122,10 @@ QList<TRadekPlanu> SestavPlanProhlidek(const TRec_Kartoteka &pacient, TDateTime 
 }
 
 bool JeRadekPlanuZobrazen(TDateTime datum, TDateTime dnes, bool zobrazitZmeskane, qint32 dobaZmeskani, bool &zmeskany) {
-  const QDate d = datum.toDate();
-  const QDate t = dnes.toDate();
+  return JeRadekPlanuZobrazen(datum.toDate(), dnes.toDate(), zobrazitZmeskane, dobaZmeskani, zmeskany);
+}
+
+bool JeRadekPlanuZobrazen(QDate d, QDate t, bool zobrazitZmeskane, qint32 dobaZmeskani, bool &zmeskany) {
   zmeskany = d < t;
   if (!zmeskany)
     return true;

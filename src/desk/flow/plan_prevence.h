@@ -8,6 +8,9 @@
 
 #include <QtCore/QList>
 
+#include <functional>
+#include <span>
+
 namespace hx::objednavky {
 
 /// One item a plan is made of: a vaccination term with its definition, or a check definition.
@@ -51,6 +54,11 @@ QDate PridejInterval(QDate datum, qint32 roky, qint32 mesice, qint32 tydny);
 /// count as not done.
 QList<TRadekPlanu> SestavPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
                               const QList<TZaznamPlanu> &zaznamy, bool vcetneHraniceT);
+/// The dates of `SestavPlan` in its order, each handed to `radek` with its item as it is found: a list of
+/// thousands of patients looks at each date once and keeps few of them.
+void ProjdiPlan(TDateTime datNar, TDateTime zalKar, TDateTime horizont, const QList<TPolozkaPlanu> &polozky,
+                std::span<const TZaznamPlanu> zaznamy, bool vcetneHraniceT,
+                const std::function<void(const TPolozkaPlanu &, QDate)> &radek);
 
 /// The plan item of a vaccination term (named by its definition for a "P" one) and of a check definition.
 TPolozkaPlanu PolozkaOckovani(const TRec_CisOckoDef &def, const TRec_CisOckoTerm &term);
@@ -69,6 +77,7 @@ QList<TRadekPlanu> SestavPlanProhlidek(const TRec_Kartoteka &pacient, TDateTime 
 /// Whether a planned row of the date is listed: today or later always (not missed); earlier (missed) only with
 /// `zobrazitZmeskane` and no more than `dobaZmeskani` days ago.
 bool JeRadekPlanuZobrazen(TDateTime datum, TDateTime dnes, bool zobrazitZmeskane, qint32 dobaZmeskani, bool &zmeskany);
+bool JeRadekPlanuZobrazen(QDate datum, QDate dnes, bool zobrazitZmeskane, qint32 dobaZmeskani, bool &zmeskany);
 
 /// The horizon of a list's filter: type 9 the given day, any other type today plus 12 months.
 TDateTime HorizontPlanu(qint32 typHranice, TDateTime hranice, TDateTime dnes = TDateTime::today());

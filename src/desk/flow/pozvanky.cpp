@@ -4,10 +4,14 @@
 #include "desk/flow/plan_prevence.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlRecord>
+
+#include <span>
+#include <utility>
 
 namespace hx::objednavky {
 
@@ -21,27 +25,48 @@ QList<TRadekPozvanky> SestavPozvanky(const QSqlDatabase &db, const QString &prac
   // one-line description needs; days are read as day numbers, as a timestamp's text would be parsed once a row.
   const QString vPeci = QStringLiteral(" and pacId in (select pacId from KartotekaEvidence where pracoviste = ? and "
                                        "pece = '1')");
-  QHash<qint32, QList<TZaznamPlanu>> zaznamyProhlidek;
-  if (!prohlidky.isEmpty()) {
-    QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select pacId, cisProhId, datum::date - date '1899-12-30', neplatna from "
-                                                 "Prohlidky where pracoviste = ?") + vPeci + QStringLiteral(" order by pacId"),
-                                  {pracoviste, pracoviste});
-    while (q.next())
-      zaznamyProhlidek[q.value(0).toInt()] << TZaznamPlanu{QUuid::fromString(q.value(1).toString()), QUuid(),
-                                                           TDateTime(q.value(2).toInt()), q.value(3).toInt() != 0};
-  }
-  QHash<qint32, QList<TZaznamPlanu>> zaznamyOckovani;
-  if (!ockovani.isEmpty()) {
-    QSqlQuery q = hx::data::spust(db,
-                                  QStringLiteral("select pacId, cisDefId, cisTermId, datum::date - date '1899-12-30', neplatne "
-                                                 "from Ockovani where pracoviste = ?") + vPeci + QStringLiteral(" order by pacId"),
-                                  {pracoviste, pracoviste});
-    while (q.next())
-      zaznamyOckovani[q.value(0).toInt()] << TZaznamPlanu{QUuid::fromString(q.value(1).toString()),
-                                                          QUuid::fromString(q.value(2).toString()),
-                                                          TDateTime(q.value(3).toInt()), q.value(4).toInt() != 0};
-  }
+  // The rows come by patient: each patient's records lie together in one list, found by his range of it.
+  struct Zaznamy {
+    QList<TZaznamPlanu> radky;
+    QHash<qint32, std::pair<qsizetype, qsizetype>> pacienti; ///< the patient's first row and the rows' count
+    std::span<const TZaznamPlanu> pacienta(qint32 pacId) const {
+      const auto it = pacienti.constFind(pacId);
+      return it == pacienti.cend() ? std::span<const TZaznamPlanu>() : std::span(radky.constData() + it->first, it->second);
+    }
+  };
+  const auto nacti = [&](const QString &sql, bool terminy) {
+    Zaznamy z;
+    QSqlQuery q = hx::data::spust(db, sql + vPeci + QStringLiteral(" order by pacId"), {pracoviste, pracoviste});
+    hx::data::BunkyVysledku b(q);
+    z.radky.reserve(b.pocet());
+    qint32 pacient = 0;
+    qsizetype od = 0;
+    const auto uzavri = [&] {
+      if (z.radky.size() > od)
+        z.pacienti.insert(pacient, {od, z.radky.size() - od});
+      od = z.radky.size();
+    };
+    const int d = terminy ? 1 : 0;
+    while (b.dalsi()) {
+      if (const qint32 pacId = b.cti<qint32>(0); pacId != pacient || z.radky.isEmpty()) {
+        uzavri();
+        pacient = pacId;
+      }
+      z.radky << TZaznamPlanu{b.cti<QUuid>(1), terminy ? b.cti<QUuid>(2) : QUuid(), TDateTime(b.cti<qint32>(2 + d)),
+                              b.cti<qint32>(3 + d) != 0};
+    }
+    uzavri();
+    return z;
+  };
+  Zaznamy zaznamyProhlidek, zaznamyOckovani;
+  if (!prohlidky.isEmpty())
+    zaznamyProhlidek = nacti(QStringLiteral("select pacId, cisProhId, datum::date - date '1899-12-30', neplatna from "
+                                            "Prohlidky where pracoviste = ?"),
+                             false);
+  if (!ockovani.isEmpty())
+    zaznamyOckovani = nacti(QStringLiteral("select pacId, cisDefId, cisTermId, datum::date - date '1899-12-30', neplatne "
+                                           "from Ockovani where pracoviste = ?"),
+                            true);
   // The plan items are made once for all patients.
   QList<TPolozkaPlanu> polozkyProhlidek, polozkyOckovani;
   for (const TRec_CisProhlidky &d : prohlidky)
@@ -57,29 +82,47 @@ QList<TRadekPozvanky> SestavPozvanky(const QSqlDatabase &db, const QString &prac
                                                "Ev.pece = '1' and coalesce(Kar.archiv, 0) = 0 order by Kar.prijmeni, "
                                                "Kar.jmeno, Kar.rodCis"),
                                 {pracoviste});
-  // One record serves every row; only the columns read are set.
+  hx::data::BunkyVysledku b(q);
+  // One record serves every row; only the columns read are set. Texts that repeat from patient to patient (first
+  // names, titles, insurers, towns) are shared, the others converted.
   TRec_Kartoteka pacient;
-  QString *texty[] = {&pacient.prijmeni, &pacient.jmeno, &pacient.titul, &pacient.titulZa};
-  QString *dalsi[] = {&pacient.rodCis, &pacient.kodPoj, &pacient.pUlice, &pacient.pObec, &pacient.pPSC,
-                      &pacient.tUlice, &pacient.tObec, &pacient.tPSC, &pacient.pTelefon, &pacient.tTelefon};
-  while (q.next()) {
-    pacient.id = q.value(0).toInt();
+  struct Sloupec {
+    QString *clen;
+    bool opakuje;
+  };
+  const Sloupec texty[] = {{&pacient.prijmeni, false}, {&pacient.jmeno, true}, {&pacient.titul, true},
+                           {&pacient.titulZa, true}};
+  const Sloupec dalsi[] = {{&pacient.rodCis, false}, {&pacient.kodPoj, true},   {&pacient.pUlice, false},
+                           {&pacient.pObec, true},   {&pacient.pPSC, true},     {&pacient.tUlice, false},
+                           {&pacient.tObec, true},   {&pacient.tPSC, true},     {&pacient.pTelefon, false},
+                           {&pacient.tTelefon, false}};
+  const auto cti = [&b](const Sloupec &s, int sloupec) {
+    *s.clen = s.opakuje ? b.text(sloupec) : b.cti<QString>(sloupec);
+  };
+  // The age in a patient's description is his age today, the same for the whole list.
+  const TDateTime dnes = TDateTime::today();
+  const QDate den = volby.dnes.toDate();
+  // A plan date outside the calendar counts as the day 0 it would be stored as.
+  const QDate denNula = TDateTime().toDate();
+  while (b.dalsi()) {
+    pacient.id = b.cti<qint32>(0);
     for (int i = 0; i < 4; ++i)
-      *texty[i] = q.value(1 + i).toString();
-    pacient.datNar = TDateTime(q.value(5).toInt());
+      cti(texty[i], 1 + i);
+    pacient.datNar = TDateTime(b.cti<qint32>(5));
     for (int i = 0; i < 10; ++i)
-      *dalsi[i] = q.value(6 + i).toString();
+      cti(dalsi[i], 6 + i);
     if (pacient.datNar.isNull())
       continue;
-    const TDateTime zalKar(q.value(16).toInt());
+    const TDateTime zalKar(b.cti<qint32>(16));
     QString popis;
-    const auto pridej = [&](const TRadekPlanu &p, bool prohlidka) {
+    const auto pridej = [&](const TPolozkaPlanu &p, QDate datum, bool prohlidka) {
       bool zmeskany = false;
-      if (!JeRadekPlanuZobrazen(p.datum, volby.dnes, prohlidka ? volby.zmeskaneProhlidky : volby.zmeskanaOckovani,
+      if (!JeRadekPlanuZobrazen(datum.isValid() ? datum : denNula, den,
+                                prohlidka ? volby.zmeskaneProhlidky : volby.zmeskanaOckovani,
                                 prohlidka ? volby.dobaZmeskanychProhlidek : volby.dobaZmeskanychOckovani, zmeskany))
         return;
       if (popis.isEmpty())
-        popis = PopisPacienta(pacient).left(100);
+        popis = PopisPacienta(pacient, dnes).left(100);
       TRadekPozvanky r;
       r.pacId = pacient.id;
       r.pacient = popis;
@@ -91,19 +134,17 @@ QList<TRadekPozvanky> SestavPozvanky(const QSqlDatabase &db, const QString &prac
         r.cisTermId = p.termId;
         r.zmeskaneOckovani = zmeskany;
       }
-      r.datum = p.datum;
+      r.datum = TDateTime::fromDate(datum);
       r.dobaOsetreni = p.dobaOsetreni;
       r.nazev = p.nazev.left(50);
       out << r;
     };
     if (!polozkyProhlidek.isEmpty())
-      for (const TRadekPlanu &p :
-           SestavPlan(pacient.datNar, zalKar, volby.horizont, polozkyProhlidek, zaznamyProhlidek.value(pacient.id), true))
-        pridej(p, true);
+      ProjdiPlan(pacient.datNar, zalKar, volby.horizont, polozkyProhlidek, zaznamyProhlidek.pacienta(pacient.id), true,
+                 [&pridej](const TPolozkaPlanu &p, QDate datum) { pridej(p, datum, true); });
     if (!polozkyOckovani.isEmpty())
-      for (const TRadekPlanu &p :
-           SestavPlan(pacient.datNar, zalKar, volby.horizont, polozkyOckovani, zaznamyOckovani.value(pacient.id), true))
-        pridej(p, false);
+      ProjdiPlan(pacient.datNar, zalKar, volby.horizont, polozkyOckovani, zaznamyOckovani.pacienta(pacient.id), true,
+                 [&pridej](const TPolozkaPlanu &p, QDate datum) { pridej(p, datum, false); });
   }
   return out;
 }

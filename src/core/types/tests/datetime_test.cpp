@@ -29,6 +29,14 @@ TEST(TDateTime, KnownDayNumbers) {
   }
   EXPECT_TRUE(TDateTime::fromDate(9999, 12, 31).isOpenEnd());
   EXPECT_EQ(TDateTime::openEnd().toDate(), QDate(9999, 12, 31));
+  // The calendar's range ends on either side of its first and last day, times of day included.
+  const double prvni = TDateTime::fromDate(QDate(100, 1, 1)).days();
+  EXPECT_EQ(TDateTime(prvni).toDate(), QDate(100, 1, 1));
+  EXPECT_EQ(TDateTime(prvni - 0.5).toDate(), QDate(100, 1, 1)) << "the fraction runs forward before day 0";
+  EXPECT_FALSE(TDateTime(prvni - 1).toDate().isValid());
+  EXPECT_EQ(TDateTime(2958465.75).toDate(), QDate(9999, 12, 31));
+  EXPECT_FALSE(TDateTime(2958466).toDate().isValid());
+  EXPECT_FALSE(TDateTime(-1e9).toDate().isValid());
 }
 
 TEST(TDateTime, TimeBeforeDayZeroRunsForward) {
