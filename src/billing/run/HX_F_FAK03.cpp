@@ -73,19 +73,6 @@ QAction *akce(QWidget *okno, const char *nazev, const QString &text, const QStri
   return hx::ui::akceOkna(okno, nazev, text, napoveda, klavesa, hx::ui::VolbaAkce::KlavesaCelehoOkna);
 }
 
-QString nazevKodu(const QSqlDatabase &db, const char *sql, const QString &kod) {
-  if (kod.trimmed().isEmpty())
-    return {};
-  QSqlRecord r;
-  try {
-    const QDateTime dnes(QDate::currentDate(), QTime());
-    if (hx::data::prvniRadek(db, QString::fromLatin1(sql), {kod.trimmed(), dnes, dnes}, r))
-      return r.value(0).toString();
-  } catch (const EHX_Databaze &) {
-  }
-  return {};
-}
-
 } // namespace
 
 THX_F_FAK03::THX_F_FAK03(QWidget *parent)
@@ -368,14 +355,10 @@ void THX_F_FAK03::vytvorOvladace() {
       naplnPlatce();
   });
   connect(E_VydFond, &QLineEdit::textChanged, this, [this](const QString &t) {
-    L_VydFond->setText(nazevKodu(db(), "select naz from CisVZP_VydFondy where kod = ? and datz <= ? and datu >= ? "
-                                       "order by datz desc limit 1",
-                                 t.toUpper()));
+    L_VydFond->setText(NazevVydavajicihoFondu(db(), t.toUpper()));
   });
   connect(E_DruhPece, &QLineEdit::textChanged, this, [this](const QString &t) {
-    L_DruhPece->setText(nazevKodu(db(), "select vyznam from CisVZP_DruhyPece where kod = ? and datz <= ? and datu >= "
-                                        "? order by datz desc limit 1",
-                                  t.toUpper()));
+    L_DruhPece->setText(NazevDruhuPece(db(), t.toUpper()));
   });
   connect(E_Mesic, &QLineEdit::textEdited, this, [this](const QString &t) { nastavMesic(t, E_Mesic); });
   connect(E_ObdMesic, &QLineEdit::textEdited, this, [this](const QString &t) { nastavMesic(t, E_ObdMesic); });
@@ -418,15 +401,9 @@ void THX_F_FAK03::poskytovatelZParametru(TRec_Faktury &f) const {
 }
 
 void THX_F_FAK03::platceZCiselniku(TRec_Faktury &f, bool splatnost, int *dnySplatnosti) const {
-  QSqlRecord r;
-  try {
-    if (!hx::data::prvniRadek(db(), QStringLiteral("select * from CisPojistovny where kodpoj = ?"), {f.platceKodPoj}, r))
-      return;
-  } catch (const EHX_Databaze &) {
-    return;
-  }
   TRec_CisPoj p;
-  NaplnRec_CisPoj(r, p);
+  if (!PojistovnaPlatce(db(), f.platceKodPoj, p))
+    return;
   f.platceIc = p.ico;
   f.platceDic = p.dic;
   f.platceDicSkupina = p.dicSkupina;

@@ -51,7 +51,45 @@ void hlavickaZDavky(TRec_Faktury &f, const TRec_PojDavky &d, const THX_F_VYUC01_
   f.datVys = n.datVyuct;
 }
 
+// The first column of the code's row valid today.
+QString nazevKodu(const QSqlDatabase &db, const char *sql, const QString &kod) {
+  if (kod.trimmed().isEmpty())
+    return {};
+  QSqlRecord r;
+  try {
+    const QDateTime dnes(QDate::currentDate(), QTime());
+    if (hx::data::prvniRadek(db, QString::fromLatin1(sql), {kod.trimmed(), dnes, dnes}, r))
+      return r.value(0).toString();
+  } catch (const EHX_Databaze &) {
+  }
+  return {};
+}
+
 } // namespace
+
+QString NazevVydavajicihoFondu(const QSqlDatabase &db, const QString &kod) {
+  return nazevKodu(db, "select naz from CisVZP_VydFondy where kod = ? and datz <= ? and datu >= ? "
+                       "order by datz desc limit 1",
+                   kod);
+}
+
+QString NazevDruhuPece(const QSqlDatabase &db, const QString &kod) {
+  return nazevKodu(db, "select vyznam from CisVZP_DruhyPece where kod = ? and datz <= ? and datu >= "
+                       "? order by datz desc limit 1",
+                   kod);
+}
+
+bool PojistovnaPlatce(const QSqlDatabase &db, const QString &kodPoj, TRec_CisPoj &poj) {
+  QSqlRecord r;
+  try {
+    if (!hx::data::prvniRadek(db, QStringLiteral("select * from CisPojistovny where kodpoj = ?"), {kodPoj}, r))
+      return false;
+  } catch (const EHX_Databaze &) {
+    return false;
+  }
+  NaplnRec_CisPoj(r, poj);
+  return true;
+}
 
 QString PoznamkaFaktury() {
   return QStringLiteral("Předmět fakturace: plnění je osvobozeno od daně dle §58 zákona o DPH.");

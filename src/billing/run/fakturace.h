@@ -16,6 +16,12 @@ namespace hx::billing {
 
 /// The note every new invoice proposes.
 QString PoznamkaFaktury();
+/// The name of the issuing fund of a code valid today; empty for an empty or unknown code or a read that fails.
+QString NazevVydavajicihoFondu(const QSqlDatabase &db, const QString &kod);
+/// The meaning of the kind of care of a code valid today; empty as the fund's name is.
+QString NazevDruhuPece(const QSqlDatabase &db, const QString &kod);
+/// The payer's insurer row of a code; false for an unknown code or a read that fails.
+bool PojistovnaPlatce(const QSqlDatabase &db, const QString &kodPoj, TRec_CisPoj &poj);
 
 /// The bounds of the invoice numbers of a year and insurer code under the parameters.
 struct TRozsahCiselFaktur {

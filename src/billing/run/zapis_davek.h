@@ -160,6 +160,9 @@ private:
                      const TRadkyDokladu &radky, qint16 porDok, bool iczico,
                      QList<TRec_KDAVTXT> &vety);
   bool vyberDavky(THX_F_VYUC04_Nastaveni &n, const QSet<int> &zapsane, QList<int> &vybrane);
+  // The documents of one batch into the file's bytes, numbered in their order or by their stored places.
+  void zapisDokladyDavky(const QList<const TRec_PojDoklady *> &doklady, const TRadkyDokladu &radky, bool poradim,
+                         const QString &expKodPoj, bool iczico, QByteArray &obsah, int &hotovo, int vsech);
   bool jedenPruchod(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, QSet<int> &zapsane, bool &pokracovat);
   bool ulozSoubor(THX_F_VYUC04_Nastaveni &n, QIODevice *stream, const QByteArray &obsah, const QString &expKodPoj,
                   const QUuid &guid);

@@ -17,6 +17,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace hx::sms {
@@ -314,7 +315,11 @@ struct THX_SMSKOM::Stav {
   void konecVlakna();
   bool odesliFrontuSms(QString &r);
   void odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &pokracovat, QString &r);
-  bool zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano, bool uzZamceno);
+  // A transaction of the writing connection; none when the server does not begin one.
+  std::unique_ptr<hx::data::Transakce> transakce() const;
+  // The result written and committed in the transaction that holds the row, when one is handed, else in one of
+  // its own; false, rolled back, when it cannot be.
+  bool zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano, std::unique_ptr<hx::data::Transakce> zamek = {});
   bool prijmiZpravyADorucenky(QString &r);
   void dorucenka(const TUzel &zprava, int poradi);
 };
@@ -393,7 +398,7 @@ void THX_SMSKOM::Cyklus() {
   s.info(QStringLiteral("Začátek odesílání a přijímání sms zpráv"));
   // A result the gateway has but the table lacks is written first: its row must not go out twice.
   if (s.nezapsany && *s.nezapsany) {
-    if (!s.zapisVysledek((*s.nezapsany)->rec, (*s.nezapsany)->odeslano, false)) {
+    if (!s.zapisVysledek((*s.nezapsany)->rec, (*s.nezapsany)->odeslano)) {
       s.log(Log_Error, QStringLiteral("Výsledek odeslání zprávy ID: ") + textGuid((*s.nezapsany)->rec.id) +
                            QStringLiteral(" nelze zapsat do databáze, odesílání nebude provedeno"));
       s.nastavStatus(QStringLiteral("Chyba zápisu výsledku odeslání SMS do databáze"));
@@ -451,10 +456,9 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
   bool vysledek = false;
   for (const QUuid &id : std::as_const(ids)) {
     info(QStringLiteral("Dotaz na existenci neodeslaných sms zpráv"));
-    QSqlDatabase db = dbZapis();
     // The row stays locked from here to its write-back: another workstation's cycle passes over it, and so
     // does this one when the row is being corrected.
-    db.transaction();
+    std::unique_ptr<hx::data::Transakce> zamek = transakce();
     bool ok = false;
     QSqlQuery &q = dotaz(QStringLiteral("select * from SMSKomunikace where id = ? and coalesce(smsId, '') = '' "
                                         "for update skip locked"),
@@ -462,7 +466,7 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
     TRec_SMSKomunikace rec;
     if (!ok || !q.next()) {
       q.finish();
-      db.rollback();
+      zamek.reset();
       if (ukoncit())
         break;
       continue;
@@ -477,10 +481,10 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
     else
       log(Log_Warning, QStringLiteral("Sms zpráva nebyla odeslána"));
     if (!rec.sluzbaId.isNull()) {
-      if (!zapisVysledek(rec, odeslano, true)) {
+      if (!zapisVysledek(rec, odeslano, std::move(zamek))) {
         // Tried again at once on a fresh transaction; a message the gateway has is kept for the next cycle
         // rather than sent again.
-        if (!zapisVysledek(rec, odeslano, false)) {
+        if (!zapisVysledek(rec, odeslano)) {
           if (nezapsany && odeslano)
             *nezapsany = TNezapsanyVysledek{rec, odeslano};
           log(Log_Error, QStringLiteral("Výsledek odeslání zprávy ID: ") + textGuid(rec.id) +
@@ -491,7 +495,7 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
       }
       vysledek = true;
     } else {
-      db.rollback();
+      zamek.reset();
     }
     if (!odeslano && !pokracovat) {
       log(Log_Warning, QStringLiteral("V odesílání dalších sms zpráv dále nepokračovat"));
@@ -505,9 +509,17 @@ bool THX_SMSKOM::Stav::odesliFrontuSms(QString &r) {
   return vysledek;
 }
 
-bool THX_SMSKOM::Stav::zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano, bool uzZamceno) {
-  QSqlDatabase db = dbZapis();
-  if (!uzZamceno && !db.transaction())
+std::unique_ptr<hx::data::Transakce> THX_SMSKOM::Stav::transakce() const {
+  try {
+    return std::make_unique<hx::data::Transakce>(dbZapis());
+  } catch (const EHX_Databaze &) {
+    return nullptr;
+  }
+}
+
+bool THX_SMSKOM::Stav::zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslano,
+                                     std::unique_ptr<hx::data::Transakce> zamek) {
+  if (!zamek && !(zamek = transakce()))
     return false;
   bool ok = false;
   QSqlQuery &q =
@@ -520,13 +532,18 @@ bool THX_SMSKOM::Stav::zapisVysledek(const TRec_SMSKomunikace &rec, bool odeslan
                : dotaz(QStringLiteral("update SMSKomunikace set sluzbaId = ?, odesilatelId = ?, smsStatusOdeslani = ?, "
                                       "pocetOpakovani = coalesce(pocetOpakovani, 0) + 1 where id = ?"),
                        {rec.sluzbaId, rec.odesilatelId.left(50), rec.smsStatusOdeslani.left(50), rec.id}, ok);
-  if (!ok || q.numRowsAffected() != 1 || !db.commit()) {
+  bool zapsano = ok && q.numRowsAffected() == 1;
+  if (zapsano) {
+    try {
+      zamek->commit();
+    } catch (const EHX_Databaze &) {
+      zapsano = false;
+    }
+  }
+  if (!zapsano)
     log(Log_Error, QStringLiteral("Chyba zápisu výsledku odeslání zprávy ID: ") + textGuid(rec.id) + QStringLiteral(": ") +
                        q.lastError().text());
-    db.rollback();
-    return false;
-  }
-  return true;
+  return zapsano;
 }
 
 void THX_SMSKOM::Stav::odesliSms(TRec_SMSKomunikace &rec, bool &odeslano, bool &pokracovat, QString &r) {
@@ -660,14 +677,11 @@ bool THX_SMSKOM::Stav::prijmiZpravyADorucenky(QString &r) {
 void THX_SMSKOM::Stav::dorucenka(const TUzel &zprava, int poradi) {
   QString id;
   QSqlDatabase db = dbZapis();
-  bool transakce = false;
   try {
     id = zprava.dite(QStringLiteral("id"));
     info(QStringLiteral("Zpracování doručenky ke zprávě ID: ") + id);
     const QString status = zprava.dite(QStringLiteral("status")), popis = zprava.dite(QStringLiteral("description"));
-    if (!db.transaction())
-      throw std::runtime_error(db.lastError().text().toStdString());
-    transakce = true;
+    hx::data::Transakce tx(db);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("select id from SMSKomunikace where sluzbaId = ? and smsId = ? for update"));
     q.addBindValue(kSluzbaId);
@@ -709,18 +723,12 @@ void THX_SMSKOM::Stav::dorucenka(const TUzel &zprava, int poradi) {
     if (o.status == 200) {
       info(QStringLiteral("Požadavek zaznamenání potvrzení převzetí doručenky na portálu ") + kNazevBrany +
            QStringLiteral(" byl přijat (Zpráva ID: ") + id + QStringLiteral(")."));
-      transakce = false;
-      if (!db.commit())
-        throw std::runtime_error(db.lastError().text().toStdString());
+      tx.commit();
     } else {
       log(Log_Error, QStringLiteral("Požadavek zaznamenání potvrzení převzetí doručenky na portálu ") + kNazevBrany +
                          QStringLiteral(" byl odmítnut (Zpráva ID: ") + id + QStringLiteral(")."));
-      transakce = false;
-      db.rollback();
     }
   } catch (const std::exception &e) {
-    if (transakce)
-      db.rollback();
     if (!id.isEmpty())
       log(Log_Error, QStringLiteral("Chyba při zpracování doručenky ke zprávě ID: ") + id + QStringLiteral(" (") +
                          QString::fromUtf8(e.what()) + QLatin1Char(')'));
