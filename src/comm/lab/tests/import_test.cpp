@@ -158,8 +158,9 @@ TEST_F(DastaImport, UnknownPatientSkippedDiscardedAssignedAborted) {
       EXPECT_EQ(nabidnuty.prijmeni, QString::fromUtf8("Neznámá")) << c.nazev;
     }
     const bool neznamy = c.odpoved != VysledekPrirazeniVysetreni_PrirazeniPacientovi || !c.zeptat;
-    if (c.odpoved != VysledekPrirazeniVysetreni_PreruseniImportu || !c.zeptat)
+    if (c.odpoved != VysledekPrirazeniVysetreni_PreruseniImportu || !c.zeptat) {
       EXPECT_EQ(poznamky(), QStringList({neznamy ? QString::fromUtf8("Neznámý pacient") : QStringLiteral("OK")})) << c.nazev;
+    }
   }
 }
 
@@ -240,8 +241,9 @@ TEST_F(DastaImport, CorrectionIndicators) {
     EXPECT_EQ(pocet("select count(*) from LabVysl"), c.vysledku) << c.ind;
     EXPECT_EQ(pocet("select count(*) from LabHlav"), c.hlavicek) << c.ind;
     EXPECT_EQ(pocet("select count(*) from LabVyslNum"), c.hodnot) << c.ind;
-    if (c.hodnot)
+    if (c.hodnot) {
       EXPECT_EQ(pocet("select count(*) from LabVyslNum where hodnota = ?", {c.hodnota}), 1) << c.ind;
+    }
   }
   // A cancellation under a header that keeps other results leaves the header.
   SetUp();
