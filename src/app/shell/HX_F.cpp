@@ -4,9 +4,11 @@
 #include "app/shell/HX_F.h"
 
 #include "app/shell/akce_hlavniho_okna.h"
+#include "app/shell/duvody_akci.h"
 #include "app/shell/aktualizace.h"
 #include "app/shell/kontrola_verze_db.h"
 #include "app/shell/obrazky.h"
+#include "app/shell/po_vykresleni.h"
 #include "app/shell/pracoviste_hlavniho_okna.h"
 #include "app/shell/sezeni_hlavniho_okna.h"
 #include "app/shell/sluzby_shellu.h"
@@ -43,7 +45,6 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QKeyEvent>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -58,49 +59,6 @@
 THX_F *HX_F = nullptr;
 
 namespace {
-
-// Runs a piece of the start's work once the window the user waits for has been painted: the first
-// paint of the modal window standing when the message loop turns, or at once when none stands. A
-// window closed or gone before its first paint lets the work run then.
-class TPoVykresleni : public QObject {
-public:
-  static void naplanuj(QObject *vlastnik, std::function<void()> prace) {
-    QTimer::singleShot(0, vlastnik, [vlastnik, prace = std::move(prace)]() mutable {
-      QWidget *okno = QApplication::activeModalWidget();
-      if (!okno || !okno->isVisible()) {
-        prace();
-        return;
-      }
-      new TPoVykresleni(vlastnik, okno, std::move(prace));
-    });
-  }
-
-  bool eventFilter(QObject *o, QEvent *e) override {
-    // Posted behind the paint, so that the painted window reaches the screen first.
-    if (e->type() == QEvent::Paint || e->type() == QEvent::Hide)
-      spust();
-    return QObject::eventFilter(o, e);
-  }
-
-private:
-  TPoVykresleni(QObject *vlastnik, QWidget *okno, std::function<void()> prace)
-      : QObject(vlastnik), m_okno(okno), m_prace(std::move(prace)) {
-    okno->installEventFilter(this);
-    connect(okno, &QObject::destroyed, this, &TPoVykresleni::spust);
-  }
-
-  void spust() {
-    if (!m_prace)
-      return;
-    if (m_okno)
-      m_okno->removeEventFilter(this);
-    QTimer::singleShot(0, parent(), std::exchange(m_prace, {}));
-    deleteLater();
-  }
-
-  QPointer<QWidget> m_okno;
-  std::function<void()> m_prace;
-};
 
 /// The SMS state panel; its label shows texts such as "Čeká se 10 minut".
 constexpr int kSirkaPaneluSms = 170;
@@ -334,16 +292,16 @@ void THX_F::nastavPanel(QLabel *panel, const QString &text) {
 
 void THX_F::NastavPanelUzivatele() {
   TRec_CisUzi &u = HX_F_DM->Rec_Akt_Uzivatel;
-  QSqlRecord r;
+  // Only the names are taken from the row: the rest of the session's user record holds what the sign-in set.
+  TRec_CisUzi r;
+  r.UserName = u.UserName;
   try {
-    if (!u.UserName.isEmpty() &&
-        hx::data::prvniRadek(spojeni(), QStringLiteral("select prijmeni, jmeno, titul, titulZa, podpis from Users where UserName = ?"),
-                             {u.UserName}, r)) {
-      u.prijmeni = r.value(0).toString();
-      u.jmeno = r.value(1).toString();
-      u.titul = r.value(2).toString();
-      u.titulZa = r.value(3).toString();
-      u.podpis = r.value(4).toString();
+    if (!u.UserName.isEmpty() && NactiRec_CisUzi(r)) {
+      u.prijmeni = r.prijmeni;
+      u.jmeno = r.jmeno;
+      u.titul = r.titul;
+      u.titulZa = r.titulZa;
+      u.podpis = r.podpis;
     }
   } catch (const EHX_Databaze &) {
     // The panel keeps the names read at the sign-in.
@@ -530,17 +488,6 @@ void THX_F::KontrolaVerzeOS() {
                             "systému.\n\nTarvin"));
 }
 
-namespace {
-
-// The export is offered by its settings file alone; the menu says where the file goes and what it holds.
-QString jakZapnoutMagma() {
-  return QStringLiteral("Převod do účt. ev. MAGMA zapne soubor HX_MAGMA.xml v pracovní složce programu (%1) s "
-                        "nastavením MAGMA: verze, mandant, klient, účet MD a účty středisek.")
-      .arg(QDir::toNativeSeparators(QDir::currentPath()));
-}
-
-} // namespace
-
 void THX_F::NastavMenuOdhlasen() {
   postavVybaveni();
   TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
@@ -607,25 +554,17 @@ void THX_F::NastavMenuPrihlasen() {
   // A login the server authenticates through the operating system has no password of the program: the server
   // asks none, and a password set for the login would never be used.
   nastavSDuvodem("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2,
-                 !dm.Domena.isEmpty()
-                     ? QStringLiteral("Změna hesla: heslo doménového účtu se mění v doméně, ne v programu.")
-                     : QStringLiteral("Změna hesla: při přihlášení účtem operačního systému ověřuje databázový server "
-                                      "uživatele podle účtu počítače, bez hesla programu; heslo se mění u účtu "
-                                      "operačního systému."));
+                 hx::shell::duvodBezZmenyHesla(!dm.Domena.isEmpty()));
   nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(s.VyberZdrojeAktualizace));
   nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
   nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
   const int pracovist = CisAktPracoviste ? CisAktPracoviste->PocetPolozek() : 0;
   nastavSDuvodem("Act_VolbaPracoviste", pracovist >= 2,
-                 pracovist == 1 ? QStringLiteral("Volba pracoviště: uživatel má přiřazeno jediné pracoviště (%1); další "
-                                                 "pracoviště mu přiřadíte v Číselníky → Uživatelé.")
-                                      .arg(CisAktPracoviste->ZjistiKod_Index(0))
-                                : QStringLiteral("Volba pracoviště: uživatel nemá přiřazeno žádné pracoviště; přiřadíte "
-                                                 "mu je v Číselníky → Uživatelé."));
+                 hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? CisAktPracoviste->ZjistiKod_Index(0) : QString()));
   nastav("Act_OrdCekarna", CisAktCekarny && CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
   nastav("Act_Implementace", okno("Act_Implementace"));
   nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
-                 jakZapnoutMagma());
+                 hx::shell::jakZapnoutMagma());
   nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
   nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
   nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
@@ -640,9 +579,7 @@ void THX_F::NastavMenuPrihlasen() {
       a->setEnabled(false);
   for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
     nastav(n, false);
-  nastavSDuvodem("Act_VolbaPracoviste", false,
-                 QStringLiteral("Volba pracoviště: přihlášení jen ke správě uživatelů nemá pracoviště; pracoviště zvolíte "
-                                "po novém přihlášení uživatelem, který je v Číselníky → Uživatelé."));
+  nastavSDuvodem("Act_VolbaPracoviste", false, hx::shell::duvodBezVolbyPracovisteSpravy());
 }
 
 void THX_F::TimerZacatekTimer() {
