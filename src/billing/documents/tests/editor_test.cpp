@@ -150,10 +150,12 @@ TEST_F(EditorSuite, ZmenuUlozenehoDokladuDrziZamekHlavicky) {
 TEST_F(EditorSuite, ZmenaPoPreruseniSpojeniSeUloziNeboZustaneVEditoru) {
   ASSERT_NO_FATAL_FAILURE(ulozenyDoklad06());
   const QString id = editor->Doklad().hlavicka.id.toString(QUuid::WithoutBraces);
-  // The editor's session is the one holding a lock on the headers.
+  // The editor's session is the one holding a lock on the headers. Only this database's: the test databases are
+  // clones of one template, so the table has the same oid in every one of them on the shared server.
   const auto ukonciRelaciEditoru = [&] {
     EXPECT_EQ(pocet("select count(pg_terminate_backend(pid, 10000)) from pg_locks where locktype = 'relation' and "
-                    "relation = 'pojdoklady'::regclass and pid <> pg_backend_pid()"),
+                    "relation = 'pojdoklady'::regclass and pid <> pg_backend_pid() and "
+                    "database = (select oid from pg_database where datname = current_database())"),
               1);
   };
   const auto datumZadosti = [&] {
