@@ -5,7 +5,7 @@
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/dopodani.h"
 #include "billing/run/fakturace.h"
-#include "billing/run/okna_vyuctovani.h"
+#include "billing/run/HX_F_VYUC01.h"
 #include "billing/run/portal_podani.h"
 
 #include "core/common/HX_U_FCE_System.h"

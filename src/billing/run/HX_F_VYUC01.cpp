@@ -1,5 +1,5 @@
 // The billing wizard and the run window: settings into the controls and back, checks, rate rows, the run.
-#include "billing/run/okna_vyuctovani.h"
+#include "billing/run/HX_F_VYUC01.h"
 
 #include "billing/run/HX_F_DAV01.h"
 #include "billing/run/HX_F_FAK01.h"
