@@ -15,7 +15,7 @@
 #include "app/shell/verzeprogramu.h"
 #include "billing/documents/okna_dokladu.h"
 #include "billing/run/okna_vymeny.h"
-#include "billing/run/HX_F_VYUC01.h"
+#include "billing/run/okna_vyuctovani.h"
 #include "codebooks/browse/okna_prohlizecu.h"
 #include "codebooks/import/okna_importu.h"
 #include "codebooks/practice/certifikaty.h"

@@ -1,16 +1,12 @@
-// The billing wizard and the run window: settings into the controls and back, checks, rate rows, the run.
+// The billing wizard: the settings into the controls and back, the steps' checks, the rate rows, the start of the run.
 #include "billing/run/HX_F_VYUC01.h"
 
-#include "billing/run/HX_F_DAV01.h"
-#include "billing/run/HX_F_FAK01.h"
-#include "billing/run/HX_F_FAK03.h"
-#include "billing/run/HX_F_VYUC04.h"
+#include "billing/run/HX_F_VYUC02.h"
 #include "billing/run/doklady_cest.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/HX_U_FCE_System.h"
 #include "core/data/HX_U_DM.h"
-#include "core/data/Parametry.h"
 #include "core/data/UzivatelParametry.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/HX_F_KAP03.h"
@@ -25,9 +21,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -37,7 +31,6 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
@@ -45,7 +38,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 HX_FORMULAR(THX_F_VYUC01, HX_F_VYUC01)
-HX_FORMULAR(THX_F_VYUC02, HX_F_VYUC02)
 
 using namespace hx::billing;
 
@@ -566,180 +558,3 @@ void THX_F_VYUC01::SpustVyuctovani() {
   Uvolni_HX_F_VYUC02();
   ZobrazZadani(1);
 }
-
-THX_F_VYUC02::THX_F_VYUC02(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStringLiteral("HX_F_VYUC02")) {
-  setObjectName(QStringLiteral("HX_F_VYUC02"));
-  setFormCaption(kTitulek);
-  setBorderStyle(bsSingle);
-  setMinMaxIkony(false);
-  if (HX_F_DM)
-    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-  auto *l = new QVBoxLayout(this);
-  l->addWidget(L_Pojistovna = pojmenuj(new QLabel(this), "L_Pojistovna"));
-  l->addWidget(L_Davka = pojmenuj(new QLabel(this), "L_Davka"));
-  l->addWidget(L_Celkem = pojmenuj(new QLabel(this), "L_Celkem"));
-  l->addWidget(L_Faze = pojmenuj(new QLabel(this), "L_Faze"));
-  l->addWidget(PB_Prubeh = pojmenuj(new QProgressBar(this), "PB_Prubeh"));
-  setMinimumWidth(520);
-  Timer1 = pojmenuj(new QTimer(this), "Timer1");
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(200);
-  connect(Timer1, &QTimer::timeout, this, [this] { ProvedVyuctovani(); });
-}
-
-THX_F_VYUC02::~THX_F_VYUC02() {
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-}
-
-void THX_F_VYUC02::ZpracujVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
-  Nastaveni = n;
-  Timer1->start();
-  ShowModal();
-}
-
-void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
-  const TRec_CisPoj poj = NactiPojistovnu(db(), d.kodpoj);
-  L_Pojistovna->setText(d.kodpoj + QStringLiteral(" - ") + poj.nazev);
-  zobrazSoucty(d);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  m_posledniZobrazeni.start();
-}
-
-void THX_F_VYUC02::zobrazSoucty(const TRec_PojDavky &d) {
-  L_Davka->setText(QStringLiteral("Dávka č. %1, typ %2, charakter %3, DP %4, %5, hodnota bodu %6")
-                       .arg(d.davka)
-                       .arg(d.typ, d.charakter, d.druhpoj, d.pozn, d.sazbod.toString(2)));
-  const double body = d.body + d.katb;
-  L_Celkem->setText(QStringLiteral("Dokladů: %1, bodů: %2, ZUM: %3, celkem: %4 Kč")
-                        .arg(d.pocet)
-                        .arg(qRound64(body))
-                        .arg(d.zum.toString(2),
-                             (Currency::fromDouble(body).value_or(Currency()) * d.sazbod + d.pma + d.zum + d.pau).toString(2)));
-}
-
-void THX_F_VYUC02::ProvedVyuctovani() {
-  Timer1->stop();
-  chybaPriSestaveni = chybaPriFakturaci = chybaPriVlozeniMedia = false;
-  PoleSestavenychDavek.clear();
-  PoleDavekProExport.clear();
-  PoleDavekProFakturu.clear();
-  HX_F_VYUC04_Nastaveni = {};
-  HX_F_VYUC04_Nastaveni.CilDavek = Nastaveni.cilDavek;
-  HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
-  try {
-    L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
-    // A run that writes its files reads its documents and lines once: the files are written from them.
-    const auto nactene = Nastaveni.automatickyExportovat ? std::make_shared<TDokladyBehu>() : nullptr;
-    HX_F_VYUC04_Nastaveni.NacteneDoklady = nactene;
-    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni, nactene.get());
-    L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));
-    SetridDoklady(doklady, Nastaveni.typDeleniDavek);
-    L_Faze->setText(QStringLiteral("Sestavování dávek..."));
-    PB_Prubeh->setRange(0, int(qMax<qsizetype>(doklady.size(), 1)));
-    TSestaveniDavek s(db(), Nastaveni,
-                      HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
-                                                        : DatoveRozhrani_DR62_012025,
-                      HX_F_DM ? HX_F_DM->Rec_CisRada_Davky : TRec_CisRada{});
-    TKrokyVyuctovani k;
-    k.zobrazDavku = [this](const TRec_PojDavky &d) { zobrazDavku(d); };
-    k.zobrazSoucty = [this](const TRec_PojDavky &d) {
-      zobrazSoucty(d);
-      // Drawn a few times a second: a run of many documents is not slowed by painting each.
-      if (!m_posledniZobrazeni.isValid() || m_posledniZobrazeni.elapsed() >= 100) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_posledniZobrazeni.start();
-      }
-    };
-    k.prvniDavka = [this](const TRec_PojDavky &d) {
-      if (!overMedium(d)) {
-        chybaPriVlozeniMedia = true;
-        return false;
-      }
-      return true;
-    };
-    k.hraniceSouboru = [this, &s](const TRec_PojDavky &nova) {
-      PoleSestavenychDavek = s.PoleSestavenychDavek;
-      PoleDavekProExport << s.PoleDavekProExport;
-      s.PoleDavekProExport.clear();
-      if (!Nastaveni.automatickyExportovat) {
-        PoleDavekProExport.clear();
-        return true;
-      }
-      // The batch just written is part of the file being collected; a new file starts with `nova`.
-      if (!JeNovySouborDavek(PoleDavekProExport, nova, Nastaveni.typDeleniSouboru))
-        return true;
-      if (!zpracujSoubor(true))
-        return false;
-      if (!overMedium(nova)) {
-        chybaPriVlozeniMedia = true;
-        return false;
-      }
-      return true;
-    };
-    k.konecBehu = [this, &s] {
-      PoleSestavenychDavek = s.PoleSestavenychDavek;
-      PoleDavekProExport << s.PoleDavekProExport;
-      s.PoleDavekProExport.clear();
-      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty())
-        zpracujSoubor(false);
-    };
-    k.krok = [this](int i) { PB_Prubeh->setValue(i); };
-    s.SestavDavky(doklady, k, nactene.get());
-    HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
-    PoleSestavenychDavek = s.PoleSestavenychDavek;
-    if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
-      hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),
-                        QStringLiteral("Sestavení dávek dokladů bylo dokončeno"));
-    // Batches still waiting for their invoice (a file whose invoice was not made at its boundary).
-    if (!PoleDavekProFakturu.isEmpty() && Nastaveni.automatickyFakturovat) {
-      TRec_Faktury f, kf;
-      QByteArray fs, ks;
-      bool obdobni = false;
-      if (vytvorFaktury(f, fs, kf, ks, obdobni) && Nastaveni.automatickyVytvaretPodani) {
-        if (!f.id.isNull() && !fs.isEmpty())
-          vytvorPodani({}, {}, f, fs, obdobni);
-        if (!kf.id.isNull() && !ks.isEmpty())
-          vytvorPodani({}, {}, kf, ks, false);
-      }
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Sestavení dávek dokladů"),
-                                QString::fromUtf8(e.what()) + QStringLiteral("\n\nRozpracovaná dávka nebyla uložena.")});
-  }
-  HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
-  L_Faze->clear();
-  Zavri();
-}
-
-namespace hx::billing {
-
-void RegistrujOknaVyuctovani() {
-  using hx::session::KatalogOken;
-  KatalogOken &k = KatalogOken::instance();
-  k.zapis(Zapis_HX_F_VYUC01(), [](const QString &) {
-    Vytvor_HX_F_VYUC01();
-    if (HX_F_VYUC01)
-      HX_F_VYUC01->PodminkyVyuctovani();
-  });
-  k.zapis(Zapis_HX_F_VYUC02());
-  k.zapis(Zapis_HX_F_VYUC04());
-  k.zapis(Zapis_HX_F_VYUC06());
-  k.zapis(Zapis_HX_F_VYUC07());
-  k.zapis(Zapis_HX_F_VYUC08());
-  k.zapis(Zapis_HX_F_FAK03());
-  k.zapis(Zapis_HX_F_FAK01(), [](const QString &) {
-    Vytvor_HX_F_FAK01();
-    if (HX_F_FAK01)
-      HX_F_FAK01->ZobrazPrehled();
-  });
-  k.zapis(Zapis_HX_F_FAK02());
-  k.zapis(Zapis_HX_F_DAV01(), [](const QString &) {
-    Vytvor_HX_F_DAV01();
-    if (HX_F_DAV01)
-      HX_F_DAV01->ZobrazPrehled();
-  });
-  k.zapis(Zapis_HX_F_DAV02());
-}
-
-} // namespace hx::billing
