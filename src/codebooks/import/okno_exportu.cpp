@@ -2,14 +2,7 @@
 #include "codebooks/import/okno_exportu.h"
 
 #include "codebooks/import/export_rozdilu.h"
-#include "ui/infra/akce_okna.h"
-#include "ui/infra/HX_U_FCE_Formulare.h"
-#include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkFilenameEdit.h"
-#include "ui/infra/dialogy.h"
-#include "ui/infra/radiogroup.h"
 #include "ui/infra/zprava.h"
-#include "ui/session/okna_spravy.h"
 
 #include <algorithm>
 

@@ -1,13 +1,8 @@
 // The engine window of the recomputation of code values and its closing text.
 #include "codebooks/import/okno_hodnot_kodu.h"
 
-#include "codebooks/practice/sluzby_ciselniku.h"
-#include "codebooks/practice/vybery_ciselniku.h"
-#include "ui/infra/VkComboEdit.h"
-#include "ui/infra/VkDateEdit.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
-#include "ui/session/okna_spravy.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

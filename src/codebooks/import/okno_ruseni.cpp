@@ -2,9 +2,7 @@
 #include "codebooks/import/okno_ruseni.h"
 
 #include "codebooks/import/okno_prubehu.h"
-#include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
-#include "ui/session/okna_spravy.h"
 
 #include <QtCore/QCoreApplication>
 

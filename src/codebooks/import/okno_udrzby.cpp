@@ -3,7 +3,6 @@
 
 #include "codebooks/import/okno_prubehu.h"
 #include "ui/infra/dialogy.h"
-#include "ui/session/okna_spravy.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

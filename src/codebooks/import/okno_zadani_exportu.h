@@ -11,7 +11,6 @@ class QPushButton;
 class QStandardItemModel;
 class TVkDBGrid;
 class TVkFilenameEdit;
-class RadioGroup;
 
 namespace hx::ui {
 class RadioGroup;

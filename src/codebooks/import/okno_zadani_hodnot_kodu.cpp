@@ -7,7 +7,6 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/dialogy.h"
-#include "ui/infra/zprava.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtWidgets/QCheckBox>

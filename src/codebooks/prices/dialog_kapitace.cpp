@@ -1,15 +1,8 @@
 // The shared part of the capitation dialogs: the buttons, the modal run, the close once the table changed.
 #include "codebooks/prices/dialog_kapitace.h"
 
-#include "codebooks/practice/sluzby_ciselniku.h"
-#include "core/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/akce_okna.h"
-#include "ui/infra/HX_U_FCE_Formulare.h"
-#include "ui/infra/VkComboBox.h"
-#include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkDateEdit.h"
 #include "ui/infra/dialogy.h"
-#include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QHBoxLayout>

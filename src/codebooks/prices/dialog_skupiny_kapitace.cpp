@@ -2,12 +2,7 @@
 #include "codebooks/prices/dialog_skupiny_kapitace.h"
 
 #include "codebooks/prices/seznam_kapitace.h"
-#include "ui/infra/akce_okna.h"
-#include "ui/infra/HX_U_FCE_Formulare.h"
-#include "ui/infra/VkComboBox.h"
-#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
-#include "ui/infra/dialogy.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtWidgets/QFormLayout>

@@ -8,9 +8,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkDateEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
-#include "ui/infra/dialogy.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
