@@ -1,7 +1,7 @@
 // Archiving and restoring a practice database of 50 000 patients (500 in the short run) with their records, beside
 // plain pg_dump and pg_restore.
 #include "bench_main.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "core/session/tests/praxe_fixture.h"
 
 #include <QtCore/QDir>

@@ -20,7 +20,7 @@
 #include "core/data/UzivatelParametry.h"
 #include "core/data/records_clinical.h"
 #include "core/session/HX_LOGAPP.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"

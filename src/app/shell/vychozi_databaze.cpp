@@ -3,7 +3,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "platform/system.h"
 
 #include <QtCore/QAtomicInt>

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "billing/run/kontrola_cp.h"
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
+#include "patients/register/vlakno_kroku.h"
 #include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 

@@ -1,7 +1,7 @@
 // The dialog "Aktualizace hodnot kódů" of the recomputation of code values.
 #pragma once
 
-#include "codebooks/import/okna_hodnot_kodu.h"
+#include "codebooks/import/okno_zadani_hodnot_kodu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_AKTKODY01 : public hx::ciselniky::OknoZadaniHodnotKodu {

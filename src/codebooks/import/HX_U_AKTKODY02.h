@@ -1,7 +1,7 @@
 // The engine window of the recomputation of code values.
 #pragma once
 
-#include "codebooks/import/okna_hodnot_kodu.h"
+#include "codebooks/import/okno_hodnot_kodu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_AKTKODY02 : public hx::ciselniky::OknoHodnotKodu {

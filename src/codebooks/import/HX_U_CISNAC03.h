@@ -1,7 +1,7 @@
 // The insurer difference import dialog "Import rozdílového souboru číselníku VZP".
 #pragma once
 
-#include "codebooks/import/okna_rozdilu.h"
+#include "codebooks/import/okno_zadani_importu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISNAC03 : public hx::ciselniky::OknoZadaniImportu {

@@ -1,7 +1,7 @@
 // The insurer difference export dialog "Export rozdílového souboru číselníku VZP".
 #pragma once
 
-#include "codebooks/import/okna_rozdilu.h"
+#include "codebooks/import/okno_zadani_exportu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISROZ01 : public hx::ciselniky::OknoZadaniExportu {

@@ -1,7 +1,7 @@
 // The insurer difference export window, one pass per version.
 #pragma once
 
-#include "codebooks/import/okna_rozdilu.h"
+#include "codebooks/import/okno_exportu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISROZ02 : public hx::ciselniky::OknoExportu {

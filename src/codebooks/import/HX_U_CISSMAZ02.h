@@ -1,7 +1,7 @@
 // The insurer codebook wipe engine.
 #pragma once
 
-#include "codebooks/import/okna_ruseni.h"
+#include "codebooks/import/okno_vymazu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISSMAZ02 : public hx::ciselniky::OknoVymazu {

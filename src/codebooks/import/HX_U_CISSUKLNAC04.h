@@ -1,7 +1,7 @@
 // The drug-agency difference import window.
 #pragma once
 
-#include "codebooks/import/okna_rozdilu.h"
+#include "codebooks/import/okno_importu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISSUKLNAC04 : public hx::ciselniky::OknoImportu {

@@ -1,7 +1,7 @@
 // The drug-agency difference export dialog "Export rozdílového souboru číselníku SÚKL".
 #pragma once
 
-#include "codebooks/import/okna_rozdilu.h"
+#include "codebooks/import/okno_zadani_exportu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISSUKLROZ01 : public hx::ciselniky::OknoZadaniExportu {

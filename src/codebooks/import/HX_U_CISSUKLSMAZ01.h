@@ -1,7 +1,7 @@
 // The drug-agency codebook wipe dialog "Výmaz obsahu číselníku SÚKL".
 #pragma once
 
-#include "codebooks/import/okna_ruseni.h"
+#include "codebooks/import/okno_volby_vymazu.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISSUKLSMAZ01 : public hx::ciselniky::OknoVolbyVymazu {

@@ -1,7 +1,7 @@
 // The drug-agency version drop engine "Rušení části číselníku SÚKL".
 #pragma once
 
-#include "codebooks/import/okna_ruseni.h"
+#include "codebooks/import/okno_ruseni.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISSUKLZRU02 : public hx::ciselniky::OknoRuseni {

@@ -1,7 +1,7 @@
 // The insurer version drop dialog "Rušení číselníku VZP".
 #pragma once
 
-#include "codebooks/import/okna_ruseni.h"
+#include "codebooks/import/okno_volby_ruseni.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISZRU01 : public hx::ciselniky::OknoVolbyRuseni {

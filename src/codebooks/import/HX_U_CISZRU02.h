@@ -1,7 +1,7 @@
 // The insurer version drop engine "Rušení části číselníku VZP".
 #pragma once
 
-#include "codebooks/import/okna_ruseni.h"
+#include "codebooks/import/okno_ruseni.h"
 #include "ui/katalog/katalog_oken.h"
 
 class THX_F_CISZRU02 : public hx::ciselniky::OknoRuseni {

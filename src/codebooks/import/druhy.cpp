@@ -47,6 +47,11 @@ const TDruhNacteni *NajdiDruhNacteni(TRodina rodina, const QString &typ) {
   return nullptr;
 }
 
+QString PravoDruhu(TRodina rodina, const QString &typ) {
+  const TDruhNacteni *d = NajdiDruhNacteni(rodina, typ);
+  return d ? d->pravo : QString();
+}
+
 QString OznaceniRodiny(TRodina rodina) { return rodina == TRodina::VZP ? QStringLiteral("VZP") : QStringLiteral("SÚKL"); }
 
 QString NazevRegistru(TRodina rodina) {

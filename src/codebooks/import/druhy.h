@@ -25,6 +25,8 @@ struct TDruhNacteni {
 const QList<TDruhNacteni> &DruhyNacteni();
 /// The kind of the family with exactly this code; null for a code that is not loaded from a file.
 const TDruhNacteni *NajdiDruhNacteni(TRodina rodina, const QString &typ);
+/// The right code of a kind that travels in difference files; empty for any other code.
+QString PravoDruhu(TRodina rodina, const QString &typ);
 
 /// "VZP" or "SÚKL", as captions and messages name the family.
 QString OznaceniRodiny(TRodina rodina);

@@ -2,7 +2,9 @@
 // of validity with their coefficients, the group dialog and the coefficient dialog.
 #pragma once
 
-#include "codebooks/prices/okna_kapitace.h"
+#include "codebooks/prices/dialog_polozky_kapitace.h"
+#include "codebooks/prices/dialog_skupiny_kapitace.h"
+#include "codebooks/prices/seznam_kapitace.h"
 #include "ui/katalog/katalog_oken.h"
 
 class QDoubleSpinBox;

@@ -654,30 +654,52 @@ void vyhodSelhani(const std::vector<std::unique_ptr<Beh>> &beh, PolozkyTabulek &
   }
 }
 
+// The runs' environment: the progress lines are read, so they must come in the program's own words.
+QProcessEnvironment prostrediBehu(const QProcessEnvironment &prostredi) {
+  QProcessEnvironment env = prostredi;
+  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+  env.remove(QStringLiteral("LANGUAGE"));
+  return env;
+}
+
+// The steps before runs stopped and waited for first (they report to the loop and the runs), then every run still
+// going ended and waited for.
+void zastavBehy(const std::vector<std::unique_ptr<Beh>> &beh, std::atomic<bool> &zrusit) {
+  zrusit = true;
+  for (const auto &b : beh)
+    if (b->predtim)
+      b->predtim->wait();
+  QList<QProcess *> behy;
+  for (const auto &b : beh)
+    behy << &b->proces;
+  hx::platform::UkonciProcesy(behy);
+}
+
+// The loop run until `konec` holds, calling `cekani` every 20 ms meanwhile.
+void cekejNaBehy(QEventLoop &smycka, const std::function<bool()> &konec, const std::function<void()> &cekani) {
+  QTimer tik;
+  tik.setInterval(20);
+  QObject::connect(&tik, &QTimer::timeout, &smycka, [&] {
+    if (cekani)
+      cekani();
+  });
+  tik.start();
+  if (!konec())
+    smycka.exec();
+}
+
 } // namespace
 
 void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const QProcessEnvironment &prostredi,
                     PolozkyTabulek &polozky, AnalyzaTabulek &analyza, const std::function<void()> &cekani) {
-  QProcessEnvironment env = prostredi;
-  // The progress lines are read, so they must come in the program's own words.
-  env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
-  env.remove(QStringLiteral("LANGUAGE"));
+  const QProcessEnvironment env = prostrediBehu(prostredi);
   std::vector<std::unique_ptr<Beh>> beh;
   QEventLoop smycka;
   // Whatever way this ends, the steps before runs are stopped and waited for first: they report to
   // the loop and the runs below. Then every run still going is ended and waited for, so that no session
   // of a run outlives the failure it is stopped for.
   std::atomic<bool> zrusit = false;
-  const auto zastavPredtim = qScopeGuard([&] {
-    zrusit = true;
-    for (const auto &b : beh)
-      if (b->predtim)
-        b->predtim->wait();
-    QList<QProcess *> behy;
-    for (const auto &b : beh)
-      behy << &b->proces;
-    hx::platform::UkonciProcesy(behy);
-  });
+  const auto zastavPredtim = qScopeGuard([&] { zastavBehy(beh, zrusit); });
   const auto ctiRadky = [&](Beh &b) { ctiRadkyBehu(b, polozky, analyza); };
   const auto konec = [&] {
     bool vse = true;
@@ -749,15 +771,7 @@ void ObnovSAnalyzou(const QString &program, const QList<BehObnovy> &behy, const 
     });
     b.predtim->start();
   }
-  QTimer tik;
-  tik.setInterval(20);
-  QObject::connect(&tik, &QTimer::timeout, &smycka, [&] {
-    if (cekani)
-      cekani();
-  });
-  tik.start();
-  if (!konec())
-    smycka.exec();
+  cekejNaBehy(smycka, konec, cekani);
   vyhodSelhani(beh, polozky, analyza);
 }
 

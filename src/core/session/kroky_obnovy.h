@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/session/analyza_obnovy.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "core/session/nastroje_archivu.h"
 #include "core/session/nastroje_obnovy.h"
 

@@ -248,6 +248,132 @@ constexpr zip_uint64_t kNejvetsiPomerBaleni = 100;
 // Below this an entry is not measured by its ratio: a nearly empty dump packs well and is harmless.
 constexpr zip_uint64_t kVzdyRozbalitelne = zip_uint64_t(1) << 20;
 
+ChybaKroku chybaPolozky(const QString &archiv, const QString &polozka, const QString &duvod) {
+  return ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: %3.").arg(polozka, archiv, duvod));
+}
+
+// The index of the entry `polozka` among the archive's entries, or -1. A name leading out of the folder, or a name
+// given twice, refuses the archive.
+zip_int64_t najdiPolozku(zip_t *z, const QString &polozka) {
+  const zip_int64_t pocet = zip_get_num_entries(z, 0);
+  zip_int64_t nalezeno = -1;
+  QSet<QString> nazvy;
+  for (zip_int64_t i = 0; i < pocet; ++i) {
+    const char *n = zip_get_name(z, zip_uint64_t(i), 0);
+    const QString nazev = n ? QString::fromUtf8(n) : QString();
+    if (jeNebezpecnaCesta(nazev))
+      throw ChybaKroku(QStringLiteral("Archiv obsahuje položku s nepřípustnou cestou: ") + nazev);
+    // The entry is looked up without regard to case, so names that differ only in case are the same.
+    const QString klic = nazev.toUpper();
+    if (nazvy.contains(klic))
+      throw ChybaKroku(QStringLiteral("Archiv obsahuje více položek se stejným názvem: ") + nazev);
+    nazvy.insert(klic);
+    if (nalezeno < 0 && klic == polozka.toUpper())
+      nalezeno = i;
+  }
+  return nalezeno;
+}
+
+// The bounds of an entry: the folder it goes to, what its packed size can hold, and the least of all that it is cut
+// off at.
+struct MezeRozbaleni {
+  QString adresar;
+  bool velikostZnama = false;
+  zip_uint64_t mezPomeru = 0;
+  zip_uint64_t mez = 0;
+};
+
+// A header stating more than the entry's packed size can hold, or than the disk has free, is refused here.
+MezeRozbaleni mezeRozbaleni(const zip_stat_t &st, const QString &archiv, const QString &polozka, const QString &cil,
+                            const std::function<qint64(const QString &)> &volneMisto) {
+  const QString adresar = QFileInfo(cil).absolutePath();
+  const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
+  const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
+  const bool velikostZnama = (st.valid & ZIP_STAT_SIZE) != 0;
+  const auto mb = [](zip_uint64_t b) { return megabajty(qint64(std::min<zip_uint64_t>(b, zip_uint64_t(1) << 62))); };
+  // What the entry may unpack to by its packed size; the whole disk when that is not known.
+  const bool pomerZnam = (st.valid & ZIP_STAT_COMP_SIZE) != 0;
+  const zip_uint64_t mezPomeru =
+      pomerZnam ? std::max(kVzdyRozbalitelne, std::min(st.comp_size, zip_uint64_t(1) << 48) * kNejvetsiPomerBaleni)
+                : ~zip_uint64_t(0);
+  if (velikostZnama && st.size > mezPomeru)
+    throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: velikost po rozbalení, kterou archiv uvádí "
+                                    "(%3 MB), je více než %4krát větší než velikost položky v archivu (%5 MB). Záloha "
+                                    "databáze praxe se takto zabalit nedá; archiv je poškozený nebo podvržený a nebude "
+                                    "obnoven.")
+                         .arg(polozka, archiv, mb(st.size))
+                         .arg(kNejvetsiPomerBaleni)
+                         .arg(mb(st.comp_size)));
+  if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
+    throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
+                                    "volných jen %4 MB.")
+                         .arg(polozka, mb(st.size), adresar, megabajty(std::max<qint64>(0, volno))));
+  // A stated size can lie: the entry is cut off as soon as it grows past any of the bounds.
+  const zip_uint64_t mez = std::min({velikostZnama ? st.size : ~zip_uint64_t(0), mezPomeru, zip_uint64_t(mistoProZalohu)});
+  return {adresar, velikostZnama, mezPomeru, mez};
+}
+
+// The entry's first bytes read into `buf`, which must be a dump's mark; how many were read.
+zip_int64_t ctiZnackuZalohy(zip_file_t *f, QByteArray &buf, const QString &archiv, const QString &polozka) {
+  zip_int64_t zacatek = 0;
+  while (zacatek < kZnackaZalohy.size()) {
+    const zip_int64_t n = zip_fread(f, buf.data() + zacatek, zip_uint64_t(buf.size() - zacatek));
+    if (n < 0)
+      throw chybaPolozky(archiv, polozka, chybaZip(f));
+    if (n == 0)
+      break;
+    zacatek += n;
+  }
+  if (!buf.startsWith(kZnackaZalohy) || zacatek < kZnackaZalohy.size())
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 není záloha databáze (soubor programu pg_dump začíná "
+                                    "znaky %3); archiv nebude obnoven.")
+                         .arg(polozka, archiv, QString::fromLatin1(kZnackaZalohy)));
+  return zacatek;
+}
+
+// The entry written into `cil`: the `zacatek` bytes in `buf`, then the rest; past its bound the file is removed.
+void zapisPolozku(zip_file_t *f, QByteArray &buf, zip_int64_t zacatek, const zip_stat_t &st, const MezeRozbaleni &meze,
+                  const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani) {
+  QFile out(cil);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(cil, out.errorString()));
+  zip_uint64_t celkem = 0;
+  for (zip_int64_t n = zacatek;; n = 0) {
+    if (n == 0)
+      n = zip_fread(f, buf.data(), zip_uint64_t(buf.size()));
+    if (n < 0)
+      throw chybaPolozky(archiv, polozka, chybaZip(f));
+    if (n == 0)
+      break;
+    celkem += zip_uint64_t(n);
+    if (celkem > meze.mez) {
+      out.close();
+      out.remove();
+      if (meze.velikostZnama && celkem > st.size)
+        throw ChybaKroku(QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je poškozený nebo "
+                                        "podvržený.")
+                             .arg(polozka)
+                             .arg(st.size));
+      if (celkem > meze.mezPomeru)
+        throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: po rozbalení je více než %3krát větší než "
+                                        "v archivu. Záloha databáze praxe se takto zabalit nedá; archiv je poškozený nebo "
+                                        "podvržený a nebude obnoven.")
+                             .arg(polozka, archiv)
+                             .arg(kNejvetsiPomerBaleni));
+      throw ChybaKroku(QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.")
+                           .arg(polozka, meze.adresar));
+    }
+    if (out.write(buf.constData(), n) != n)
+      throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
+    if (cekani)
+      cekani();
+  }
+  if (meze.velikostZnama && celkem != st.size)
+    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 je neúplná.").arg(polozka, archiv));
+  if (!out.flush())
+    throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
+}
+
 } // namespace
 
 void zabal(const QString &soubor, const QString &archiv, const QString &polozka, const std::function<void()> &cekani) {
@@ -292,112 +418,23 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   Zip z(zip_open(QFile::encodeName(archiv).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod));
   if (!z.get())
     throw ChybaKroku(QStringLiteral("Archiv %1 nelze otevřít: %2.").arg(archiv, chybaZip(kod, errno)));
-  const auto chybaPolozky = [&](const QString &duvod) {
-    return ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: %3.").arg(polozka, archiv, duvod));
-  };
-  const zip_int64_t pocet = zip_get_num_entries(z.get(), 0);
-  zip_int64_t nalezeno = -1;
-  QSet<QString> nazvy;
-  for (zip_int64_t i = 0; i < pocet; ++i) {
-    const char *n = zip_get_name(z.get(), zip_uint64_t(i), 0);
-    const QString nazev = n ? QString::fromUtf8(n) : QString();
-    if (jeNebezpecnaCesta(nazev))
-      throw ChybaKroku(QStringLiteral("Archiv obsahuje položku s nepřípustnou cestou: ") + nazev);
-    // The entry is looked up without regard to case, so names that differ only in case are the same.
-    const QString klic = nazev.toUpper();
-    if (nazvy.contains(klic))
-      throw ChybaKroku(QStringLiteral("Archiv obsahuje více položek se stejným názvem: ") + nazev);
-    nazvy.insert(klic);
-    if (nalezeno < 0 && klic == polozka.toUpper())
-      nalezeno = i;
-  }
+  const zip_int64_t nalezeno = najdiPolozku(z.get(), polozka);
   if (nalezeno < 0)
     return Rozbaleni::Nenalezeno;
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(z.get(), zip_uint64_t(nalezeno), 0, &st) != 0)
-    throw chybaPolozky(chybaZip(z.get()));
-  const QString adresar = QFileInfo(cil).absolutePath();
-  const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
-  const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
-  const bool velikostZnama = (st.valid & ZIP_STAT_SIZE) != 0;
-  const auto mb = [](zip_uint64_t b) { return megabajty(qint64(std::min<zip_uint64_t>(b, zip_uint64_t(1) << 62))); };
-  // What the entry may unpack to by its packed size; the whole disk when that is not known.
-  const bool pomerZnam = (st.valid & ZIP_STAT_COMP_SIZE) != 0;
-  const zip_uint64_t mezPomeru =
-      pomerZnam ? std::max(kVzdyRozbalitelne, std::min(st.comp_size, zip_uint64_t(1) << 48) * kNejvetsiPomerBaleni)
-                : ~zip_uint64_t(0);
-  if (velikostZnama && st.size > mezPomeru)
-    throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: velikost po rozbalení, kterou archiv uvádí "
-                                    "(%3 MB), je více než %4krát větší než velikost položky v archivu (%5 MB). Záloha "
-                                    "databáze praxe se takto zabalit nedá; archiv je poškozený nebo podvržený a nebude "
-                                    "obnoven.")
-                         .arg(polozka, archiv, mb(st.size))
-                         .arg(kNejvetsiPomerBaleni)
-                         .arg(mb(st.comp_size)));
-  if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
-    throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
-                                    "volných jen %4 MB.")
-                         .arg(polozka, mb(st.size), adresar, megabajty(std::max<qint64>(0, volno))));
-  // A stated size can lie: the entry is cut off as soon as it grows past any of the bounds.
-  const zip_uint64_t mez = std::min({velikostZnama ? st.size : ~zip_uint64_t(0), mezPomeru, zip_uint64_t(mistoProZalohu)});
+    throw chybaPolozky(archiv, polozka, chybaZip(z.get()));
+  const MezeRozbaleni meze = mezeRozbaleni(st, archiv, polozka, cil, volneMisto);
   zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
   if (!f)
-    throw chybaPolozky(chybaZip(z.get()));
+    throw chybaPolozky(archiv, polozka, chybaZip(z.get()));
   std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> soubor(f, zip_fclose);
   // The entry must be a dump before anything of it is written: a dump of pg_dump's custom format starts
   // with its mark.
   QByteArray buf(1 << 20, Qt::Uninitialized);
-  zip_int64_t zacatek = 0;
-  while (zacatek < kZnackaZalohy.size()) {
-    const zip_int64_t n = zip_fread(f, buf.data() + zacatek, zip_uint64_t(buf.size() - zacatek));
-    if (n < 0)
-      throw chybaPolozky(chybaZip(f));
-    if (n == 0)
-      break;
-    zacatek += n;
-  }
-  if (!buf.startsWith(kZnackaZalohy) || zacatek < kZnackaZalohy.size())
-    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 není záloha databáze (soubor programu pg_dump začíná "
-                                    "znaky %3); archiv nebude obnoven.")
-                         .arg(polozka, archiv, QString::fromLatin1(kZnackaZalohy)));
-  QFile out(cil);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    throw ChybaKroku(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(cil, out.errorString()));
-  zip_uint64_t celkem = 0;
-  for (zip_int64_t n = zacatek;; n = 0) {
-    if (n == 0)
-      n = zip_fread(f, buf.data(), zip_uint64_t(buf.size()));
-    if (n < 0)
-      throw chybaPolozky(chybaZip(f));
-    if (n == 0)
-      break;
-    celkem += zip_uint64_t(n);
-    if (celkem > mez) {
-      out.close();
-      out.remove();
-      if (velikostZnama && celkem > st.size)
-        throw ChybaKroku(QStringLiteral("Položka archivu %1 je větší, než archiv uvádí (%2 B); archiv je poškozený nebo "
-                                        "podvržený.")
-                             .arg(polozka)
-                             .arg(st.size));
-      if (celkem > mezPomeru)
-        throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: po rozbalení je více než %3krát větší než "
-                                        "v archivu. Záloha databáze praxe se takto zabalit nedá; archiv je poškozený nebo "
-                                        "podvržený a nebude obnoven.")
-                             .arg(polozka, archiv)
-                             .arg(kNejvetsiPomerBaleni));
-      throw ChybaKroku(QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.").arg(polozka, adresar));
-    }
-    if (out.write(buf.constData(), n) != n)
-      throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
-    if (cekani)
-      cekani();
-  }
-  if (velikostZnama && celkem != st.size)
-    throw ChybaKroku(QStringLiteral("Položka %1 archivu %2 je neúplná.").arg(polozka, archiv));
-  if (!out.flush())
-    throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cil, out.errorString()));
+  const zip_int64_t zacatek = ctiZnackuZalohy(f, buf, archiv, polozka);
+  zapisPolozku(f, buf, zacatek, st, meze, archiv, polozka, cil, cekani);
   return Rozbaleni::Rozbaleno;
 }
 

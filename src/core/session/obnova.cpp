@@ -1,5 +1,5 @@
 // The restore from an archive: its lock, the clean-up after a killed restore, and the run of its steps.
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 
 #include "core/session/kroky_obnovy.h"
 #include "core/session/nastroje_archivu.h"

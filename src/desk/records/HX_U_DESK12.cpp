@@ -226,6 +226,7 @@ void THX_F_DESK12::vytvorOvladani() {
   pl->addWidget(L_PredchoziVysetreni);
   HX_FR_RichViewPredchozi = new THX_F_RichView(predchozi);
   HX_FR_RichViewPredchozi->setObjectName(QStringLiteral("HX_F_DESK12_HX_FR_RichViewPredchozi"));
+  m_predchozi.nastavPohled(HX_FR_RichViewPredchozi->RichViewEdit);
   pl->addWidget(HX_FR_RichViewPredchozi, 1);
 
   P_MainBottom = new QWidget(S_Main);
@@ -342,23 +343,23 @@ void THX_F_DESK12::nactiNastaveni() {
   // The hidden earlier notes come in as the view nears them: by scrolling, a larger window or zoom, or the way to
   // its top (the Home key, the scroll bar's top), which shows them all.
   QScrollBar *posuvnik = HX_FR_RichViewPredchozi->RichViewEdit->verticalScrollBar();
-  connect(posuvnik, &QScrollBar::valueChanged, this, [this] { doplnPredchozi(); });
-  connect(posuvnik, &QScrollBar::rangeChanged, this, [this] { doplnPredchozi(); });
+  connect(posuvnik, &QScrollBar::valueChanged, this, [this] { m_predchozi.doplnPredchozi(); });
+  connect(posuvnik, &QScrollBar::rangeChanged, this, [this] { m_predchozi.doplnPredchozi(); });
   // A view grown taller than its notes changes no scroll range: its resize asks for the notes that now fit.
   QWidget *plocha = HX_FR_RichViewPredchozi->RichViewEdit->viewport();
   plocha->installEventFilter(new PoZmeneVelikosti(plocha, [this] {
     HX_FR_RichViewPredchozi->RichViewEdit->prizpusobPosuvniky();
-    doplnPredchozi();
+    m_predchozi.doplnPredchozi();
   }));
   connect(posuvnik, &QScrollBar::actionTriggered, this, [this, posuvnik](int akce) {
     if (akce != QAbstractSlider::SliderToMinimum)
       return;
-    odkryjPredchozi(0);
+    m_predchozi.odkryjPredchozi(0);
     // The action goes on to the position of the slider, which the notes above moved.
     posuvnik->setSliderPosition(posuvnik->minimum());
   });
   // Selecting, copying or saving the whole view takes every note, also those not yet read in.
-  HX_FR_RichViewPredchozi->RichViewEdit->predCelymTextem = [this] { vlozPredchozi(0); };
+  HX_FR_RichViewPredchozi->RichViewEdit->predCelymTextem = [this] { m_predchozi.vlozPredchozi(0); };
   HX_FR_RichView->RichViewEdit->predCelymTextem = [this] { doplnEditor(); };
   HX_F_DESK12_Filtr.NactiParametry(objectName());
   NastavCasDo();
@@ -404,7 +405,7 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->nastav(m_radky);
-  sestavPredchozi();
+  m_predchozi.sestavPredchozi();
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
     // The row is shown once, below, whether the list's current row changes or not.
@@ -429,16 +430,16 @@ void THX_F_DESK12::zobrazRadek(int radek) {
   m_editorCeka = true;
   // Scroll the view to the note's heading.
   QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  odkryjPredchozi(radek);
-  const QTextBlock b = v->document()->findBlockByNumber(m_zacatky.value(radek));
+  m_predchozi.odkryjPredchozi(radek);
+  const QTextBlock b = v->document()->findBlockByNumber(m_predchozi.zacatek(radek));
   if (b.isValid()) {
     // The scroll on the way to the note is no user's: the earlier notes follow where it ends.
-    const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
+    const QScopedValueRollback<bool> odkryvani(m_predchozi.odkryvani(), true);
     QTextCursor c(b);
     v->setTextCursor(c);
     v->ensureCursorVisible();
   }
-  doplnPredchozi();
+  m_predchozi.doplnPredchozi();
 }
 
 void THX_F_DESK12::doplnEditor() {
@@ -532,9 +533,7 @@ void THX_F_DESK12::VycistiDekurs() {
   Akt_Rec_Dekursy = TRec_Dekursy{};
   NaplnEditor(Akt_Rec_Dekursy);
   HX_FR_RichViewPredchozi->RichViewEdit->clear();
-  m_zacatky.clear();
-  m_prvniOdkryta = 0;
-  m_prvniVlozena = 0;
+  m_predchozi.vycistiStav();
 }
 
 void THX_F_DESK12::NovyDekurs() {

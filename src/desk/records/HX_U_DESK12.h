@@ -7,6 +7,7 @@
 #include "desk/records/dekursy.h"
 #include "desk/records/model_zaznamu.h"
 #include "desk/records/nastaveni_tisku.h"
+#include "desk/records/predchozi_dekursy.h"
 #include "desk/records/strana_zaznamu.h"
 #include "desk/sluzby_desky.h"
 #include "ui/filtry/HX_F_DESK12_Filtr.h"
@@ -16,7 +17,6 @@
 class QAction;
 class QLabel;
 class QSplitter;
-class QTextCursor;
 class QToolBar;
 class THX_F_RichView;
 class TVkComboEdit;
@@ -108,16 +108,6 @@ private:
   void vytvorOvladani();
   void ZobrazDekursy(qint32 idNaKterem);
   void zobrazRadek(int radek);
-  void sestavPredchozi();
-  /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
-  /// text, or -1 for a note of plain text.
-  int vlozPoznamku(QTextCursor &c, const hx::desk::dekursy::TRadekDekursu &r);
-  /// The earlier notes from `poznamka` on read into the view's text, hidden unless `odkryte`.
-  void vlozPredchozi(int poznamka, bool odkryte = false);
-  /// The earlier notes from `poznamka` on shown in the view.
-  void odkryjPredchozi(int poznamka);
-  /// More earlier notes shown while less than half a screen of them stands above the part in sight.
-  void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
   /// The current note put into the editor when the list's row left it waiting.
   void doplnEditor();
@@ -132,15 +122,7 @@ private:
   hx::desk::zaznamy::TModelZaznamu<hx::desk::dekursy::TRadekDekursu> *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
-  /// The block of the view where each listed note's heading stands; -1 for a note not yet read into the view.
-  QList<int> m_zacatky;
-  /// The first note shown in the view. Those before it are hidden, and so not laid out, until the user scrolls up
-  /// to them: ten years of notes cost the open of a patient only the newest ones.
-  int m_prvniOdkryta = 0;
-  /// The first note read into the view's text; the earlier ones are read, and their RTF parsed, when the view nears
-  /// them or its whole text is asked for.
-  int m_prvniVlozena = 0;
-  bool m_odkryvani = false;
+  hx::desk::dekursy::TPredchoziDekursy m_predchozi{m_radky};
   /// The editor does not yet hold the current note of the list.
   bool m_editorCeka = false;
   TRec_Dekursy Akt_Rec_Dekursy;

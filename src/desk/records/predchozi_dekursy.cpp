@@ -1,10 +1,9 @@
 // The daily-notes page's view of the earlier notes: laid out note by note as far as the view needs them, more
 // as it is scrolled or grows.
-#include "desk/records/HX_U_DESK12.h"
+#include "desk/records/predchozi_dekursy.h"
 
-#include "desk/records/dekursy.h"
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
-#include "ui/richtext/HX_U_RichView.h"
+#include "ui/richtext/richvieweditor.h"
 #include "ui/richtext/rtfformat.h"
 #include "ui/richtext/rtfreader.h"
 
@@ -14,10 +13,10 @@
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QScrollBar>
 
-using namespace hx::desk;
+namespace hx::desk::dekursy {
 
-void THX_F_DESK12::sestavPredchozi() {
-  QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
+void TPredchoziDekursy::sestavPredchozi() {
+  QTextEdit *v = m_pohled;
   // The scroll ranges change as the view is built; what comes into sight is decided once the note is shown.
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
   v->setReadOnly(false);
@@ -59,7 +58,7 @@ void THX_F_DESK12::sestavPredchozi() {
   v->setReadOnly(true);
 }
 
-int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) {
+int TPredchoziDekursy::vlozPoznamku(QTextCursor &c, const TRadekDekursu &r) {
   // A heading starts a paragraph of the view's own, whatever paragraph the note above it ended with: the notes of
   // the view are read in any order, and each looks the same whenever it comes in.
   c.setBlockFormat(QTextBlockFormat());
@@ -106,10 +105,10 @@ int THX_F_DESK12::vlozPoznamku(QTextCursor &c, const dekursy::TRadekDekursu &r) 
   return poRtf;
 }
 
-void THX_F_DESK12::vlozPredchozi(int poznamka, bool odkryte) {
+void TPredchoziDekursy::vlozPredchozi(int poznamka, bool odkryte) {
   if (poznamka < 0 || poznamka >= m_prvniVlozena)
     return;
-  QTextDocument *doc = HX_FR_RichViewPredchozi->RichViewEdit->document();
+  QTextDocument *doc = m_pohled->document();
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
   const bool nadpisViditelny = doc->begin().isVisible();
   QTextCursor c(doc);
@@ -138,10 +137,10 @@ void THX_F_DESK12::vlozPredchozi(int poznamka, bool odkryte) {
   m_prvniVlozena = poznamka;
 }
 
-void THX_F_DESK12::odkryjPredchozi(int poznamka) {
+void TPredchoziDekursy::odkryjPredchozi(int poznamka) {
   if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
     return;
-  hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
+  hx::ui::RichViewEditor *v = m_pohled;
   QTextDocument *doc = v->document();
   // What the user looks at stays where it is: the notes come in above it.
   QScrollBar *posuvnik = v->verticalScrollBar();
@@ -163,8 +162,8 @@ void THX_F_DESK12::odkryjPredchozi(int poznamka) {
   posuvnik->setValue(poloha + qRound((doc->documentLayout()->documentSize().height() - vyska) * v->meritko()));
 }
 
-void THX_F_DESK12::doplnPredchozi() {
-  const hx::ui::RichViewEditor *v = HX_FR_RichViewPredchozi->RichViewEdit;
+void TPredchoziDekursy::doplnPredchozi() {
+  const hx::ui::RichViewEditor *v = m_pohled;
   if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
     return;
   // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
@@ -185,3 +184,11 @@ void THX_F_DESK12::doplnPredchozi() {
       break;
   }
 }
+
+void TPredchoziDekursy::vycistiStav() {
+  m_zacatky.clear();
+  m_prvniOdkryta = 0;
+  m_prvniVlozena = 0;
+}
+
+} // namespace hx::desk::dekursy

@@ -2,7 +2,7 @@
 // that builds the documents; the billing run calls the progress window with its own conditions.
 #pragma once
 
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
 #include "ui/infra/okno_prubehu.h"
 #include "patients/register/registracni_doklady.h"
 #include "ui/infra/VkForm.h"

@@ -2,7 +2,8 @@
 // the progress window that writes the marked patients' birth numbers into it.
 #pragma once
 
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
+#include "patients/register/vlakno_kroku.h"
 #include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 

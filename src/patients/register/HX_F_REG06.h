@@ -4,7 +4,8 @@
 #pragma once
 
 #include "patients/register/kontrola_rc.h"
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
+#include "patients/register/vlakno_kroku.h"
 #include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 

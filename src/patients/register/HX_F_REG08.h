@@ -3,7 +3,7 @@
 #pragma once
 
 #include "patients/register/kontrola_registraci.h"
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
 #include "ui/infra/okno_prubehu.h"
 #include "ui/katalog/katalog_oken.h"
 

@@ -7,7 +7,7 @@
 #include "core/data/records_practice.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "patients/register/HX_U_KAP02.h"
-#include "patients/register/okna_souboru.h"
+#include "patients/register/dialog_souboru.h"
 #include "patients/register/sluzby_registru.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "ui/infra/akce_okna.h"

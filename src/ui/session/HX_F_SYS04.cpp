@@ -1,7 +1,7 @@
 // The database restore dialog: the archive to restore, the confirmation, and the run with its log.
 #include "ui/session/HX_F_SYS04.h"
 
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/VkMemo.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 #include "ui/katalog/katalog_oken.h"
 #include "ui/infra/okno_prubehu.h"
 

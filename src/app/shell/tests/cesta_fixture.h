@@ -6,8 +6,8 @@
 
 #include "billing/documents/HX_U_DESK14.h"
 #include "billing/documents/HX_U_DOKPOJ01.h"
+#include "billing/run/HX_F_VYUC01.h"
 #include "billing/run/HX_F_VYUC04.h"
-#include "billing/run/okna_vyuctovani.h"
 #include "app/shell/sluzby_shellu.h"
 #include "codebooks/practice/HX_U_LEK01.h"
 #include "codebooks/practice/HX_U_OBJKNIH01.h"

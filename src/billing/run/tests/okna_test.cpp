@@ -1,5 +1,8 @@
 // The billing wizard and run window under the offscreen platform: the steps and their checks, the rate rows of
 // the chosen documents, and a run from the button to the stored batch and its file.
+#include "billing/run/HX_F_VYUC01.h"
+#include "billing/run/HX_F_VYUC02.h"
+#include "billing/run/HX_F_VYUC06.h"
 #include "billing/run/okna_vyuctovani.h"
 #include "billing/run/tests/doklad_k_vyuctovani.h"
 

@@ -5,6 +5,7 @@
 #include "billing/run/HX_F_FAK01.h"
 #include "billing/run/HX_F_FAK03.h"
 #include "billing/run/HX_F_VYUC04.h"
+#include "billing/run/HX_F_VYUC01.h"
 #include "billing/run/okna_vyuctovani.h"
 #include "billing/run/tests/doklad_k_vyuctovani.h"
 

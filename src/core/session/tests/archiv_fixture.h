@@ -1,7 +1,7 @@
 // The archive and restore tests' fixture: one practice database archived once, the run's record, ZIP and role helpers.
 #pragma once
 
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 
 #include "core/data/HX_U_FCE_Loginy.h"
 #include "core/session/tests/praxe_fixture.h"

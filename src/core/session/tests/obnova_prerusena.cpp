@@ -2,7 +2,7 @@
 //   obnova_prerusena HOST DATABASE ARCHIVE WORKFOLDER STEP
 // STEP is a step name of Obnova::poKroku, or "pg_restore" to die while pg_restore runs.
 #include "core/data/HX_U_DM.h"
-#include "core/session/archiv.h"
+#include "core/session/obnova.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

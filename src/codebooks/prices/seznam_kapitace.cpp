@@ -1,25 +1,21 @@
-// The capitation codebooks' shared windows: the list with its in-memory table and the two dialogs.
-#include "codebooks/prices/okna_kapitace.h"
+// The capitation codebooks' list window with its in-memory table.
+#include "codebooks/prices/seznam_kapitace.h"
 
+#include "codebooks/prices/dialog_kapitace.h"
 #include "codebooks/practice/sluzby_ciselniku.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/akce_okna.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkComboBox.h"
 #include "ui/infra/VkDBGrid.h"
-#include "ui/infra/VkDateEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
-#include "ui/infra/dialogy.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace hx::ceny {
@@ -27,16 +23,6 @@ namespace hx::ceny {
 namespace {
 
 constexpr int RoleId = Qt::UserRole + 1;
-
-QPushButton *tlacitko(QWidget *rodic, QAction *a) {
-  auto *b = new QPushButton(a->text(), rodic);
-  b->setObjectName(QStringLiteral("B_") + a->objectName().mid(4));
-  b->setToolTip(a->toolTip());
-  b->setEnabled(a->isEnabled());
-  QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
-  QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-  return b;
-}
 
 QStandardItem *bunka(const QVariant &v, int desetin = -1, const QString &pripona = {}) {
   auto *i = new QStandardItem;
@@ -74,168 +60,6 @@ void najdiRadek(TVkDBGrid *g, const QUuid &id) {
 }
 
 } // namespace
-
-// --- what the dialogs share -------------------------------------------------------------------------
-
-TDialogKapitace::TDialogKapitace(const QString &nazev, const QString &titulek, QWidget *parent)
-    : TVkForm(parent), m_titulek(titulek) {
-  hx::ui::NastavPevnyDialog(this, nazev, titulek);
-}
-
-TDialogKapitace::~TDialogKapitace() = default;
-
-// "Uložit" (F2, default) and "Zavřít" (Esc) at the bottom right of the content.
-void TDialogKapitace::pridejTlacitka(QLayout *obsah, const QString &hintZavrit) {
-  auto *hlavni = new QVBoxLayout(this);
-  hlavni->addLayout(obsah);
-  Act_Ulozit = hx::ui::akceOkna(this, QStringLiteral("Act_Ulozit"), QStringLiteral("Uložit"), {}, QKeySequence(Qt::Key_F2));
-  Act_Zavrit = hx::ui::akceOkna(this, QStringLiteral("Act_Zavrit"), QStringLiteral("Zavřít"), hintZavrit,
-                                QKeySequence(Qt::Key_Escape));
-  B_Ulozit = tlacitko(this, Act_Ulozit);
-  B_Ulozit->setDefault(true);
-  B_Zavrit = tlacitko(this, Act_Zavrit);
-  TlacitkoZrusit = B_Zavrit;
-  auto *radek = new QHBoxLayout;
-  radek->addStretch();
-  radek->addWidget(B_Ulozit);
-  radek->addWidget(B_Zavrit);
-  hlavni->addLayout(radek);
-  connect(Act_Ulozit, &QAction::triggered, this, [this] { Ulozit(); });
-  connect(Act_Zavrit, &QAction::triggered, this, [this] { Zavri(); });
-  adjustSize();
-}
-
-bool TDialogKapitace::spust(const QString &pripona, QWidget *prvni) {
-  setFormCaption(m_titulek + pripona);
-  vysledekZmen = false;
-  HlidejZmeny(true);
-  prvni->setFocus();
-  ShowModal();
-  return vysledekZmen;
-}
-
-void TDialogKapitace::hotovo() {
-  vysledekZmen = true;
-  ZapomenZmeny();
-  Zavri();
-}
-
-// --- the group dialog ------------------------------------------------------------------------------
-
-TDialogSkupinyKapitace::TDialogSkupinyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit,
-                                               QWidget *parent)
-    : TDialogKapitace(nazev, titulek, parent) {
-  auto *f = new QFormLayout;
-  E_PlatnostOd = new TVkDateEdit(this);
-  E_PlatnostOd->setObjectName(QStringLiteral("E_PlatnostOd"));
-  E_PlatnostDo = new TVkDateEdit(this);
-  E_PlatnostDo->setObjectName(QStringLiteral("E_PlatnostDo"));
-  for (TVkDateEdit *e : {E_PlatnostOd, E_PlatnostDo})
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("31.12.99999")) + 40);
-  auto *radek = new QHBoxLayout;
-  radek->addWidget(E_PlatnostOd);
-  radek->addWidget(new QLabel(QStringLiteral("do:"), this));
-  radek->addWidget(E_PlatnostDo);
-  f->addRow(QStringLiteral("Platnost od:"), radek);
-  pridejTlacitka(f, hintZavrit);
-}
-
-TDialogSkupinyKapitace::~TDialogSkupinyKapitace() = default;
-
-bool TDialogSkupinyKapitace::OpravaSkupiny(const QUuid &id) {
-  const TRadekKapitace *r = Seznam ? Seznam->MD.Skupina(id) : nullptr;
-  if (!r)
-    return false;
-  TypOperace = OperaceOprava;
-  skupinaId = id;
-  registrator = r->registrator;
-  E_PlatnostOd->setDatum(r->datz);
-  E_PlatnostDo->setDatum(r->datu);
-  return spust(QStringLiteral(" - oprava"), E_PlatnostOd);
-}
-
-bool TDialogSkupinyKapitace::NovaSkupina(const QString &reg, QUuid &id) {
-  if (!Seznam)
-    return false;
-  TypOperace = OperaceNovy;
-  registrator = reg;
-  skupinaId = QUuid();
-  E_PlatnostOd->Vyprazdni();
-  E_PlatnostDo->Vyprazdni();
-  const bool ok = spust(QStringLiteral(" - nová"), E_PlatnostOd);
-  if (ok)
-    id = skupinaId;
-  return ok;
-}
-
-void TDialogSkupinyKapitace::Ulozit() {
-  const TDateTime od = E_PlatnostOd->JePrazdne() ? TDateTime() : E_PlatnostOd->Datum().datePart();
-  const TDateTime do_ = E_PlatnostDo->JePrazdne() ? TDateTime() : E_PlatnostDo->Datum().datePart();
-  const QUuid krome = TypOperace == OperaceOprava ? skupinaId : QUuid();
-  if (!hx::session::ZobrazChybuZadani(this, Seznam->MD.KontrolaSkupiny(registrator, od, do_, krome)))
-    return;
-  if (TypOperace == OperaceOprava)
-    Seznam->MD.OpravaSkupiny(skupinaId, od, do_);
-  else
-    skupinaId = Seznam->MD.NovaSkupina(registrator, od, do_);
-  hotovo();
-}
-
-// --- the item dialog -------------------------------------------------------------------------------
-
-TDialogPolozkyKapitace::TDialogPolozkyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit,
-                                               QWidget *parent)
-    : TDialogKapitace(nazev, titulek, parent), m_hintZavrit(hintZavrit) {}
-
-TDialogPolozkyKapitace::~TDialogPolozkyKapitace() = default;
-
-void TDialogPolozkyKapitace::rozvrzeni(QWidget *obsah) {
-  auto *l = new QVBoxLayout;
-  l->addWidget(obsah);
-  pridejTlacitka(l, m_hintZavrit);
-}
-
-bool TDialogPolozkyKapitace::oprava(const QUuid &id) {
-  const TRadekKapitace *r = Seznam ? Seznam->MD.Polozka(id) : nullptr;
-  if (!r)
-    return false;
-  TypOperace = OperaceOprava;
-  polozkaId = id;
-  skupinaId = r->skupinaId;
-  registrator = r->registrator;
-  napln(r->od, r->do_, r->hodnota);
-  return spust(QStringLiteral(" - oprava"), prvniPole());
-}
-
-bool TDialogPolozkyKapitace::novy(const QString &reg, const QUuid &skupina, QUuid &id) {
-  if (!Seznam || !Seznam->MD.Skupina(skupina))
-    return false;
-  TypOperace = OperaceNovy;
-  registrator = reg;
-  skupinaId = skupina;
-  polozkaId = QUuid();
-  napln(0, 0, 0);
-  const bool ok = spust(QStringLiteral(" - nový"), prvniPole());
-  if (ok)
-    id = polozkaId;
-  return ok;
-}
-
-void TDialogPolozkyKapitace::Ulozit() {
-  qint32 od = 0;
-  qint32 do_ = 0;
-  double hodnota = 0;
-  cti(od, do_, hodnota);
-  if (!hx::session::ZobrazChybuZadani(this, KontrolaUdaju(od, do_, hodnota)))
-    return;
-  if (TypOperace == OperaceOprava)
-    Seznam->MD.OpravaPolozky(polozkaId, od, do_, hodnota);
-  else
-    polozkaId = Seznam->MD.NovaPolozka(skupinaId, od, do_, hodnota);
-  hotovo();
-}
-
-// --- the list window -------------------------------------------------------------------------------
 
 TSeznamKapitace::TSeznamKapitace(const TPopisKapitace &popis, const TTextyKapitace &texty, QWidget *parent)
     : TVkForm(parent), MD(popis), m_texty(texty), m_zamek(popis), ADO_Spojeni(texty.nazev) {
@@ -287,7 +111,7 @@ void TSeznamKapitace::vytvor(const QList<TSloupec> &sloupce) {
     l->addWidget(grid);
     auto *b = new QHBoxLayout;
     for (QAction *a : akceGridu)
-      b->addWidget(tlacitko(box, a));
+      b->addWidget(TlacitkoAkce(box, a));
     b->addStretch();
     l->addLayout(b);
     return box;
@@ -301,8 +125,8 @@ void TSeznamKapitace::vytvor(const QList<TSloupec> &sloupce) {
   hlavni->addLayout(stred, 1);
   auto *dole = new QHBoxLayout;
   dole->addStretch();
-  dole->addWidget(tlacitko(this, Act_Ulozit));
-  dole->addWidget(tlacitko(this, Act_Zavrit));
+  dole->addWidget(TlacitkoAkce(this, Act_Ulozit));
+  dole->addWidget(TlacitkoAkce(this, Act_Zavrit));
   hlavni->addLayout(dole);
 
   MD_Skupiny = new QStandardItemModel(0, 2, this);

@@ -1,5 +1,5 @@
-// The register's file dialog and the pacing worker of its progress windows.
-#include "patients/register/okna_souboru.h"
+// The register's file dialog.
+#include "patients/register/dialog_souboru.h"
 
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/akce_okna.h"
@@ -9,7 +9,6 @@
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QFileInfo>
-#include <QtCore/QSemaphore>
 #include <QtGui/QAction>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QFileDialog>
@@ -128,50 +127,6 @@ void TDialogSouboru::potvrd() {
   }
   Potvrzeno = true;
   Zavri();
-}
-
-TVlaknoKroku::TVlaknoKroku(QObject *okno, std::function<bool()> krok, std::function<void()> konec)
-    : m_okno(okno), m_krok(std::move(krok)), m_konec(std::move(konec)) {}
-
-TVlaknoKroku::~TVlaknoKroku() { Zastav(); }
-
-void TVlaknoKroku::Zastav() {
-  m_stav->zastavit = true;
-  wait();
-}
-
-void TVlaknoKroku::run() {
-  const std::shared_ptr<Stav> stav = m_stav;
-  while (!stav->zastavit) {
-    if (stav->pozastaveno) {
-      msleep(500);
-      continue;
-    }
-    // The step runs on the window's thread; a pause or stop that came meanwhile (the end question) skips it.
-    auto hotovo = std::make_shared<QSemaphore>();
-    auto dalsi = std::make_shared<std::atomic<bool>>(true);
-    QMetaObject::invokeMethod(
-        m_okno,
-        [stav, hotovo, dalsi, krok = m_krok] {
-          if (!stav->zastavit && !stav->pozastaveno)
-            *dalsi = krok();
-          hotovo->release();
-        },
-        Qt::QueuedConnection);
-    while (!hotovo->tryAcquire(1, 50))
-      if (stav->zastavit)
-        return;
-    if (!*dalsi)
-      break;
-  }
-  if (!stav->zastavit)
-    QMetaObject::invokeMethod(
-        m_okno,
-        [stav, konec = m_konec] {
-          if (!stav->zastavit)
-            konec();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace hx::registr

@@ -1,5 +1,5 @@
-// The windows the two capitation codebooks share: the list of a registering doctor's groups with the items
-// of the chosen group, held in memory and saved as a whole, and the group and item dialogs that change it.
+// The list window the two capitation codebooks share: a registering doctor's groups with the items of the chosen
+// group, held in memory and saved as a whole.
 #pragma once
 
 #include "codebooks/prices/kapitace.h"
@@ -9,12 +9,9 @@
 
 #include <QtCore/QUuid>
 
-class QLayout;
-class QPushButton;
 class QStandardItemModel;
 class TVkComboBox;
 class TVkDBGrid;
-class TVkDateEdit;
 
 namespace hx::ceny {
 
@@ -36,86 +33,6 @@ struct TTextyKapitace {
   QString zmeny;              ///< the first line of the close question
   QString titulekZmen;
   QString obsazeno;           ///< the word for the codebook in the message of the held lock
-};
-
-class TSeznamKapitace;
-
-/// A dialog that changes the list window's table: a group's validity or one item of a group.
-class TDialogKapitace : public TVkForm {
-  Q_OBJECT
-public:
-  /// The list window whose table the dialog changes.
-  TSeznamKapitace *Seznam = nullptr;
-  TTypOperace TypOperace = OperaceNovy;
-  bool vysledekZmen = false;
-  QString registrator;
-  QUuid skupinaId;
-  QAction *Act_Ulozit = nullptr;
-  QAction *Act_Zavrit = nullptr;
-  QPushButton *B_Ulozit = nullptr;
-  QPushButton *B_Zavrit = nullptr;
-
-protected:
-  TDialogKapitace(const QString &nazev, const QString &titulek, QWidget *parent);
-  ~TDialogKapitace() override;
-
-  /// The fields of `obsah` above the buttons "Uložit" and "Zavřít" (with its hint); the dialog takes its size.
-  void pridejTlacitka(QLayout *obsah, const QString &hintZavrit);
-  /// Shows the dialog modally, the caption followed by the operation's `pripona` and `prvni` focused; true
-  /// when the table changed.
-  bool spust(const QString &pripona, QWidget *prvni);
-  /// The table changed: the dialog closes without asking.
-  void hotovo();
-  /// Checks the fields and changes the table.
-  virtual void Ulozit() = 0;
-
-private:
-  QString m_titulek;
-};
-
-/// The validity of one group of the list window's table.
-class TDialogSkupinyKapitace : public TDialogKapitace {
-  Q_OBJECT
-public:
-  /// Edits the group's days; true when the table changed.
-  bool OpravaSkupiny(const QUuid &skupinaId);
-  /// A new group of the doctor, held by a placeholder row until it gets an item; true and its id when made.
-  bool NovaSkupina(const QString &registrator, QUuid &skupinaId);
-
-  TVkDateEdit *E_PlatnostOd = nullptr;
-  TVkDateEdit *E_PlatnostDo = nullptr;
-
-protected:
-  TDialogSkupinyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
-  ~TDialogSkupinyKapitace() override;
-
-private:
-  void Ulozit() override;
-};
-
-/// One item of a group: an age band or a coefficient.
-class TDialogPolozkyKapitace : public TDialogKapitace {
-  Q_OBJECT
-public:
-  QUuid polozkaId;
-
-protected:
-  TDialogPolozkyKapitace(const QString &nazev, const QString &titulek, const QString &hintZavrit, QWidget *parent);
-  ~TDialogPolozkyKapitace() override;
-
-  bool oprava(const QUuid &id);
-  bool novy(const QString &reg, const QUuid &skupina, QUuid &id);
-  /// The form's fields laid out above the buttons.
-  void rozvrzeni(QWidget *obsah);
-
-  virtual void napln(qint32 od, qint32 do_, double hodnota) = 0;
-  virtual void cti(qint32 &od, qint32 &do_, double &hodnota) const = 0;
-  virtual ChybaZadani KontrolaUdaju(qint32 od, qint32 do_, double hodnota) const = 0;
-  virtual QWidget *prvniPole() const = 0;
-
-private:
-  void Ulozit() override;
-  QString m_hintZavrit;
 };
 
 /// The list window: the registering doctors, the chosen one's groups and the chosen group's items. All

@@ -1,5 +1,4 @@
-// The recomputation of code values: the dialog "Aktualizace hodnot kódů" that collects the settings and
-// the engine window that runs the groups.
+// The dialog "Aktualizace hodnot kódů" that collects the settings of the recomputation of code values.
 #pragma once
 
 #include "codebooks/import/hodnoty_kodu.h"
@@ -9,7 +8,6 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class TVkDateEdit;
 class TVkComboEdit;
 
@@ -45,34 +43,5 @@ private:
   void FormShow();
   void B_AktualizovatClick();
 };
-
-class OknoHodnotKodu : public TVkForm {
-  Q_OBJECT
-public:
-  explicit OknoHodnotKodu(const QString &nazev, QWidget *parent);
-
-  /// Runs the recomputation while the window is shown, then reports how it ended.
-  void AktualizujKody(const THX_F_AKTKODY02_Nastaveni &nastaveni);
-
-  THX_F_AKTKODY02_Nastaveni Nastaveni;
-  QLabel *L_Strpeni = nullptr;
-  QTimer *T_Aktualizace = nullptr;
-  /// What the last run did; empty after a failure.
-  TVysledekAktualizaceKodu Vysledek;
-  bool Dokonceno = false;
-
-protected:
-  bool FormCloseQuery() override { return !m_bezi; }
-
-private:
-  void AktualizujHodnotyVykonu();
-
-  THX_Spojeni ADO_SpojeniUpdate;
-  bool m_bezi = false;
-};
-
-/// The closing text of a finished recomputation: the success and, when lines kept their values for want
-/// of a valid codebook row, how many and the first of them.
-QString TextVysledkuAktualizaceKodu(const TVysledekAktualizaceKodu &vysledek);
 
 } // namespace hx::ciselniky

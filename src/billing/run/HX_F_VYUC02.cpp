@@ -1,109 +1,185 @@
-// The steps of the billing run after each batch file: the file itself, the invoices and capitation invoices of its
-// batches, the e-submissions, and the prompt for a diskette before the next file.
+// The billing run: the batches assembled with the wizard's conditions, then after each batch file the file itself,
+// the invoices and capitation invoices of its batches, and the e-submissions.
+#include "billing/run/HX_F_VYUC02.h"
+
 #include "billing/run/HX_F_FAK03.h"
 #include "billing/run/HX_F_VYUC04.h"
+#include "billing/run/HX_F_VYUC06.h"
 #include "billing/run/HX_F_ZPKOM01.h"
 #include "billing/run/dopodani.h"
 #include "billing/run/fakturace.h"
-#include "billing/run/okna_vyuctovani.h"
 #include "billing/run/portal_podani.h"
 
 #include "core/common/HX_U_FCE_System.h"
+#include "core/data/Parametry.h"
 #include "patients/register/kapitace.h"
-#include "ui/infra/akce_okna.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QAction>
-#include <QtSql/QSqlQuery>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QVBoxLayout>
 
-HX_FORMULAR(THX_F_VYUC06, HX_F_VYUC06)
+HX_FORMULAR(THX_F_VYUC02, HX_F_VYUC02)
 
 using namespace hx::billing;
 
 namespace {
 
-const QString kTitulekVyuctovani = QStringLiteral("Vyúčtování péče zdravotním pojišťovnám");
+const QString kTitulek = QStringLiteral("Vyúčtování péče zdravotním pojišťovnám");
+
+template <class T> T *pojmenuj(T *w, const char *nazev) {
+  w->setObjectName(QString::fromLatin1(nazev));
+  return w;
+}
 
 } // namespace
 
-THX_F_VYUC06::THX_F_VYUC06(QWidget *parent) : TVkForm(parent) {
-  setObjectName(QStringLiteral("HX_F_VYUC06"));
-  setFormCaption(kTitulekVyuctovani);
-  setBorderStyle(bsDialog);
-  setPosition(poScreenCenter);
+THX_F_VYUC02::THX_F_VYUC02(QWidget *parent) : TVkForm(parent), ADO_Spojeni(QStringLiteral("HX_F_VYUC02")) {
+  setObjectName(QStringLiteral("HX_F_VYUC02"));
+  setFormCaption(kTitulek);
+  setBorderStyle(bsSingle);
+  setMinMaxIkony(false);
+  if (HX_F_DM)
+    HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
   auto *l = new QVBoxLayout(this);
-  L_Vyzva = new QLabel(this);
-  L_Vyzva->setObjectName(QStringLiteral("L_Vyzva"));
-  QFont f = L_Vyzva->font();
-  f.setBold(true);
-  L_Vyzva->setFont(f);
-  L_Pojistovna = new QLabel(this);
-  L_Pojistovna->setObjectName(QStringLiteral("L_Pojistovna"));
-  L_Davka = new QLabel(this);
-  L_Davka->setObjectName(QStringLiteral("L_Davka"));
-  l->addWidget(L_Vyzva);
-  l->addWidget(L_Pojistovna);
-  l->addWidget(L_Davka);
-  Act_Pokracovat = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Pokracovat"), QStringLiteral("Pokračovat"),
-                                           QStringLiteral("Pokračovat v procesu vyúčtování"));
-  Act_Prerusit = hx::ui::pojmenovanaAkce(this, QStringLiteral("Act_Prerusit"), QStringLiteral("Přerušit"),
-                                         QStringLiteral("Přerušit proces vyúčtování"));
-  auto *t = new QHBoxLayout;
-  t->addStretch();
-  for (QAction *a : {Act_Pokracovat, Act_Prerusit}) {
-    addAction(a);
-    auto *b = new QPushButton(a->text(), this);
-    b->setObjectName(QStringLiteral("B_") + a->objectName().mid(4));
-    b->setToolTip(a->toolTip());
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    t->addWidget(b);
-  }
-  l->addLayout(t);
-  connect(Act_Pokracovat, &QAction::triggered, this, [this] {
-    if (JeDiskPripraven(CilDavek)) {
-      VysledekVyzvyVlozeniMedia = true;
-      Zavri();
-      return;
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Příprava média pro zápis souboru dávek"),
-                                QStringLiteral("Vložte disketu do mechaniky ") + disk() +
-                                    QStringLiteral(" a pokračujte v procesu vyúčtování.")});
-  });
-  connect(Act_Prerusit, &QAction::triggered, this, [this] {
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Přerušení procesu vyúčtování"),
-                                    QStringLiteral("Opravdu si přejete přerušit proces vyúčtování?"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-      return;
-    VysledekVyzvyVlozeniMedia = false;
-    Zavri();
-  });
+  l->addWidget(L_Pojistovna = pojmenuj(new QLabel(this), "L_Pojistovna"));
+  l->addWidget(L_Davka = pojmenuj(new QLabel(this), "L_Davka"));
+  l->addWidget(L_Celkem = pojmenuj(new QLabel(this), "L_Celkem"));
+  l->addWidget(L_Faze = pojmenuj(new QLabel(this), "L_Faze"));
+  l->addWidget(PB_Prubeh = pojmenuj(new QProgressBar(this), "PB_Prubeh"));
+  setMinimumWidth(520);
+  Timer1 = pojmenuj(new QTimer(this), "Timer1");
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(200);
+  connect(Timer1, &QTimer::timeout, this, [this] { ProvedVyuctovani(); });
 }
 
-QString THX_F_VYUC06::disk() const {
-  // "A:\" names its drive; on this system a folder stands for it.
-  const int dvojtecka = CilDavek.indexOf(QLatin1Char(':'));
-  return dvojtecka == 1 ? CilDavek.left(2).toUpper() : CilDavek;
+THX_F_VYUC02::~THX_F_VYUC02() {
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
 }
 
-bool THX_F_VYUC06::VyzvaVlozeniMedia(const TRec_PojDavky &davka, const QString &cil) {
-  Rec_PojDavky = davka;
-  CilDavek = cil;
-  VysledekVyzvyVlozeniMedia = false;
-  L_Vyzva->setText(QStringLiteral("Vložte disketu do mechaniky ") + disk() +
-                   QStringLiteral(" a pokračujte v procesu vyúčtování"));
-  const TRec_CisPoj poj = HX_F_DM ? NactiPojistovnu(HX_F_DM->ADO_Spojeni(), davka.kodpoj) : TRec_CisPoj{};
-  L_Pojistovna->setText(davka.kodpoj + QStringLiteral(" - ") + poj.nazev);
-  L_Davka->setText(QStringLiteral("Typ %1, charakter %2, DP %3, %4, hodnota bodu %5")
-                       .arg(davka.typ, davka.charakter, davka.druhpoj, davka.pozn, davka.sazbod.toString(2)));
-  QApplication::beep();
+void THX_F_VYUC02::ZpracujVyuctovani(const THX_F_VYUC01_Nastaveni &n) {
+  Nastaveni = n;
+  Timer1->start();
   ShowModal();
-  return VysledekVyzvyVlozeniMedia;
+}
+
+void THX_F_VYUC02::zobrazDavku(const TRec_PojDavky &d) {
+  const TRec_CisPoj poj = NactiPojistovnu(db(), d.kodpoj);
+  L_Pojistovna->setText(d.kodpoj + QStringLiteral(" - ") + poj.nazev);
+  zobrazSoucty(d);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  m_posledniZobrazeni.start();
+}
+
+void THX_F_VYUC02::zobrazSoucty(const TRec_PojDavky &d) {
+  L_Davka->setText(QStringLiteral("Dávka č. %1, typ %2, charakter %3, DP %4, %5, hodnota bodu %6")
+                       .arg(d.davka)
+                       .arg(d.typ, d.charakter, d.druhpoj, d.pozn, d.sazbod.toString(2)));
+  const double body = d.body + d.katb;
+  L_Celkem->setText(QStringLiteral("Dokladů: %1, bodů: %2, ZUM: %3, celkem: %4 Kč")
+                        .arg(d.pocet)
+                        .arg(qRound64(body))
+                        .arg(d.zum.toString(2),
+                             (Currency::fromDouble(body).value_or(Currency()) * d.sazbod + d.pma + d.zum + d.pau).toString(2)));
+}
+
+void THX_F_VYUC02::ProvedVyuctovani() {
+  Timer1->stop();
+  chybaPriSestaveni = chybaPriFakturaci = chybaPriVlozeniMedia = false;
+  PoleSestavenychDavek.clear();
+  PoleDavekProExport.clear();
+  PoleDavekProFakturu.clear();
+  HX_F_VYUC04_Nastaveni = {};
+  HX_F_VYUC04_Nastaveni.CilDavek = Nastaveni.cilDavek;
+  HX_F_VYUC04_Nastaveni.AutomatickyCislovat = Nastaveni.automatickyCislovat;
+  try {
+    L_Faze->setText(QStringLiteral("Načítání dokladů ke zpracování..."));
+    // A run that writes its files reads its documents and lines once: the files are written from them.
+    const auto nactene = Nastaveni.automatickyExportovat ? std::make_shared<TDokladyBehu>() : nullptr;
+    HX_F_VYUC04_Nastaveni.NacteneDoklady = nactene;
+    QList<TRec_MD_Doklad> doklady = NactiDoklady(db(), Nastaveni, nactene.get());
+    L_Faze->setText(QStringLiteral("Třídění načtených dokladů..."));
+    SetridDoklady(doklady, Nastaveni.typDeleniDavek);
+    L_Faze->setText(QStringLiteral("Sestavování dávek..."));
+    PB_Prubeh->setRange(0, int(qMax<qsizetype>(doklady.size(), 1)));
+    TSestaveniDavek s(db(), Nastaveni,
+                      HX_F_DM && HX_F_DM->Akt_Parametry ? HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani
+                                                        : DatoveRozhrani_DR62_012025,
+                      HX_F_DM ? HX_F_DM->Rec_CisRada_Davky : TRec_CisRada{});
+    TKrokyVyuctovani k;
+    k.zobrazDavku = [this](const TRec_PojDavky &d) { zobrazDavku(d); };
+    k.zobrazSoucty = [this](const TRec_PojDavky &d) {
+      zobrazSoucty(d);
+      // Drawn a few times a second: a run of many documents is not slowed by painting each.
+      if (!m_posledniZobrazeni.isValid() || m_posledniZobrazeni.elapsed() >= 100) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_posledniZobrazeni.start();
+      }
+    };
+    k.prvniDavka = [this](const TRec_PojDavky &d) {
+      if (!overMedium(d)) {
+        chybaPriVlozeniMedia = true;
+        return false;
+      }
+      return true;
+    };
+    k.hraniceSouboru = [this, &s](const TRec_PojDavky &nova) {
+      PoleSestavenychDavek = s.PoleSestavenychDavek;
+      PoleDavekProExport << s.PoleDavekProExport;
+      s.PoleDavekProExport.clear();
+      if (!Nastaveni.automatickyExportovat) {
+        PoleDavekProExport.clear();
+        return true;
+      }
+      // The batch just written is part of the file being collected; a new file starts with `nova`.
+      if (!JeNovySouborDavek(PoleDavekProExport, nova, Nastaveni.typDeleniSouboru))
+        return true;
+      if (!zpracujSoubor(true))
+        return false;
+      if (!overMedium(nova)) {
+        chybaPriVlozeniMedia = true;
+        return false;
+      }
+      return true;
+    };
+    k.konecBehu = [this, &s] {
+      PoleSestavenychDavek = s.PoleSestavenychDavek;
+      PoleDavekProExport << s.PoleDavekProExport;
+      s.PoleDavekProExport.clear();
+      if (Nastaveni.automatickyExportovat && !PoleDavekProExport.isEmpty())
+        zpracujSoubor(false);
+    };
+    k.krok = [this](int i) { PB_Prubeh->setValue(i); };
+    s.SestavDavky(doklady, k, nactene.get());
+    HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
+    PoleSestavenychDavek = s.PoleSestavenychDavek;
+    if (!chybaPriSestaveni && !chybaPriFakturaci && !chybaPriVlozeniMedia)
+      hx::ui::informace(this, QStringLiteral("Sestavení dávek dokladů"),
+                        QStringLiteral("Sestavení dávek dokladů bylo dokončeno"));
+    // Batches still waiting for their invoice (a file whose invoice was not made at its boundary).
+    if (!PoleDavekProFakturu.isEmpty() && Nastaveni.automatickyFakturovat) {
+      TRec_Faktury f, kf;
+      QByteArray fs, ks;
+      bool obdobni = false;
+      if (vytvorFaktury(f, fs, kf, ks, obdobni) && Nastaveni.automatickyVytvaretPodani) {
+        if (!f.id.isNull() && !fs.isEmpty())
+          vytvorPodani({}, {}, f, fs, obdobni);
+        if (!kf.id.isNull() && !ks.isEmpty())
+          vytvorPodani({}, {}, kf, ks, false);
+      }
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Sestavení dávek dokladů"),
+                                QString::fromUtf8(e.what()) + QStringLiteral("\n\nRozpracovaná dávka nebyla uložena.")});
+  }
+  HX_F_VYUC04_Nastaveni.NacteneDoklady.reset();
+  L_Faze->clear();
+  Zavri();
 }
 
 bool THX_F_VYUC02::overMedium(const TRec_PojDavky &d) {
