@@ -217,7 +217,7 @@ TEST_F(MainWindow, TheAccountingExportSaysHowItIsSwitchedOn) {
 TEST_F(MainWindow, ThePrinterSetUpButtonOpensTheDialogAndItsChoiceBecomesCurrent) {
   const hx::ui::ZdrojTiskaren puvodni = hx::ui::zdrojTiskaren();
   hx::ui::zdrojTiskaren() = {[] { return QStringList{"Tiskárna sestry", "Tiskárna lékaře"}; },
-                             [] { return QStringLiteral("Tiskárna sestry"); }, [](const QString &) { return false; }};
+                             [] { return QStringLiteral("Tiskárna sestry"); }, [](const QString &) { return false; }, {}};
   azSeUkaze(okno->PrinterSetupDialog, [this] {
     EXPECT_EQ(okno->PrinterSetupDialog->CB_Tiskarna->currentText(), "Tiskárna sestry");
     okno->PrinterSetupDialog->CB_Tiskarna->setCurrentIndex(1);

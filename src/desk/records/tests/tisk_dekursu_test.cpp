@@ -419,8 +419,9 @@ TEST(OboustrannyTisk, EmptyPagesMakeTheRunBeginOnTheBackAndEndOnAWholeSheet) {
     hx::desk::tisk::UpravOboustrannyTisk(r, p.duplex, p.druhaStrana);
     EXPECT_EQ(r.strany.size(), p.vysledek) << p.stran << " pages";
     EXPECT_EQ(r.duplex(), p.duplex && p.stran > 0);
-    if (!r.strany.isEmpty())
+    if (!r.strany.isEmpty()) {
       EXPECT_EQ(r.strany.first().polozky.isEmpty(), p.prvniPrazdna);
+    }
   }
 }
 
