@@ -39,15 +39,10 @@
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QLayout;
-class QMenu;
 class QPushButton;
 class QSplitter;
-class QTabWidget;
 class QTimer;
-class THX_F_HISDOKPOJ01;
-class THX_F_ZASTUPCIDOKPOJ01;
 class QLineEdit;
 class THX_F_Ciselnik;
 class TVkComboBox;
@@ -197,6 +192,7 @@ public:
   bool PacientOtevren = false;
 
   // The controls by their names are those of `hx::doklady::TOvladaceEditoru`.
+
   /// The standalone host hears of "Zpět doklad" and of a stored document on a later turn of the event loop, after
   /// the editor's own work is done: its callback may close or rebuild the editor.
   QTimer *T_AfterZpetDoklad = nullptr;
