@@ -4,6 +4,7 @@
 
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
+#include "billing/documents/oznaceni_radku.h"
 #include "billing/documents/pacient_dokladu.h"
 #include "billing/documents/pole_dokladu.h"
 #include "billing/documents/texty_dokladu.h"
@@ -60,6 +61,25 @@ void THX_F_DOKPOJ01::fokus(const QString &nazev) {
     return;
   if (QWidget *c = findChild<QWidget *>(poleKontroly(nazev)))
     c->setFocus();
+}
+
+int THX_F_DOKPOJ01::radekMrizky(DruhRadku druh) const {
+  const TVkDBGrid *g = gridDruhu(*this, druh);
+  return g ? g->currentIndex().row() : -1;
+}
+
+void THX_F_DOKPOJ01::nastavRadekMrizky(DruhRadku druh, const QModelIndex &i) { gridDruhu(*this, druh)->setCurrentIndex(i); }
+
+void THX_F_DOKPOJ01::fokusMrizky(DruhRadku druh) { gridDruhu(*this, druh)->setFocus(); }
+
+void THX_F_DOKPOJ01::ukazStranku(DruhRadku druh) {
+  PC_Radky->setCurrentWidget(druh == DruhRadku::Vykony ? TS_Vykony : druh == DruhRadku::Leciva ? TS_Leciva : TS_Pomucky);
+}
+
+ZalozkaRadku THX_F_DOKPOJ01::strankaRadku() const {
+  const QWidget *w = PC_Radky->currentWidget();
+  return w == TS_Vykony ? ZalozkaRadku::Vykony : w == TS_Leciva ? ZalozkaRadku::Leciva
+                         : w == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
 }
 
 void THX_F_DOKPOJ01::zobrazDokladyHostitele(const TRec_PojDoklady &h) {
@@ -369,9 +389,7 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   for (TPametovaTabulka *t : {m_stav.doklad.vykony, m_stav.doklad.leciva, m_stav.doklad.pomucky})
     for (int i = 0; t && i < t->pocet(); ++i)
       s.oznacenRadek = s.oznacenRadek || t->radek(i).value(QStringLiteral("ozn")).toBool();
-  QWidget *predni = PC_Radky->isVisible() || !m_stav.typ.isEmpty() ? PC_Radky->currentWidget() : nullptr;
-  s.zalozka = predni == TS_Vykony ? ZalozkaRadku::Vykony : predni == TS_Leciva ? ZalozkaRadku::Leciva
-              : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
+  s.zalozka = PC_Radky->isVisible() || !m_stav.typ.isEmpty() ? strankaRadku() : ZalozkaRadku::Zadna;
   m_stav.dostupnost = dostupnostAkci(s);
   const DostupnostAkci &a = m_stav.dostupnost;
   m_akce.povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
@@ -433,6 +451,10 @@ void THX_F_DOKPOJ01::prectiZahlavi() {
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
   const int i = grid && tab ? grid->currentIndex().row() : -1;
   zobrazHodnoty(i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord()), typ);
+}
+
+void THX_F_DOKPOJ01::zobrazRadekDruhu(DruhRadku druh, const QString &typ) {
+  zobrazRadek(gridDruhu(*this, druh), tabulkaDruhu(m_stav.doklad, druh), typ);
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {

@@ -211,6 +211,11 @@ private:
   void nastav(const QString &nazev, const QString &text) override { m_boxy.nastav(nazev, text); }
   const QHash<QString, QLineEdit *> &edity() const override { return m_boxy.edity(); }
   void fokus(const QString &nazev) override;
+  int radekMrizky(hx::doklady::DruhRadku druh) const override;
+  void nastavRadekMrizky(hx::doklady::DruhRadku druh, const QModelIndex &i) override;
+  void fokusMrizky(hx::doklady::DruhRadku druh) override;
+  void ukazStranku(hx::doklady::DruhRadku druh) override;
+  hx::doklady::ZalozkaRadku strankaRadku() const override;
   QSqlDatabase spojeni() const override { return ADO_Spojeni.db(); }
   QSqlDatabase spojeniZmeny() const override { return ADO_SpojeniUpdate.db(); }
   void zobrazDokladyHostitele(const TRec_PojDoklady &h) override;
@@ -240,6 +245,7 @@ private:
   void zobrazZahlavi() override;
   void prectiZahlavi() override;
   void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ) override;
+  void zobrazRadekDruhu(hx::doklady::DruhRadku druh, const QString &typ) override;
   /// Shows a row of a line table in the line boxes of the type.
   void zobrazHodnoty(const QSqlRecord &r, const QString &typ) override;
   void vytvorAkceOznaceni() { m_oznaceni.vytvorAkceOznaceni(); }

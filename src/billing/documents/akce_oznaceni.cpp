@@ -5,7 +5,6 @@
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
-#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
@@ -97,8 +96,6 @@ bool TAkceOznaceni::KontrolaOpravneni(const char *pravo) {
 
 TPametovaTabulka *TAkceOznaceni::tabulkaDruhu(DruhRadku druh) const { return hx::doklady::tabulkaDruhu(m_stav.doklad, druh); }
 
-TVkDBGrid *TAkceOznaceni::gridDruhu(DruhRadku druh) const { return hx::doklady::gridDruhu(ovl(), druh); }
-
 bool TAkceOznaceni::smiOznacovat(DruhRadku druh) {
   if (m_stav.doklad.hlavicka.davka == 0) {
     m_okno.zprava({QMessageBox::Warning, QStringLiteral("Označování řádků individuálního dokladu"),
@@ -112,7 +109,7 @@ void TAkceOznaceni::OznaceniRadku(DruhRadku druh) {
   if (!KontrolaOpravneni(kPravoPreuctovani))
     return;
   if (smiOznacovat(druh))
-    prepniOznaceni(*tabulkaDruhu(druh), gridDruhu(druh)->currentIndex().row());
+    prepniOznaceni(*tabulkaDruhu(druh), m_okno.radekMrizky(druh));
   m_okno.NastavDostupnostFunkci();
 }
 
@@ -129,7 +126,7 @@ void TAkceOznaceni::ZneplatneniRadku(DruhRadku druh) {
     return;
   QString zprava;
   const ChybaPlatnosti c =
-      prepniPlatnostRadku(m_okno.spojeniZmeny(), m_stav.doklad, druh, gridDruhu(druh)->currentIndex().row(), &zprava);
+      prepniPlatnostRadku(m_okno.spojeniZmeny(), m_stav.doklad, druh, m_okno.radekMrizky(druh), &zprava);
   if (c == ChybaPlatnosti::Zadna)
     return;
   const auto [titulek, text] = textPlatnosti(c, zprava);

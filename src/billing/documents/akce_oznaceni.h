@@ -8,7 +8,6 @@
 #include <QtCore/QList>
 
 class QAction;
-class TVkDBGrid;
 
 namespace hx::doklady {
 
@@ -27,7 +26,6 @@ public:
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
   bool KontrolaOpravneni(const char *pravo);
   TPametovaTabulka *tabulkaDruhu(DruhRadku druh) const;
-  TVkDBGrid *gridDruhu(DruhRadku druh) const;
   /// The document is billed and has lines of the kind; the box of an unbilled one.
   bool smiOznacovat(DruhRadku druh);
   /// The twelve actions, enabled together by the window's refresh.

@@ -13,7 +13,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QTabWidget>
+#include <QtCore/QItemSelectionModel>
 
 namespace hx::doklady {
 
@@ -101,8 +101,8 @@ TAktRezim TCyklusRadku::rezimDruhu(DruhRadku druh) {
 }
 
 void TCyklusRadku::ukazRadekDruhu(DruhRadku druh) {
-  m_okno.zobrazRadek(gridDruhu(ovl(), druh), tabulkaDruhu(m_stav.doklad, druh), typDruhu(druh));
-  gridDruhu(ovl(), druh)->setFocus();
+  m_okno.zobrazRadekDruhu(druh, typDruhu(druh));
+  m_okno.fokusMrizky(druh);
 }
 
 void TCyklusRadku::prohlizejRadky(DruhRadku druh) {
@@ -111,13 +111,12 @@ void TCyklusRadku::prohlizejRadky(DruhRadku druh) {
 }
 
 bool TCyklusRadku::opravRadek(DruhRadku druh) {
-  TPametovaTabulka *t = tabulkaDruhu(m_stav.doklad, druh);
-  TVkDBGrid *g = gridDruhu(ovl(), druh);
-  const int i = g->currentIndex().row();
+  const TPametovaTabulka *t = tabulkaDruhu(m_stav.doklad, druh);
+  const int i = m_okno.radekMrizky(druh);
   if (!t || i < 0 || m_stav.rezim != RezimProhlizeniDokladu || !m_okno.zahajZmenu())
     return false;
   m_stav.radek = i;
-  m_okno.zobrazRadek(g, t, typDruhu(druh));
+  m_okno.zobrazRadekDruhu(druh, typDruhu(druh));
   m_stav.typOperace = OperaceOprava;
   m_stav.rezim = rezimDruhu(druh);
   m_okno.NastavOvladaniRezimu();
@@ -126,9 +125,7 @@ bool TCyklusRadku::opravRadek(DruhRadku druh) {
 }
 
 void TCyklusRadku::zahajNovyRadek(DruhRadku druh) {
-  ovl().PC_Radky->setCurrentWidget(druh == DruhRadku::Vykony   ? ovl().TS_Vykony
-                                    : druh == DruhRadku::Leciva ? ovl().TS_Leciva
-                                                                : ovl().TS_Pomucky);
+  m_okno.ukazStranku(druh);
   m_stav.typOperace = OperaceNovy;
   m_stav.rezim = rezimDruhu(druh);
   m_stav.radek = -1;
@@ -139,15 +136,14 @@ void TCyklusRadku::zahajNovyRadek(DruhRadku druh) {
 bool TCyklusRadku::zrusRadek(DruhRadku druh, const QString &titulek, const QString &text,
                              const std::function<void()> &poZruseni) {
   TPametovaTabulka *t = tabulkaDruhu(m_stav.doklad, druh);
-  TVkDBGrid *g = gridDruhu(ovl(), druh);
-  const int i = g->currentIndex().row();
+  const int i = m_okno.radekMrizky(druh);
   if (!t || i < 0 || m_stav.rezim != RezimProhlizeniDokladu)
     return false;
   bool zruseno = false;
   if (m_okno.zahajZmenu() && m_okno.dotaz(titulek, text, true)) {
     t->odeber(i);
     if (!t->prazdna())
-      g->setCurrentIndex(t->index(std::min(i, t->pocet() - 1), 0));
+      m_okno.nastavRadekMrizky(druh, t->index(std::min(i, t->pocet() - 1), 0));
     zruseno = true;
   }
   NastavObdobiDokladu(m_stav.doklad, !m_stav.priznaky.novy);
@@ -264,8 +260,8 @@ void TCyklusRadku::NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) {
     p.neopisovat = HX_F_DM->Rec_Param_DokPoj.NeopisovatUdajeDoNovychRadek;
     p.radkovaOdbornost = HX_F_DM->Rec_Param_DokPoj.PorizeniRadkoveOdbornosti;
   }
-  const int aktualni =
-      ovl().G_Vykony->currentIndex().isValid() ? ovl().G_Vykony->currentIndex().row() : m_stav.doklad.vykony->pocet() - 1;
+  const int radek = m_okno.radekMrizky(DruhRadku::Vykony);
+  const int aktualni = radek >= 0 ? radek : m_stav.doklad.vykony->pocet() - 1;
   QSqlRecord r = novyVykon(*m_stav.doklad.vykony, aktualni, m_stav.doklad, m_stav.Akt_Rec_Kartoteka,
                            m_stav.Akt_Rec_KartotekaEvidence, p);
   // A transport line starts on the order's transport date.
@@ -293,12 +289,12 @@ bool TCyklusRadku::ulozRadekVykonu() {
   }
   if (o.sVazbami) {
     if (const int i = ZapisVykonu(m_stav.doklad.hlavicka, o.vykon, o.naz, TRec_CisVykonyVazby{}, 0); i >= 0)
-      ovl().G_Vykony->setCurrentIndex(t->index(i, 0));
+      m_okno.nastavRadekMrizky(DruhRadku::Vykony, t->index(i, 0));
     return true;
   }
   if (o.regulacni)
     ZpracujRegulacniVykony(m_stav.doklad.hlavicka, *o.regulacni);
-  ovl().G_Vykony->setCurrentIndex(t->index(zapisRadekPrimo(*t, radek, oprava ? m_stav.radek : -1), 0));
+  m_okno.nastavRadekMrizky(DruhRadku::Vykony, t->index(zapisRadekPrimo(*t, radek, oprava ? m_stav.radek : -1), 0));
   NastavObdobiDokladu(m_stav.doklad, !m_stav.priznaky.novy);
   return true;
 }
@@ -382,8 +378,8 @@ void TCyklusRadku::NoveLecivo(bool AutRad) {
     return;
   }
   const bool prazdna = m_stav.doklad.leciva->prazdna();
-  const int aktualni =
-      ovl().G_Leciva->currentIndex().isValid() ? ovl().G_Leciva->currentIndex().row() : m_stav.doklad.leciva->pocet() - 1;
+  const int radek = m_okno.radekMrizky(DruhRadku::Leciva);
+  const int aktualni = radek >= 0 ? radek : m_stav.doklad.leciva->pocet() - 1;
   if (!prazdna && !novyDokladLeciv && aktualni >= 0)
     m_stav.doklLeciv = m_stav.doklad.leciva->radek(aktualni).value(QStringLiteral("dokl")).toInt();
   zahajNovyRadek(DruhRadku::Leciva);
@@ -441,7 +437,7 @@ bool TCyklusRadku::UlozeniLeciva(bool RezimAutomat) {
   // and @@S28@@ shows it.
   if (const int i = z.ZapisLeciva(m_stav.doklad.hlavicka, r, naz, TRec_CisVykonyVazby{}, 0, oprava ? m_stav.radek : -1);
       i >= 0)
-    ovl().G_Leciva->setCurrentIndex(m_stav.doklad.leciva->index(i, 0));
+    m_okno.nastavRadekMrizky(DruhRadku::Leciva, m_stav.doklad.leciva->index(i, 0));
   NastavObdobiDokladu(m_stav.doklad, !m_stav.priznaky.novy);
   m_stav.radek = -1;
   m_okno.prejdiDoProhlizeni();
@@ -458,7 +454,7 @@ void TCyklusRadku::ZpetLecivo() {
   if (!zpetRadek(DruhRadku::Leciva, m_stav.priznaky.novy && jeBez(m_stav.doklad.vykony) && jeBez(m_stav.doklad.leciva)))
     return;
   // The current drug document follows the row shown.
-  const int i = ovl().G_Leciva->currentIndex().row();
+  const int i = m_okno.radekMrizky(DruhRadku::Leciva);
   if (i >= 0 && i < m_stav.doklad.leciva->pocet())
     m_stav.doklLeciv = m_stav.doklad.leciva->radek(i).value(QStringLiteral("dokl")).toInt();
 }
@@ -486,7 +482,7 @@ void TCyklusRadku::NovaPomucka(bool) {
   zahajNovyRadek(DruhRadku::Pomucky);
   const TDateTime vydano =
       m_stav.typ == QLatin1String("12") ? m_stav.doklad.hlavicka12.datVyd : m_stav.doklad.hlavicka14.datVyd;
-  const int aktualni = ovl().G_Pomucky->currentIndex().isValid() ? ovl().G_Pomucky->currentIndex().row() : -1;
+  const int aktualni = m_okno.radekMrizky(DruhRadku::Pomucky);
   m_okno.zobrazHodnoty(novaPomucka(*m_stav.doklad.pomucky, aktualni, vydano.isNull() ? TDateTime::today() : vydano),
                        m_stav.typ);
   zapamatujNovyRadek();
@@ -513,7 +509,7 @@ bool TCyklusRadku::UlozeniPomucky(bool RezimAutomat) {
   if (m_stav.typ == QLatin1String("14"))
     radek.setValue(QStringLiteral("neuctovat"), false);
   const int i = zapisRadekPrimo(*t, radek, oprava ? m_stav.radek : -1);
-  ovl().G_Pomucky->setCurrentIndex(t->index(i, 0));
+  m_okno.nastavRadekMrizky(DruhRadku::Pomucky, t->index(i, 0));
   NastavObdobiDokladu(m_stav.doklad, !m_stav.priznaky.novy);
   if (m_stav.typ == QLatin1String("14"))
     UrciNeuctovat14(m_stav.doklad, skupinaZCiselniku(), m_okno.UrciDatNar());
@@ -548,20 +544,20 @@ void TCyklusRadku::PrepnutiVykonyLeciva() {
     ZpetLecivo();
   if (!maPrepnuti(m_stav.typ))
     return;
-  if (ovl().PC_Radky->currentWidget() == ovl().TS_Vykony) {
-    ovl().PC_Radky->setCurrentWidget(ovl().TS_Leciva);
+  if (m_okno.strankaRadku() == ZalozkaRadku::Vykony) {
+    m_okno.ukazStranku(DruhRadku::Leciva);
     if (jeBez(m_stav.doklad.leciva)) {
       m_stav.Priznak_NovyDokladLeciv = true;
       NoveLecivo(true);
     } else {
-      ovl().G_Leciva->setFocus();
+      m_okno.fokusMrizky(DruhRadku::Leciva);
     }
-  } else if (ovl().PC_Radky->currentWidget() == ovl().TS_Leciva) {
-    ovl().PC_Radky->setCurrentWidget(ovl().TS_Vykony);
+  } else if (m_okno.strankaRadku() == ZalozkaRadku::Leciva) {
+    m_okno.ukazStranku(DruhRadku::Vykony);
     if (jeBez(m_stav.doklad.vykony))
       NovyVykon(true, TRec_PojVykony{});
     else
-      ovl().G_Vykony->setFocus();
+      m_okno.fokusMrizky(DruhRadku::Vykony);
   }
 }
 

@@ -9,12 +9,10 @@
 
 #include "core/data/HX_U_DM.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
-#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 #include "ui/session/vybery.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTabWidget>
 
 namespace hx::doklady {
 
@@ -87,11 +85,11 @@ bool TCyklusZahlavi::UlozeniZahlavi() {
     return true;
   }
   if (m_stav.doklad.pomucky)
-    ovl().G_Pomucky->setFocus();
-  else if (ovl().PC_Radky->currentWidget() == ovl().TS_Leciva)
-    ovl().G_Leciva->setFocus();
+    m_okno.fokusMrizky(DruhRadku::Pomucky);
+  else if (m_okno.strankaRadku() == ZalozkaRadku::Leciva)
+    m_okno.fokusMrizky(DruhRadku::Leciva);
   else
-    ovl().G_Vykony->setFocus();
+    m_okno.fokusMrizky(DruhRadku::Vykony);
   return true;
 }
 
@@ -112,16 +110,16 @@ void TCyklusZahlavi::ZpetZahlavi() {
   m_okno.zobrazZahlavi();
   m_okno.prejdiDoProhlizeni();
   if (m_stav.doklad.pomucky)
-    ovl().G_Pomucky->setFocus();
+    m_okno.fokusMrizky(DruhRadku::Pomucky);
   else
-    ovl().G_Vykony->setFocus();
+    m_okno.fokusMrizky(DruhRadku::Vykony);
 }
 
 TDateTime TCyklusZahlavi::UrciDatNar() const {
   const QString radek = m_stav.rezim == RezimUpravaRadkyVykonu ? m_okno.hodnota(QStringLiteral("E_RCisPojist05")) : QString();
   return datumNarozeniDokladu(m_stav.doklad, m_stav.typ,
                               m_stav.funkcnost == FunkcnostKartaPacienta ? &m_stav.Akt_Rec_Kartoteka : nullptr, radek,
-                              ovl().G_Vykony ? ovl().G_Vykony->currentIndex().row() : -1);
+                              m_okno.radekMrizky(DruhRadku::Vykony));
 }
 
 void TCyklusZahlavi::DohledejPojistence() {

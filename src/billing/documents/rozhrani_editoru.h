@@ -5,6 +5,7 @@
 
 #include "billing/documents/model_dokladu.h"
 #include "billing/documents/ovladace_editoru.h"
+#include "billing/documents/rezimy_dokladu.h"
 
 #include "core/data/records_documents.h"
 #include "core/data/records_lines.h"
@@ -13,6 +14,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QModelIndex>
 #include <QtCore/QString>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlRecord>
@@ -56,6 +58,16 @@ public:
   /// Gives the focus to the control of that name (a check's field name), when it exists.
   virtual void fokus(const QString &nazev) = 0;
 
+  // ---- the line pages and their grids ---------------------------------------------------------------------
+  /// The current row of the kind's grid; -1 without one.
+  virtual int radekMrizky(DruhRadku druh) const = 0;
+  virtual void nastavRadekMrizky(DruhRadku druh, const QModelIndex &i) = 0;
+  virtual void fokusMrizky(DruhRadku druh) = 0;
+  /// Brings the kind's page to the front.
+  virtual void ukazStranku(DruhRadku druh) = 0;
+  /// The page in front.
+  virtual ZalozkaRadku strankaRadku() const = 0;
+
   // ---- the database ----------------------------------------------------------------------------------------
   virtual QSqlDatabase spojeni() const = 0;
   /// The connection that carries the change's write transaction and the lock of the stored header.
@@ -69,7 +81,10 @@ public:
   virtual void SkryjPanelyTypu() = 0;
   virtual void zobrazZahlavi() = 0;
   virtual void prectiZahlavi() = 0;
+  /// The grid's current row of the table in the line boxes of the type; the table's empty row without one.
   virtual void zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *t, const QString &typ) = 0;
+  /// The same for the kind's grid and the document's table of the kind.
+  virtual void zobrazRadekDruhu(DruhRadku druh, const QString &typ) = 0;
   /// Shows a row of a line table in the line boxes of the type.
   virtual void zobrazHodnoty(const QSqlRecord &r, const QString &typ) = 0;
   virtual QSqlRecord prectiRadek(TPametovaTabulka *t, const QString &typ, QSqlRecord r) const = 0;
