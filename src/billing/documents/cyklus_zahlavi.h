@@ -29,8 +29,6 @@ public:
   bool kontrolaZahlavi(const TDokladEditoru &ulozeny);
 
 private:
-  TOvladaceEditoru &ovl() const { return m_okno.ovladace(); }
-
   TStavEditoru &m_stav;
   IOknoEditoru &m_okno;
 };
