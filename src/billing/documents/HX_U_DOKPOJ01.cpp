@@ -4,7 +4,9 @@
 
 #include "billing/documents/HX_U_DESK142.h"
 #include "billing/documents/mrizky_dokladu.h"
+#include "billing/documents/oznaceni_radku.h"
 #include "billing/documents/pacient_dokladu.h"
+#include "billing/documents/pole_dokladu.h"
 #include "billing/documents/texty_dokladu.h"
 #include "billing/documents/zalozeni_dokladu.h"
 #include "billing/documents/zruseni_dokladu.h"
@@ -48,32 +50,46 @@ THX_F_DOKPOJ01::THX_F_DOKPOJ01(QWidget *parent) : QWidget(parent) { setObjectNam
 
 THX_F_DOKPOJ01::~THX_F_DOKPOJ01() = default;
 
-void THX_F_DOKPOJ01::zavolej(const std::function<void()> &f) {
-  if (!f)
+QMessageBox::StandardButton THX_F_DOKPOJ01::zprava(const hx::ui::Zprava &z) { return hx::ui::zobrazZpravu(this, z); }
+
+bool THX_F_DOKPOJ01::dotaz(const QString &titulek, const QString &text, bool vychoziNe) {
+  return hx::ui::dotaz(this, titulek, text, vychoziNe);
+}
+
+void THX_F_DOKPOJ01::fokus(const QString &nazev) {
+  if (nazev.isEmpty())
     return;
-  // A host's failure never stops the editor; it goes to the log, not to the user.
-  QString chyba;
-  try {
-    f();
-    return;
-  } catch (const EHX_Databaze &e) {
-    chyba = e.zprava();
-  } catch (const std::exception &e) {
-    chyba = QString::fromUtf8(e.what());
-  } catch (...) {
-    chyba = QStringLiteral("neznámá chyba");
-  }
-  try {
-    ZapisUdalostAplikace(Log_Error, QStringLiteral("Doklad pojišťovny"),
-                         QStringLiteral("Chyba při zpracování dokladu v okně: ") + chyba.left(200));
-  } catch (...) {
-    // Nor does a log that cannot be written.
-  }
+  if (QWidget *c = findChild<QWidget *>(poleKontroly(nazev)))
+    c->setFocus();
+}
+
+int THX_F_DOKPOJ01::radekMrizky(DruhRadku druh) const {
+  const TVkDBGrid *g = gridDruhu(*this, druh);
+  return g ? g->currentIndex().row() : -1;
+}
+
+void THX_F_DOKPOJ01::nastavRadekMrizky(DruhRadku druh, const QModelIndex &i) { gridDruhu(*this, druh)->setCurrentIndex(i); }
+
+void THX_F_DOKPOJ01::fokusMrizky(DruhRadku druh) { gridDruhu(*this, druh)->setFocus(); }
+
+void THX_F_DOKPOJ01::ukazStranku(DruhRadku druh) {
+  PC_Radky->setCurrentWidget(druh == DruhRadku::Vykony ? TS_Vykony : druh == DruhRadku::Leciva ? TS_Leciva : TS_Pomucky);
+}
+
+ZalozkaRadku THX_F_DOKPOJ01::strankaRadku() const {
+  const QWidget *w = PC_Radky->currentWidget();
+  return w == TS_Vykony ? ZalozkaRadku::Vykony : w == TS_Leciva ? ZalozkaRadku::Leciva
+                         : w == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
+}
+
+void THX_F_DOKPOJ01::zobrazDokladyHostitele(const TRec_PojDoklady &h) {
+  if (ParentObject_ZobrazDoklady)
+    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
 }
 
 void THX_F_DOKPOJ01::FrameCreate(QWidget *ParentForm) {
   m_parentForm = ParentForm;
-  m_funkcnost = FunkcnostNone;
+  m_stav.funkcnost = FunkcnostNone;
   if (HX_F_DM) {
     HX_F_DM->NastavSpojeniForm(ADO_Spojeni, true);
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate, true);
@@ -176,7 +192,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
       }
   akce(Act_Pojistovna_NovyRadekV, "Act_Pojistovna_NovyRadekV", QStringLiteral("Nový"), QKeySequence(Qt::Key_F4),
        [this] {
-         if (m_doklad.pomucky)
+         if (m_stav.doklad.pomucky)
            NovaPomucka(true);
          else
            NovyVykon(true, TRec_PojVykony{});
@@ -185,7 +201,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
        [this] { OpravaVykonu(); });
   akce(Act_Pojistovna_ZruseniRadkuV, "Act_Pojistovna_ZruseniRadkuV", QStringLiteral("Zruš"), QKeySequence(Qt::Key_F5),
        [this] {
-         if (m_doklad.pomucky)
+         if (m_stav.doklad.pomucky)
            ZruseniPomucky();
          else
            ZruseniVykonu();
@@ -218,7 +234,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every move or resize of a column stores the grid's layout of the shown type.
     const auto uloz = [this, grid] {
-      if (!m_obnovaMrizek && grid->model())
+      if (!m_stav.obnovaMrizek && grid->model())
         UlozNastaveniGridu(m_parentForm, grid);
     };
     connect(grid->horizontalHeader(), &QHeaderView::sectionMoved, this, uloz);
@@ -231,7 +247,7 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   zalozka(TS_Pomucky, "TS_Pomucky", QStringLiteral("Pomůcky"), G_Pomucky, "G_Pomucky", {"12", "14"});
   connect(PC_Radky, &QTabWidget::currentChanged, this, [this] {
     // Arriving on a page while browsing puts the focus into its grid.
-    if (m_rezim == RezimProhlizeniDokladu && PC_Radky->currentWidget())
+    if (m_stav.rezim == RezimProhlizeniDokladu && PC_Radky->currentWidget())
       if (auto *g = PC_Radky->currentWidget()->findChild<TVkDBGrid *>())
         g->setFocus();
     NastavDostupnostFunkci();
@@ -242,21 +258,21 @@ void THX_F_DOKPOJ01::vytvorPanely() {
   m_splitter->addWidget(vytvorDoplnky(m_splitter));
   m_splitter->setStretchFactor(0, 1);
   m_splitter->setStretchFactor(1, 0);
-  m_splitter->setSizes({4000, m_sirkaDoplnku});
+  m_splitter->setSizes({4000, m_doplnky.sirkaDoplnku()});
   vytvorNabidky();
 }
 
 void THX_F_DOKPOJ01::SetFunkcnostKarta() {
-  m_funkcnost = FunkcnostKartaPacienta;
+  m_stav.funkcnost = FunkcnostKartaPacienta;
   P_MainDokPojTop_Pacient->setVisible(false);
 }
 void THX_F_DOKPOJ01::SetFunkcnostSamostatnyDoklad() {
-  m_funkcnost = FunkcnostSamostatnyDoklad;
+  m_stav.funkcnost = FunkcnostSamostatnyDoklad;
   P_MainDokPojTop_Pacient->setVisible(true);
 }
 
 void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
-  if (!m_typ.isEmpty() && !m_priznaky.preuctovaniRadku && m_typ != typdok)
+  if (!m_stav.typ.isEmpty() && !m_stav.priznaky.preuctovaniRadku && m_stav.typ != typdok)
     SkryjPanelyTypu();
   for (auto it = m_boxy.panely().cbegin(); it != m_boxy.panely().cend(); ++it) {
     const QString &n = it.key();
@@ -271,27 +287,27 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
   // The next document of the same type keeps the tables, and so the grids their models and layouts: storing and
   // restoring the layouts again would only set every column, font and colour to what it is, and the row moves are
   // followed already.
-  const bool stejneMrizky = m_typ == typdok && G_Vykony->model() == tabulky.vykony &&
+  const bool stejneMrizky = m_stav.typ == typdok && G_Vykony->model() == tabulky.vykony &&
                             G_Leciva->model() == tabulky.leciva && G_Pomucky->model() == tabulky.pomucky;
   if (!stejneMrizky)
     ulozGridy();
-  m_tabulky->priradTypu(m_doklad, typdok);
+  m_tabulky->priradTypu(m_stav.doklad, typdok);
   if (!stejneMrizky) {
     // Restoring a layout moves and resizes columns: nothing is stored meanwhile.
-    m_obnovaMrizek = true;
-    G_Vykony->setModel(m_doklad.vykony);
-    G_Leciva->setModel(m_doklad.leciva);
-    G_Pomucky->setModel(m_doklad.pomucky);
+    m_stav.obnovaMrizek = true;
+    G_Vykony->setModel(m_stav.doklad.vykony);
+    G_Leciva->setModel(m_stav.doklad.leciva);
+    G_Pomucky->setModel(m_stav.doklad.pomucky);
     nastavGridyTypu();
-    m_obnovaMrizek = false;
+    m_stav.obnovaMrizek = false;
     pripojPosunMrizek();
   }
   PC_Radky->setVisible(true);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_doklad.vykony != nullptr);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_doklad.leciva != nullptr);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Pomucky), m_doklad.pomucky != nullptr);
-  PC_Radky->setCurrentWidget(m_doklad.pomucky ? TS_Pomucky : TS_Vykony);
-  m_typ = typdok;
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_stav.doklad.vykony != nullptr);
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_stav.doklad.leciva != nullptr);
+  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Pomucky), m_stav.doklad.pomucky != nullptr);
+  PC_Radky->setCurrentWidget(m_stav.doklad.pomucky ? TS_Pomucky : TS_Vykony);
+  m_stav.typ = typdok;
 }
 
 void THX_F_DOKPOJ01::SkryjPanelyTypu() {
@@ -299,7 +315,7 @@ void THX_F_DOKPOJ01::SkryjPanelyTypu() {
     p->setVisible(false);
   TDokladEditoru zobrazeny;
   if (m_tabulky)
-    m_tabulky->priradTypu(zobrazeny, m_typ);
+    m_tabulky->priradTypu(zobrazeny, m_stav.typ);
   for (TPametovaTabulka *t : {zobrazeny.vykony, zobrazeny.leciva, zobrazeny.pomucky})
     if (t)
       t->vyprazdni();
@@ -311,89 +327,71 @@ void THX_F_DOKPOJ01::SkryjPanelyTypu() {
   }
   if (PC_Radky)
     PC_Radky->setVisible(false);
-  m_typ.clear();
+  m_stav.typ.clear();
 }
-
-ParametryRezimu THX_F_DOKPOJ01::parametry() const {
-  ParametryRezimu p;
-  if (HX_F_DM) {
-    const TRec_Param_DokPoj &d = HX_F_DM->Rec_Param_DokPoj;
-    p.editovatStredisko = d.EditovatStredisko;
-    p.editovatPSymbol = d.EditovatPSymbol;
-    p.editovatZvl = d.EditovatZvl;
-    p.vlastniCenyLeciv = d.VlastniCenyLeciv;
-    p.porizeniRadkoveOdbornosti = d.PorizeniRadkoveOdbornosti;
-    if (HX_F_DM->Akt_Parametry)
-      p.datoveRozhrani = HX_F_DM->Akt_Parametry->Rec_Parametry.datoveRozhrani;
-  }
-  p.hlavickaMaCisPojist = !m_doklad.hlavicka.cispojist.isEmpty();
-  return p;
-}
-
-TRec_CisRada THX_F_DOKPOJ01::rada() const { return HX_F_DM ? HX_F_DM->Rec_CisRada_Doklady : TRec_CisRada{1, 9999999}; }
 
 void THX_F_DOKPOJ01::NastavOvladaniRezimu() {
-  if (m_funkcnost == FunkcnostKartaPacienta && !PacientOtevren)
+  if (m_stav.funkcnost == FunkcnostKartaPacienta && !PacientOtevren)
     return;
-  const ParametryRezimu p = parametry();
+  const ParametryRezimu p = parametryRezimu(m_stav);
   QSet<QString> editovatelne;
-  if (m_rezim == RezimUpravaZahlaviDokladu)
-    editovatelne = editovatelnaPoleZahlavi(m_typ, m_funkcnost, p);
-  else if (m_rezim == RezimUpravaRadkyVykonu)
-    editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
-  else if (m_rezim == RezimUpravaRadkyLeciva && typDokladu(m_typ))
-    editovatelne = editovatelnaPoleRadku(typDokladu(m_typ)->typLeciv, m_funkcnost, p);
-  else if (m_rezim == RezimUpravaRadkyPomucky)
-    editovatelne = editovatelnaPoleRadku(m_typ, m_funkcnost, p);
+  if (m_stav.rezim == RezimUpravaZahlaviDokladu)
+    editovatelne = editovatelnaPoleZahlavi(m_stav.typ, m_stav.funkcnost, p);
+  else if (m_stav.rezim == RezimUpravaRadkyVykonu)
+    editovatelne = editovatelnaPoleRadku(m_stav.typ, m_stav.funkcnost, p);
+  else if (m_stav.rezim == RezimUpravaRadkyLeciva && typDokladu(m_stav.typ))
+    editovatelne = editovatelnaPoleRadku(typDokladu(m_stav.typ)->typLeciv, m_stav.funkcnost, p);
+  else if (m_stav.rezim == RezimUpravaRadkyPomucky)
+    editovatelne = editovatelnaPoleRadku(m_stav.typ, m_stav.funkcnost, p);
   m_boxy.nastavUpravitelne(editovatelne);
   // A trip's departure, arrival and diagnosis belong to the releases before its addresses: from then on they
   // stay in the line but out of sight.
   m_boxy.ukazPole({QStringLiteral("E_ROdjezd36"), QStringLiteral("E_RPrijezd36"), QStringLiteral("E_RDia36")},
                   p.datoveRozhrani < DatoveRozhrani_DR62_012010);
-  const bool radek = m_rezim >= RezimUpravaRadkyVykonu;
+  const bool radek = m_stav.rezim >= RezimUpravaRadkyVykonu;
   if (QWidget *top = findChild<QWidget *>(QStringLiteral("P_MainDokPojTop")))
     top->setEnabled(!radek);
-  G_Vykony->setEnabled(m_rezim != RezimUpravaRadkyVykonu && m_rezim != RezimUpravaZahlaviDokladu);
-  G_Leciva->setEnabled(m_rezim != RezimUpravaRadkyLeciva && m_rezim != RezimUpravaZahlaviDokladu);
-  G_Pomucky->setEnabled(m_rezim != RezimUpravaRadkyPomucky && m_rezim != RezimUpravaZahlaviDokladu);
+  G_Vykony->setEnabled(m_stav.rezim != RezimUpravaRadkyVykonu && m_stav.rezim != RezimUpravaZahlaviDokladu);
+  G_Leciva->setEnabled(m_stav.rezim != RezimUpravaRadkyLeciva && m_stav.rezim != RezimUpravaZahlaviDokladu);
+  G_Pomucky->setEnabled(m_stav.rezim != RezimUpravaRadkyPomucky && m_stav.rezim != RezimUpravaZahlaviDokladu);
   for (int i = 0; i < PC_Radky->count(); ++i) {
     QWidget *w = PC_Radky->widget(i);
-    const bool drzena = (m_rezim == RezimUpravaRadkyVykonu && w == TS_Vykony) ||
-                        (m_rezim == RezimUpravaRadkyLeciva && w == TS_Leciva) ||
-                        (m_rezim == RezimUpravaRadkyPomucky && w == TS_Pomucky);
+    const bool drzena = (m_stav.rezim == RezimUpravaRadkyVykonu && w == TS_Vykony) ||
+                        (m_stav.rezim == RezimUpravaRadkyLeciva && w == TS_Leciva) ||
+                        (m_stav.rezim == RezimUpravaRadkyPomucky && w == TS_Pomucky);
     PC_Radky->setTabEnabled(i, !radek || drzena);
   }
   zavolej(ParentObject_NastavAktRezim);
 }
 
 void THX_F_DOKPOJ01::prejdiDoProhlizeni() {
-  m_rezim = RezimProhlizeniDokladu;
+  m_stav.rezim = RezimProhlizeniDokladu;
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
 }
 
 void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   StavEditoru s;
-  s.typdok = m_typ;
-  s.rezim = m_rezim;
-  s.funkcnost = m_funkcnost == FunkcnostNone ? FunkcnostKartaPacienta : m_funkcnost;
-  s.typOperace = m_typOperace;
+  s.typdok = m_stav.typ;
+  s.rezim = m_stav.rezim;
+  s.funkcnost = m_stav.funkcnost == FunkcnostNone ? FunkcnostKartaPacienta : m_stav.funkcnost;
+  s.typOperace = m_stav.typOperace;
   s.pacientOtevren = PacientOtevren;
-  s.zmena = m_zmena;
-  s.novy = m_priznaky.novy;
-  s.radekPrehledu = m_typ.isEmpty() ? false : (ParentObject_MaRadekPrehledu ? ParentObject_MaRadekPrehledu() : !m_doklad.hlavicka.id.isNull());
-  s.vyuctovan = m_doklad.hlavicka.davka != 0 && !m_doklad.hlavicka.neplatny;
-  s.maVykony = m_doklad.vykony && !m_doklad.vykony->prazdna();
-  s.maLeciva = m_doklad.leciva && !m_doklad.leciva->prazdna();
-  s.maPomucky = m_doklad.pomucky && !m_doklad.pomucky->prazdna();
-  for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
+  s.zmena = m_stav.zmena;
+  s.novy = m_stav.priznaky.novy;
+  s.radekPrehledu = m_stav.typ.isEmpty() ? false
+                                         : (ParentObject_MaRadekPrehledu ? ParentObject_MaRadekPrehledu()
+                                                                         : !m_stav.doklad.hlavicka.id.isNull());
+  s.vyuctovan = m_stav.doklad.hlavicka.davka != 0 && !m_stav.doklad.hlavicka.neplatny;
+  s.maVykony = m_stav.doklad.vykony && !m_stav.doklad.vykony->prazdna();
+  s.maLeciva = m_stav.doklad.leciva && !m_stav.doklad.leciva->prazdna();
+  s.maPomucky = m_stav.doklad.pomucky && !m_stav.doklad.pomucky->prazdna();
+  for (TPametovaTabulka *t : {m_stav.doklad.vykony, m_stav.doklad.leciva, m_stav.doklad.pomucky})
     for (int i = 0; t && i < t->pocet(); ++i)
       s.oznacenRadek = s.oznacenRadek || t->radek(i).value(QStringLiteral("ozn")).toBool();
-  QWidget *predni = PC_Radky->isVisible() || !m_typ.isEmpty() ? PC_Radky->currentWidget() : nullptr;
-  s.zalozka = predni == TS_Vykony ? ZalozkaRadku::Vykony : predni == TS_Leciva ? ZalozkaRadku::Leciva
-              : predni == TS_Pomucky ? ZalozkaRadku::Pomucky : ZalozkaRadku::Zadna;
-  m_dostupnost = dostupnostAkci(s);
-  const DostupnostAkci &a = m_dostupnost;
+  s.zalozka = PC_Radky->isVisible() || !m_stav.typ.isEmpty() ? strankaRadku() : ZalozkaRadku::Zadna;
+  m_stav.dostupnost = dostupnostAkci(s);
+  const DostupnostAkci &a = m_stav.dostupnost;
   m_akce.povol(Act_Pojistovna_OpravaZahlavi, a.opravaZahlavi);
   m_akce.povol(Act_Pojistovna_UlozeniZahlavi, a.ulozeniZahlavi);
   m_akce.povol(Act_Pojistovna_ZpetZahlavi, a.zpetZahlavi);
@@ -401,12 +399,12 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   m_akce.povol(Act_Pojistovna_ZpetDok, a.zpetDokladu);
   m_akce.povol(Act_Pojistovna_PreuctovaniDok, a.preuctovaniDokladu);
   m_akce.povol(Act_Pojistovna_PreuctovaniRad, a.preuctovaniRadku);
-  for (QAction *o : m_akceOznaceni)
+  for (QAction *o : m_oznaceni.akce())
     m_akce.povol(o, a.oznaceni);
   m_akce.povol(Act_Pojistovna_OpravaRadkuL, a.leciva.oprava);
   m_akce.povol(Act_Pojistovna_ZruseniRadkuL, a.leciva.zruseni);
   // The aid documents drive their aid lines through the same actions.
-  const AkceRadku &v = m_doklad.pomucky ? a.pomucky : a.vykony;
+  const AkceRadku &v = m_stav.doklad.pomucky ? a.pomucky : a.vykony;
   m_akce.povol(Act_Pojistovna_NovyRadekV, v.novy);
   m_akce.povol(Act_Pojistovna_OpravaRadkuV, v.oprava);
   m_akce.povol(Act_Pojistovna_ZruseniRadkuV, v.zruseni);
@@ -416,19 +414,17 @@ void THX_F_DOKPOJ01::NastavDostupnostFunkci() {
   m_akce.povol(Act_Pojistovna_UlozeniRadkuL, a.leciva.ulozeni);
   m_akce.povol(Act_Pojistovna_ZpetRadekL, a.leciva.zpet);
   m_akce.povol(Act_Pojistovna_Prepnout_VykonyLeciva, a.prepnout);
-  m_akce.povol(Act_Pojistovna_Nahrady, m_rezim == RezimUpravaZahlaviDokladu && typDokladu(m_typ) && typDokladu(m_typ)->nahradyDokladu);
+  m_akce.povol(Act_Pojistovna_Nahrady,
+               m_stav.rezim == RezimUpravaZahlaviDokladu && typDokladu(m_stav.typ) && typDokladu(m_stav.typ)->nahradyDokladu);
   zavolej(ParentObject_UmozniZakazFunkce);
 }
 
 void THX_F_DOKPOJ01::AktivaceDOKPOJ() {
   // The overview settings are the only action the refresh leaves alone; the rest follow the document and the mode.
   m_akce.obnov({Act_Pojistovna_NastaveniPrehledu});
-  if (!m_zmena) {
-    if (ParentObject_ZobrazDoklady) {
-      const TRec_PojDoklady h = m_doklad.hlavicka;
-      zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
-    }
-    m_rezim = RezimProhlizeniDokladu;
+  if (!m_stav.zmena) {
+    zobrazDokladyHostitele(m_stav.doklad.hlavicka);
+    m_stav.rezim = RezimProhlizeniDokladu;
   }
   HX_FR_HISDOKPOJ01->AktivaceDOKPOJ();
   HX_FR_ZASTUPCIDOKPOJ01->AktivaceDOKPOJ();
@@ -444,17 +440,21 @@ bool THX_F_DOKPOJ01::DeaktivaceDOKPOJ() {
 }
 
 void THX_F_DOKPOJ01::zobrazZahlavi() {
-  for (const auto &[nazev, text] : textyZahlavi(m_doklad, m_typ))
+  for (const auto &[nazev, text] : textyZahlavi(m_stav.doklad, m_stav.typ))
     nastav(nazev, text);
 }
 
 void THX_F_DOKPOJ01::prectiZahlavi() {
-  hx::doklady::prectiZahlavi(m_doklad, m_typ, [this](const QString &nazev) { return hodnota(nazev); });
+  hx::doklady::prectiZahlavi(m_stav.doklad, m_stav.typ, [this](const QString &nazev) { return hodnota(nazev); });
 }
 
 void THX_F_DOKPOJ01::zobrazRadek(TVkDBGrid *grid, TPametovaTabulka *tab, const QString &typ) {
   const int i = grid && tab ? grid->currentIndex().row() : -1;
   zobrazHodnoty(i >= 0 && i < tab->pocet() ? tab->radek(i) : (tab ? tab->prazdnyRadek() : QSqlRecord()), typ);
+}
+
+void THX_F_DOKPOJ01::zobrazRadekDruhu(DruhRadku druh, const QString &typ) {
+  zobrazRadek(gridDruhu(*this, druh), tabulkaDruhu(m_stav.doklad, druh), typ);
 }
 
 void THX_F_DOKPOJ01::zobrazHodnoty(const QSqlRecord &r, const QString &typ) {
@@ -469,18 +469,18 @@ QSqlRecord THX_F_DOKPOJ01::prectiRadek(TPametovaTabulka *, const QString &typ, Q
 void THX_F_DOKPOJ01::ukonciZmenu() {
   if (Q_Doklady_Update)
     Q_Doklady_Update->uvolni();
-  m_zmena = false;
-  m_priznaky = {};
-  m_rezim = RezimProhlizeniDokladu;
-  m_radek = -1;
+  m_stav.zmena = false;
+  m_stav.priznaky = {};
+  m_stav.rezim = RezimProhlizeniDokladu;
+  m_stav.radek = -1;
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
 }
 
 bool THX_F_DOKPOJ01::zahajZmenu() {
-  if (m_zmena)
+  if (m_stav.zmena)
     return true;
-  const TRec_PojDoklady &h = m_doklad.hlavicka;
+  const TRec_PojDoklady &h = m_stav.doklad.hlavicka;
   StavZmeny stav = StavZmeny::Povolena;
   try {
     stav = ZahajZmenuDokladu(ADO_SpojeniUpdate.db(), h, *Q_Doklady_Update);
@@ -493,13 +493,13 @@ bool THX_F_DOKPOJ01::zahajZmenu() {
     hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text});
     return false;
   }
-  Pre_Rec_PojDoklady = h;
-  m_zmena = true;
+  m_stav.Pre_Rec_PojDoklady = h;
+  m_stav.zmena = true;
   return true;
 }
 
 bool THX_F_DOKPOJ01::ZruseniDokladu() {
-  if (m_zmena || m_doklad.hlavicka.id.isNull())
+  if (m_stav.zmena || m_stav.doklad.hlavicka.id.isNull())
     return false;
   // The overview checks the delete right of the documents; cancelling from the editor needs it as well.
   if (!HX_F_DMOPR || !HX_F_DM || !HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QStringLiteral("DOK")).z) {
@@ -509,7 +509,7 @@ bool THX_F_DOKPOJ01::ZruseniDokladu() {
   }
   if (!zahajZmenu())
     return false;
-  const TRec_PojDoklady h = m_doklad.hlavicka;
+  const TRec_PojDoklady h = m_stav.doklad.hlavicka;
   bool zruseno = false;
   if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení dokladu pro pojišťovnu"),
                            QStringLiteral("Opravdu si přejete zrušit vybraný doklad?"), QMessageBox::Yes | QMessageBox::No,
@@ -522,19 +522,18 @@ bool THX_F_DOKPOJ01::ZruseniDokladu() {
     }
   }
   if (zruseno) {
-    m_doklad.hlavicka = {};
+    m_stav.doklad.hlavicka = {};
     SkryjPanelyTypu();
   }
   ukonciZmenu();
-  if (ParentObject_ZobrazDoklady)
-    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  zobrazDokladyHostitele(h);
   return zruseno;
 }
 
 bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
-  if (m_zmena)
+  if (m_stav.zmena)
     return false;
-  if (m_typ != Rec_PojDoklady.typdok)
+  if (m_stav.typ != Rec_PojDoklady.typdok)
     SkryjPanelyTypu();
   TDokladEditoru d;
   bool nalezen = false;
@@ -545,35 +544,36 @@ bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Načtení dokladu"), e.zprava()});
   }
   if (!nalezen) {
-    m_doklad = {};
+    m_stav.doklad = {};
     SkryjPanelyTypu();
     NastavDostupnostFunkci();
     return false;
   }
-  m_doklad = d;
+  m_stav.doklad = d;
   ZobrazPanelyTypu(d.hlavicka.typdok);
-  m_doklad = d; // the panels bound the same tables
+  m_stav.doklad = d; // the panels bound the same tables
   zobrazZahlavi();
-  if (m_doklad.vykony && !m_doklad.vykony->prazdna())
-    G_Vykony->setCurrentIndex(m_doklad.vykony->index(0, 0));
-  if (m_doklad.pomucky && !m_doklad.pomucky->prazdna())
-    G_Pomucky->setCurrentIndex(m_doklad.pomucky->index(0, 0));
-  zobrazRadek(m_doklad.pomucky ? G_Pomucky : G_Vykony, m_doklad.pomucky ? m_doklad.pomucky : m_doklad.vykony, m_typ);
+  if (m_stav.doklad.vykony && !m_stav.doklad.vykony->prazdna())
+    G_Vykony->setCurrentIndex(m_stav.doklad.vykony->index(0, 0));
+  if (m_stav.doklad.pomucky && !m_stav.doklad.pomucky->prazdna())
+    G_Pomucky->setCurrentIndex(m_stav.doklad.pomucky->index(0, 0));
+  zobrazRadek(m_stav.doklad.pomucky ? G_Pomucky : G_Vykony, m_stav.doklad.pomucky ? m_stav.doklad.pomucky : m_stav.doklad.vykony,
+              m_stav.typ);
   prejdiDoProhlizeni();
   return true;
 }
 
 void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
-  if (m_zmena || !typDokladu(typdok) || jeDokladLeciv(typdok))
+  if (m_stav.zmena || !typDokladu(typdok) || jeDokladLeciv(typdok))
     return;
-  Pre_Rec_PojDoklady = m_doklad.hlavicka;
-  m_doklad = {};
+  m_stav.Pre_Rec_PojDoklady = m_stav.doklad.hlavicka;
+  m_stav.doklad = {};
   ZobrazPanelyTypu(typdok);
-  TRec_PojDoklady &h = m_doklad.hlavicka;
+  TRec_PojDoklady &h = m_stav.doklad.hlavicka;
   h.typdok = typdok;
-  h.pacId = Akt_Rec_Kartoteka.id;
-  h.kodpoj = Akt_Rec_Kartoteka.kodPoj;
-  h.cispojist = QString(Akt_Rec_Kartoteka.rodCis).remove(QLatin1Char('/'));
+  h.pacId = m_stav.Akt_Rec_Kartoteka.id;
+  h.kodpoj = m_stav.Akt_Rec_Kartoteka.kodPoj;
+  h.cispojist = QString(m_stav.Akt_Rec_Kartoteka.rodCis).remove(QLatin1Char('/'));
   const QDate dnes = QDate::currentDate();
   h.rok = qint16(dnes.year());
   h.mesic = qint8(dnes.month());
@@ -589,7 +589,7 @@ void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {
 }
 
 bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
-  if (m_funkcnost != FunkcnostKartaPacienta)
+  if (m_stav.funkcnost != FunkcnostKartaPacienta)
     return false;
   hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(m_parentForm);
   QString dia;
@@ -601,9 +601,9 @@ bool THX_F_DOKPOJ01::NactiDiagnozuDekursu(QString &Dia) {
 
 bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, TDokladEditoru &novy) {
   KontextZalozeni k;
-  k.funkcnost = m_funkcnost;
-  k.pacId = Akt_Rec_Kartoteka.id;
-  k.evidence = Akt_Rec_KartotekaEvidence;
+  k.funkcnost = m_stav.funkcnost;
+  k.pacId = m_stav.Akt_Rec_Kartoteka.id;
+  k.evidence = m_stav.Akt_Rec_KartotekaEvidence;
   const QDate dnes = QDate::currentDate();
   k.dnes = TDateTime::fromDate(dnes.year(), dnes.month(), dnes.day());
   k.rok = qint16(dnes.year());
@@ -616,15 +616,15 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
     }
     k.vychozi = HX_F_DM->Rec_Param_DokPoj;
   }
-  k.datoveRozhrani = parametry().datoveRozhrani;
+  k.datoveRozhrani = parametryRezimu(m_stav).datoveRozhrani;
   const TDateTime den = posledniDen(k.rok, k.mesic);
-  const QString typ = typZalozeni(zadany.typdok, Akt_Rec_KartotekaEvidence);
+  const QString typ = typZalozeni(zadany.typdok, m_stav.Akt_Rec_KartotekaEvidence);
   if (typ == QLatin1String("01") || typ == QLatin1String("01s") || typ == QLatin1String("06"))
     NactiDiagnozuDekursu(k.diagnozaDne);
   qint32 dokl = 0;
   try {
     const QSqlDatabase db = ADO_Spojeni.db();
-    if (m_funkcnost == FunkcnostKartaPacienta) {
+    if (m_stav.funkcnost == FunkcnostKartaPacienta) {
       TRec_KartotekaPojisteni p{};
       if (!PojisteniPacienta(db, k.pacId, den, p)) {
         hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Pojištění pacienta"),
@@ -633,9 +633,9 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
       }
       k.pojisteni = p;
     }
-    if (!PridelCisloDokladu(db, k.rok, rada(), dokl)) {
+    if (!PridelCisloDokladu(db, k.rok, radaDokladu(), dokl)) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()});
-      if (m_funkcnost == FunkcnostSamostatnyDoklad && ParentObject_ZpetDoklad)
+      if (m_stav.funkcnost == FunkcnostSamostatnyDoklad && ParentObject_ZpetDoklad)
         zavolej(ParentObject_ZpetDoklad);
       return false;
     }
@@ -669,8 +669,8 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
   TDokladEditoru dany;
   dany.hlavicka = zadany;
   TDokladEditoru zdroj;
-  if (m_doklad.hlavicka.typdok == typ)
-    zdroj = m_doklad;
+  if (m_stav.doklad.hlavicka.typdok == typ)
+    zdroj = m_stav.doklad;
   try {
     if (funkce & hx::desk::ZalozDokladDalsiDoklad)
       NactiRozsireniPredchoziho(ADO_Spojeni.db(), typ, dany);
@@ -683,37 +683,37 @@ bool THX_F_DOKPOJ01::pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadan
 }
 
 void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) {
-  if (m_zmena)
+  if (m_stav.zmena)
     return;
   TDokladEditoru novy;
   if (!pripravZalozeni(funkce, Rec_PojDoklady, novy)) {
-    m_rezim = RezimProhlizeniDokladu;
+    m_stav.rezim = RezimProhlizeniDokladu;
     NastavOvladaniRezimu();
     NastavDostupnostFunkci();
     return;
   }
   const TRec_PojDoklady h = novy.hlavicka;
-  if (m_typ != h.typdok) {
-    Pre_Rec_PojDoklady = m_doklad.hlavicka;
-    m_doklad = {};
+  if (m_stav.typ != h.typdok) {
+    m_stav.Pre_Rec_PojDoklady = m_stav.doklad.hlavicka;
+    m_stav.doklad = {};
     ZobrazPanelyTypu(h.typdok);
   }
-  m_doklad.hlavicka = h;
-  m_doklad.hlavicka12 = novy.hlavicka12;
-  m_doklad.hlavicka14 = novy.hlavicka14;
-  m_doklad.hlavicka34 = novy.hlavicka34;
-  m_doklad.hlavicka36 = novy.hlavicka36;
-  m_doklad.ostatniDiagnozy = novy.ostatniDiagnozy;
-  m_doklad.nahrady = novy.nahrady;
-  m_tabulky->priradTypu(m_doklad, h.typdok);
-  for (TPametovaTabulka *t : {m_doklad.vykony, m_doklad.leciva, m_doklad.pomucky})
+  m_stav.doklad.hlavicka = h;
+  m_stav.doklad.hlavicka12 = novy.hlavicka12;
+  m_stav.doklad.hlavicka14 = novy.hlavicka14;
+  m_stav.doklad.hlavicka34 = novy.hlavicka34;
+  m_stav.doklad.hlavicka36 = novy.hlavicka36;
+  m_stav.doklad.ostatniDiagnozy = novy.ostatniDiagnozy;
+  m_stav.doklad.nahrady = novy.nahrady;
+  m_tabulky->priradTypu(m_stav.doklad, h.typdok);
+  for (TPametovaTabulka *t : {m_stav.doklad.vykony, m_stav.doklad.leciva, m_stav.doklad.pomucky})
     if (t)
       t->vyprazdni();
-  m_zmena = true;
-  m_priznaky = {};
-  m_priznaky.novy = true;
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimUpravaZahlaviDokladu;
+  m_stav.zmena = true;
+  m_stav.priznaky = {};
+  m_stav.priznaky.novy = true;
+  m_stav.typOperace = OperaceNovy;
+  m_stav.rezim = RezimUpravaZahlaviDokladu;
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
@@ -721,50 +721,50 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDo
     UlozeniZahlavi();
     return;
   }
-  fokus(poleFokusuZalozeni(h.typdok, m_funkcnost == FunkcnostSamostatnyDoklad, h, parametry().datoveRozhrani,
+  fokus(poleFokusuZalozeni(h.typdok, m_stav.funkcnost == FunkcnostSamostatnyDoklad, h, parametryRezimu(m_stav).datoveRozhrani,
                            HX_F_DM && HX_F_DM->Rec_Param_DokPoj.VzdyZastavitNaICP,
                            [this](const QString &n) { return pole(n) && !pole(n)->isReadOnly(); }));
 }
 
 bool THX_F_DOKPOJ01::UlozeniDokladu() {
-  if (!m_zmena)
+  if (!m_stav.zmena)
     return false;
   // The line being typed is kept: it is saved into its table before the document.
   // A new line that was only started, with nothing typed into it, is left; a typed one is kept.
-  if (m_rezim >= RezimUpravaRadkyVykonu && m_typOperace == OperaceNovy && radekNezmenen()) {
-    if (m_rezim == RezimUpravaRadkyVykonu)
+  if (m_stav.rezim >= RezimUpravaRadkyVykonu && m_stav.typOperace == OperaceNovy && radekNezmenen()) {
+    if (m_stav.rezim == RezimUpravaRadkyVykonu)
       ZpetVykon();
-    else if (m_rezim == RezimUpravaRadkyLeciva)
+    else if (m_stav.rezim == RezimUpravaRadkyLeciva)
       ZpetLecivo();
     else
       ZpetPomucka();
-    if (!m_zmena)
+    if (!m_stav.zmena)
       return true;
   }
-  if (m_rezim == RezimUpravaRadkyVykonu)
+  if (m_stav.rezim == RezimUpravaRadkyVykonu)
     UlozeniVykonu(true);
-  else if (m_rezim == RezimUpravaRadkyPomucky)
+  else if (m_stav.rezim == RezimUpravaRadkyPomucky)
     UlozeniPomucky(true);
-  else if (m_rezim == RezimUpravaRadkyLeciva)
+  else if (m_stav.rezim == RezimUpravaRadkyLeciva)
     UlozeniLeciva(true);
-  else if (m_rezim == RezimUpravaZahlaviDokladu)
+  else if (m_stav.rezim == RezimUpravaZahlaviDokladu)
     UlozeniZahlavi();
-  if (m_rezim != RezimProhlizeniDokladu) {
+  if (m_stav.rezim != RezimProhlizeniDokladu) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uložení dokladu"),
                                 QStringLiteral("Rozepsaný řádek dokladu nelze uložit, doklad nebyl uložen!")});
     return false;
   }
-  const bool vykony = m_doklad.vykony && !m_doklad.vykony->prazdna();
-  const bool leciva = m_doklad.leciva && !m_doklad.leciva->prazdna();
-  const bool pomucky = m_doklad.pomucky && !m_doklad.pomucky->prazdna();
+  const bool vykony = m_stav.doklad.vykony && !m_stav.doklad.vykony->prazdna();
+  const bool leciva = m_stav.doklad.leciva && !m_stav.doklad.leciva->prazdna();
+  const bool pomucky = m_stav.doklad.pomucky && !m_stav.doklad.pomucky->prazdna();
   if (!vykony && leciva) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Prázdný doklad výkonů"),
                                 QStringLiteral("Chybí výkony!\n\nDoklad léčiv musí vždy navazovat na doklad výkonů!")});
     return false;
   }
   if (!vykony && !pomucky) {
-    if (m_priznaky.novy) {
-      m_doklad = {};
+    if (m_stav.priznaky.novy) {
+      m_stav.doklad = {};
       SkryjPanelyTypu();
       ukonciZmenu();
       return true;
@@ -774,7 +774,7 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
       return false;
     try {
-      SmazDoklad(ADO_SpojeniUpdate.db(), m_doklad.hlavicka, Q_Doklady_Update.get());
+      SmazDoklad(ADO_SpojeniUpdate.db(), m_stav.doklad.hlavicka, Q_Doklady_Update.get());
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení dokladu"), e.zprava()});
       return false;
@@ -782,7 +782,8 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
     opustDoklad();
     return true;
   }
-  const VysledekUlozeni v = UlozDoklad(ADO_SpojeniUpdate.db(), m_doklad, m_priznaky, rada(), Q_Doklady_Update.get());
+  const VysledekUlozeni v =
+      UlozDoklad(ADO_SpojeniUpdate.db(), m_stav.doklad, m_stav.priznaky, radaDokladu(), Q_Doklady_Update.get());
   if (v.chyba == ChybaUlozeni::CiselnaRada) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přidělení čísla dokladu"), textCiselneRady()});
     return false;
@@ -795,8 +796,8 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
   }
   ukonciZmenu();
   zobrazZahlavi();
-  const TRec_PojDoklady h = m_doklad.hlavicka;
-  if (m_funkcnost == FunkcnostSamostatnyDoklad) {
+  const TRec_PojDoklady h = m_stav.doklad.hlavicka;
+  if (m_stav.funkcnost == FunkcnostSamostatnyDoklad) {
     // The patient found by the insured number is queued for the insurer's insured-person check.
     try {
       NastavKontroluPojisteni(ADO_SpojeniUpdate.db(), h.pacId);
@@ -804,36 +805,36 @@ bool THX_F_DOKPOJ01::UlozeniDokladu() {
       // The queue is a convenience; the stored document stands.
     }
     T_AfterUlozeniDokladu->start();
-  } else if (ParentObject_ZobrazDoklady) {
-    zavolej([this, h] { ParentObject_ZobrazDoklady(h); });
+  } else {
+    zobrazDokladyHostitele(h);
   }
-  if (m_funkcnost == FunkcnostKartaPacienta && ParentObject_PrehledDokladu)
+  if (m_stav.funkcnost == FunkcnostKartaPacienta && ParentObject_PrehledDokladu)
     ParentObject_PrehledDokladu->setFocus();
   return true;
 }
 
 bool THX_F_DOKPOJ01::ZpetDoklad() {
-  if (!m_zmena)
+  if (!m_stav.zmena)
     return true;
-  const bool bezRadku = (!m_doklad.vykony || m_doklad.vykony->prazdna()) && (!m_doklad.leciva || m_doklad.leciva->prazdna()) &&
-                        (!m_doklad.pomucky || m_doklad.pomucky->prazdna());
-  if (!(m_priznaky.novy && bezRadku) &&
+  const bool bezRadku = (!m_stav.doklad.vykony || m_stav.doklad.vykony->prazdna()) &&
+                        (!m_stav.doklad.leciva || m_stav.doklad.leciva->prazdna()) &&
+                        (!m_stav.doklad.pomucky || m_stav.doklad.pomucky->prazdna());
+  if (!(m_stav.priznaky.novy && bezRadku) &&
       hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
                                   QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
     return false;
   ukonciZmenu();
-  const TRec_PojDoklady pred = Pre_Rec_PojDoklady;
-  m_doklad = {};
+  const TRec_PojDoklady pred = m_stav.Pre_Rec_PojDoklady;
+  m_stav.doklad = {};
   SkryjPanelyTypu();
   if (!pred.id.isNull())
     DetailDoklad(pred);
   NastavDostupnostFunkci();
-  if (ParentObject_ZobrazDoklady)
-    zavolej([this, pred] { ParentObject_ZobrazDoklady(pred); });
+  zobrazDokladyHostitele(pred);
   if (ParentObject_PrehledDokladu)
     ParentObject_PrehledDokladu->setFocus();
-  if (m_funkcnost == FunkcnostSamostatnyDoklad)
+  if (m_stav.funkcnost == FunkcnostSamostatnyDoklad)
     T_AfterZpetDoklad->start();
   return true;
 }
@@ -849,18 +850,18 @@ void THX_F_DOKPOJ01::T_AfterUlozeniDokladuTimer() {
   T_AfterUlozeniDokladu->stop();
   if (!ParentObject_UlozeniDokladu)
     return;
-  zavolej([f = ParentObject_UlozeniDokladu, h = m_doklad.hlavicka] { f(h); });
+  zavolej([f = ParentObject_UlozeniDokladu, h = m_stav.doklad.hlavicka] { f(h); });
 }
 
 void THX_F_DOKPOJ01::UzavreniDokladu() {
   ukonciZmenu();
-  m_doklad = {};
+  m_stav.doklad = {};
   SkryjPanelyTypu();
   NastavDostupnostFunkci();
 }
 
 bool THX_F_DOKPOJ01::UzavreniRozepsanehoDokladu() {
-  if (!m_zmena)
+  if (!m_stav.zmena)
     return true;
   if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného dokladu pacienta"),
                                   QStringLiteral("Opravdu si přejete uzavřít rozepsaný doklad bez uložení?"),
@@ -879,10 +880,10 @@ void THX_F_DOKPOJ01::NastavNahrady() {
   const THX_F_Ciselnik *c =
       hx::ui::sluzbyShellu().ciselnik ? hx::ui::sluzbyShellu().ciselnik(QStringLiteral("CisAktNahrady")) : nullptr;
   THX_F_DESK142 okno(c ? c->Kody : QStringList(), c ? c->Hodnoty : QStringList(), this);
-  QStringList nahrady = m_doklad.nahrady;
+  QStringList nahrady = m_stav.doklad.nahrady;
   if (okno.NastavNahrady(5, nahrady)) {
-    m_doklad.nahrady = nahrady;
-    nastav(QStringLiteral("E_Nahrady") + m_typ, nahrady.join(QLatin1Char(',')));
+    m_stav.doklad.nahrady = nahrady;
+    nastav(QStringLiteral("E_Nahrady") + m_stav.typ, nahrady.join(QLatin1Char(',')));
   }
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
@@ -897,15 +898,15 @@ bool THX_F_DOKPOJ01::smiPreuctovat() {
 }
 
 bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
-  if (m_zmena || Rec_PojDoklady.id.isNull() || !smiPreuctovat())
+  if (m_stav.zmena || Rec_PojDoklady.id.isNull() || !smiPreuctovat())
     return false;
-  if (m_typ != Rec_PojDoklady.typdok)
+  if (m_stav.typ != Rec_PojDoklady.typdok)
     SkryjPanelyTypu();
   TDokladEditoru kopie;
   PriznakyUlozeni p;
   ChybaPreuctovani c = ChybaPreuctovani::Zadna;
   try {
-    c = PripravPreuctovaniDokladu(ADO_Spojeni.db(), Rec_PojDoklady, *m_tabulky, rada(), kopie, p);
+    c = PripravPreuctovaniDokladu(ADO_Spojeni.db(), Rec_PojDoklady, *m_tabulky, radaDokladu(), kopie, p);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přeúčtování individuálního dokladu"), e.zprava()});
     return false;
@@ -916,18 +917,18 @@ bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
                                                                                                           : QMessageBox::Warning,
                                 titulek, text});
     DetailDoklad(Rec_PojDoklady); // the copy's loading took the shown document's tables
-    if (c == ChybaPreuctovani::CiselnaRada && m_funkcnost == FunkcnostSamostatnyDoklad)
+    if (c == ChybaPreuctovani::CiselnaRada && m_stav.funkcnost == FunkcnostSamostatnyDoklad)
       zavolej(ParentObject_ZpetDoklad);
     return false;
   }
-  Pre_Rec_PojDoklady = Rec_PojDoklady;
-  m_doklad = kopie;
+  m_stav.Pre_Rec_PojDoklady = Rec_PojDoklady;
+  m_stav.doklad = kopie;
   ZobrazPanelyTypu(kopie.hlavicka.typdok);
-  m_doklad = kopie;
-  m_priznaky = p;
-  m_zmena = true;
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimProhlizeniDokladu;
+  m_stav.doklad = kopie;
+  m_stav.priznaky = p;
+  m_stav.zmena = true;
+  m_stav.typOperace = OperaceNovy;
+  m_stav.rezim = RezimProhlizeniDokladu;
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();
@@ -935,13 +936,13 @@ bool THX_F_DOKPOJ01::PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
 }
 
 bool THX_F_DOKPOJ01::PreuctovaniRadku() {
-  if (m_zmena || m_doklad.hlavicka.id.isNull() || !smiPreuctovat())
+  if (m_stav.zmena || m_stav.doklad.hlavicka.id.isNull() || !smiPreuctovat())
     return false;
   PriznakyUlozeni p;
   ChybaPreuctovani c = ChybaPreuctovani::Zadna;
-  const TRec_PojDoklady pred = m_doklad.hlavicka;
+  const TRec_PojDoklady pred = m_stav.doklad.hlavicka;
   try {
-    c = PripravPreuctovaniRadku(ADO_Spojeni.db(), m_doklad, rada(), p);
+    c = PripravPreuctovaniRadku(ADO_Spojeni.db(), m_stav.doklad, radaDokladu(), p);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přeúčtování individuálního dokladu"), e.zprava()});
     return false;
@@ -952,11 +953,11 @@ bool THX_F_DOKPOJ01::PreuctovaniRadku() {
     DetailDoklad(pred);
     return false;
   }
-  Pre_Rec_PojDoklady = pred;
-  m_priznaky = p;
-  m_zmena = true;
-  m_typOperace = OperaceNovy;
-  m_rezim = RezimProhlizeniDokladu;
+  m_stav.Pre_Rec_PojDoklady = pred;
+  m_stav.priznaky = p;
+  m_stav.zmena = true;
+  m_stav.typOperace = OperaceNovy;
+  m_stav.rezim = RezimProhlizeniDokladu;
   zobrazZahlavi();
   NastavOvladaniRezimu();
   NastavDostupnostFunkci();

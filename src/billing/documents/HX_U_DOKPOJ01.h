@@ -1,6 +1,7 @@
 // The insurer document editor frame: one document at a time, its header panel per type, its line tables, the mode
 // machine with the action refresh, and saving or dropping the whole document. Its steps (the lines, the header, the
-// line marks, the field routines, the side panel) are helper classes it owns and calls.
+// line marks, the field routines, the side panel) are helper classes it owns and calls; they share its state and ask
+// the window for the rest through the interface it implements.
 #pragma once
 
 #include "billing/documents/akce_oznaceni.h"
@@ -9,12 +10,15 @@
 #include "billing/documents/doplnky_editoru.h"
 #include "billing/documents/kontroly_dokladu.h"
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/ovladace_editoru.h"
 #include "billing/documents/pole_editoru.h"
 #include "billing/documents/radky_dokladu.h"
 #include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/rozhrani_editoru.h"
 #include "billing/documents/rutiny_poli.h"
 #include "billing/documents/sekvence_kontrol.h"
 #include "billing/documents/seznam_akci.h"
+#include "billing/documents/stav_editoru.h"
 #include "billing/documents/ulozeni_dokladu.h"
 
 #include "desk/sluzby_desky.h"
@@ -35,15 +39,10 @@
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QLayout;
-class QMenu;
 class QPushButton;
 class QSplitter;
-class QTabWidget;
 class QTimer;
-class THX_F_HISDOKPOJ01;
-class THX_F_ZASTUPCIDOKPOJ01;
 class QLineEdit;
 class THX_F_Ciselnik;
 class TVkComboBox;
@@ -51,7 +50,10 @@ class TVkDBGrid;
 
 /// The embedded editor of one insurer document, hosted by the desk's documents page (patient-card mode) or by the
 /// standalone document window. The hosts read its public state and get told through the callbacks.
-class THX_F_DOKPOJ01 : public QWidget, public hx::desk::IEditorDokladu {
+class THX_F_DOKPOJ01 : public QWidget,
+                       public hx::desk::IEditorDokladu,
+                       public hx::doklady::TOvladaceEditoru,
+                       private hx::doklady::IOknoEditoru {
   Q_OBJECT
 public:
   explicit THX_F_DOKPOJ01(QWidget *parent = nullptr);
@@ -77,7 +79,7 @@ public:
   /// The patient, passed on to both side frames.
   void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { m_doplnky.SetAkt_Rec_Kartoteka(rec); }
   void ClearAkt_Rec_Kartoteka() { m_doplnky.ClearAkt_Rec_Kartoteka(); }
-  void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { Akt_Rec_KartotekaEvidence = rec; }
+  void SetAkt_Rec_KartotekaEvidence(const TRec_KartotekaEvidence &rec) { m_stav.Akt_Rec_KartotekaEvidence = rec; }
   /// The page is shown: the editor's actions answer again. Leaving it suspends them; it never vetoes.
   void AktivaceDOKPOJ();
   bool DeaktivaceDOKPOJ();
@@ -85,19 +87,19 @@ public:
   void UzavreniDokladu();
   /// The host is closing: a change in progress is dropped only when the user agrees; false when kept.
   bool UzavreniRozepsanehoDokladu();
-  bool UlozeniDokladu();
+  bool UlozeniDokladu() override;
   /// Leaves the document without saving; false when the user kept it.
   bool ZpetDoklad();
 
   /// Shows the stored document (browse mode); false when it is gone.
-  bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  bool DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) override;
   /// A row of the host's overview into the editor. Another row of the chain already shown only becomes the
   /// current one, without reading the database, unless `RefreshDoklad` asks for it.
   bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad) {
     return m_doplnky.NactiAktDoklad(Rec_PojDoklady, RefreshDoklad);
   }
   /// The drug document chosen in the overview when the chosen row was one; empty otherwise.
-  const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_dokladLeciv; }
+  const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_stav.dokladLeciv; }
   /// The side frames' lists: reloaded for the patient or emptied; their failures are swallowed.
   void NactiHisDokPoj() { m_doplnky.NactiHisDokPoj(); }
   void UvolniHisDokPoj() { m_doplnky.UvolniHisDokPoj(); }
@@ -106,7 +108,7 @@ public:
   /// A new document of a type ("01" ...) with the patient's header defaults, in header edit.
   void NovyDoklad(const QString &typdok);
   /// A re-billing copy of the billed document; false with the refusal shown.
-  bool PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady);
+  bool PreuctovaniDoklad(const TRec_PojDoklady &Rec_PojDoklady) override;
   bool PreuctovaniRadku();
   /// Cancels the stored document shown: the delete right of the documents, the edit guard, the question.
   bool ZruseniDokladu();
@@ -121,7 +123,7 @@ public:
   /// "Nový" of the drug page: a new drug document may be started, then its line.
   void NoveLecivo() { m_radky.NoveLecivo(); }
   void NoveLecivo(bool AutRad) { m_radky.NoveLecivo(AutRad); }
-  void NastavPriznak_NovyDokladLeciv() { Priznak_NovyDokladLeciv = true; }
+  void NastavPriznak_NovyDokladLeciv() { m_stav.Priznak_NovyDokladLeciv = true; }
   bool OpravaLeciva() { return m_radky.OpravaLeciva(); }
   bool UlozeniLeciva(bool RezimAutomat = false) { return m_radky.UlozeniLeciva(RezimAutomat); }
   void ZpetLecivo() { m_radky.ZpetLecivo(); }
@@ -143,7 +145,7 @@ public:
     m_radky.ZpracujRegulacniVykony(Rec_PojDoklady, Rec_PojVykony);
   }
   /// The birth date of the document's patient; 0 when unknown.
-  TDateTime UrciDatNar() const { return m_zahlavi.UrciDatNar(); }
+  TDateTime UrciDatNar() const override { return m_zahlavi.UrciDatNar(); }
   /// The marking and invalidation of the lines of a billed document, and the start of its re-billing.
   void OznaceniRadku(hx::doklady::DruhRadku druh) { m_oznaceni.OznaceniRadku(druh); }
   void OznaceniVsechRadek(hx::doklady::DruhRadku druh, bool Oznacit) { m_oznaceni.OznaceniVsechRadek(druh, Oznacit); }
@@ -163,70 +165,62 @@ public:
   /// The requester's specialty and cost centre (types 06 and 34).
   void NastavUdajeZadatele() { m_rutiny.NastavUdajeZadatele(); }
   /// Whether the trip amount may be typed, and its default from the contracted rate (type 36).
-  void NastavEditaciPma36() { m_rutiny.NastavEditaciPma36(); }
+  void NastavEditaciPma36() override { m_rutiny.NastavEditaciPma36(); }
   void DoplnPma36() { m_rutiny.DoplnPma36(); }
   /// The diagnosis of the open patient's clinical note of today, trimmed; false without one (desk only).
   bool NactiDiagnozuDekursu(QString &Dia);
   /// The standalone window's patient by the header's insured number.
-  void DohledejPojistence() { m_zahlavi.DohledejPojistence(); }
+  void DohledejPojistence() override { m_zahlavi.DohledejPojistence(); }
   /// The host's way to record a regulatory fee in the patient's account (patient-card mode).
   std::function<bool(const TRec_PojDoklady &, const TRec_PojVykony &, const TRec_Cenik &)>
       ParentObject_ZaznamenejRegulacniPoplatek;
 
   // IEditorDokladu.
-  bool ZmenaDokladu_InProgress() const override { return m_zmena; }
-  qint32 AktRezim() const override { return m_rezim; }
-  TTypOperace TypOperace() const override { return m_typOperace; }
+  bool ZmenaDokladu_InProgress() const override { return m_stav.zmena; }
+  qint32 AktRezim() const override { return m_stav.rezim; }
+  TTypOperace TypOperace() const override { return m_stav.typOperace; }
   void ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDoklady) override;
   bool UlozeniZahlavi() override { return m_zahlavi.UlozeniZahlavi(); }
   void NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony) override { m_radky.NovyVykon(AutRad, Rec_PojVykony); }
   void UlozeniVykonu(bool RezimAutomat) override { m_radky.UlozeniVykonu(RezimAutomat); }
 
-  bool NovyDoklad_InProgress() const { return m_priznaky.novy; }
-  hx::doklady::TAktFunkcnost AktFunkcnost() const { return m_funkcnost; }
-  QString Akt_TypDok() const { return m_typ; }
-  const hx::doklady::TDokladEditoru &Doklad() const { return m_doklad; }
-  const hx::doklady::DostupnostAkci &Dostupnost() const { return m_dostupnost; }
+  bool NovyDoklad_InProgress() const { return m_stav.priznaky.novy; }
+  hx::doklady::TAktFunkcnost AktFunkcnost() const { return m_stav.funkcnost; }
+  QString Akt_TypDok() const { return m_stav.typ; }
+  const hx::doklady::TDokladEditoru &Doklad() const { return m_stav.doklad; }
+  const hx::doklady::DostupnostAkci &Dostupnost() const { return m_stav.dostupnost; }
   bool PacientOtevren = false;
 
-  QAction *Act_Pojistovna_OpravaZahlavi = nullptr;
-  QAction *Act_Pojistovna_UlozeniDok = nullptr;
-  QAction *Act_Pojistovna_ZpetDok = nullptr;
-  QAction *Act_Pojistovna_Nahrady = nullptr;
-  QAction *Act_Pojistovna_PreuctovaniDok = nullptr;
-  QAction *Act_Pojistovna_PreuctovaniRad = nullptr;
-  QAction *Act_Pojistovna_Prepnout_VykonyLeciva = nullptr;
-  QAction *Act_Pojistovna_UlozeniZahlavi = nullptr;
-  QAction *Act_Pojistovna_ZpetZahlavi = nullptr;
-  QAction *Act_Pojistovna_NovyRadekV = nullptr, *Act_Pojistovna_OpravaRadkuV = nullptr, *Act_Pojistovna_ZruseniRadkuV = nullptr,
-          *Act_Pojistovna_UlozeniRadkuV = nullptr, *Act_Pojistovna_ZpetRadekV = nullptr;
-  QAction *Act_Pojistovna_NovyRadekL = nullptr, *Act_Pojistovna_UlozeniRadkuL = nullptr, *Act_Pojistovna_ZpetRadekL = nullptr;
-  QAction *Act_Pojistovna_OpravaRadkuL = nullptr, *Act_Pojistovna_ZruseniRadkuL = nullptr;
-  QTabWidget *PC_Radky = nullptr;
-  QWidget *TS_Vykony = nullptr, *TS_Leciva = nullptr, *TS_Pomucky = nullptr;
-  TVkDBGrid *G_Vykony = nullptr, *G_Leciva = nullptr, *G_Pomucky = nullptr;
-  /// The line menus, which the desk copies into its own menu.
-  QMenu *PABar_Vykony = nullptr, *PABar_Leciva = nullptr, *PABar_Pomucky = nullptr, *PABar_VykonyLeciva = nullptr;
-  QAction *Act_Pojistovna_NastaveniPrehledu = nullptr;
+  // The controls by their names are those of `hx::doklady::TOvladaceEditoru`.
+
   /// The standalone host hears of "Zpět doklad" and of a stored document on a later turn of the event loop, after
   /// the editor's own work is done: its callback may close or rebuild the editor.
   QTimer *T_AfterZpetDoklad = nullptr;
   QTimer *T_AfterUlozeniDokladu = nullptr;
-  QWidget *P_MainDoplnky = nullptr;
-  QWidget *P_MainDokPojTop_Pacient = nullptr;
-  QLabel *L_Pacient = nullptr;
-  QTabWidget *PC_Doplnky = nullptr;
-  QWidget *TS_HisDokPoj = nullptr, *TS_ZastupciDokPoj = nullptr;
-  THX_F_HISDOKPOJ01 *HX_FR_HISDOKPOJ01 = nullptr;
-  THX_F_ZASTUPCIDOKPOJ01 *HX_FR_ZASTUPCIDOKPOJ01 = nullptr;
 
 private:
-  // The editor's steps over its document, boxes and grids; they reach the window's state directly.
-  friend class hx::doklady::TAkceOznaceni;
-  friend class hx::doklady::TCyklusRadku;
-  friend class hx::doklady::TCyklusZahlavi;
-  friend class hx::doklady::TDoplnkyEditoru;
-  friend class hx::doklady::TRutinyPoli;
+  // What the steps ask of the window (hx::doklady::IOknoEditoru).
+  QMessageBox::StandardButton zprava(const hx::ui::Zprava &z) override;
+  bool dotaz(const QString &titulek, const QString &text, bool vychoziNe) override;
+  QWidget *widget() override { return this; }
+  QWidget *formular() const override { return m_parentForm; }
+  hx::doklady::TOvladaceEditoru &ovladace() override { return *this; }
+  void pridejAkci(QAction *a) override { m_akce.pridej(a); }
+  QLineEdit *pole(const QString &nazev) const override { return m_boxy.pole(nazev); }
+  QString hodnota(const QString &nazev) const override { return m_boxy.hodnota(nazev); }
+  void nastav(const QString &nazev, const QString &text) override { m_boxy.nastav(nazev, text); }
+  const QHash<QString, QLineEdit *> &edity() const override { return m_boxy.edity(); }
+  void fokus(const QString &nazev) override;
+  int radekMrizky(hx::doklady::DruhRadku druh) const override;
+  void nastavRadekMrizky(hx::doklady::DruhRadku druh, const QModelIndex &i) override;
+  void fokusMrizky(hx::doklady::DruhRadku druh) override;
+  void ukazStranku(hx::doklady::DruhRadku druh) override;
+  hx::doklady::ZalozkaRadku strankaRadku() const override;
+  QSqlDatabase spojeni() const override { return ADO_Spojeni.db(); }
+  QSqlDatabase spojeniZmeny() const override { return ADO_SpojeniUpdate.db(); }
+  void zobrazDokladyHostitele(const TRec_PojDoklady &h) override;
+  void zpetDokladHostitele() override { hx::doklady::zavolej(ParentObject_ZpetDoklad); }
+  const ZaznamPoplatku &zaznamPoplatku() const override { return ParentObject_ZaznamenejRegulacniPoplatek; }
 
   /// Leaving the main diagnosis of an injury adds the workplace's linked diagnosis to the other diagnoses.
   void VazbaDiaS(const QString &typ) { m_rutiny.VazbaDiaS(typ); }
@@ -242,43 +236,34 @@ private:
   void ulozGridy() { m_doplnky.ulozGridy(); }
   void T_AfterZpetDokladTimer();
   void T_AfterUlozeniDokladuTimer();
-  QLineEdit *pole(const QString &nazev) const { return m_boxy.pole(nazev); }
-  QString hodnota(const QString &nazev) const { return m_boxy.hodnota(nazev); }
-  void nastav(const QString &nazev, const QString &text) { m_boxy.nastav(nazev, text); }
   void ZobrazPanelyTypu(const QString &typdok);
-  void SkryjPanelyTypu();
-  void NastavOvladaniRezimu();
-  void NastavDostupnostFunkci();
+  void SkryjPanelyTypu() override;
+  void NastavOvladaniRezimu() override;
+  void NastavDostupnostFunkci() override;
   /// Back to browsing the document: the mode, the boxes and the actions that go with it.
-  void prejdiDoProhlizeni();
-  void zobrazZahlavi();
-  void prectiZahlavi();
-  void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ);
+  void prejdiDoProhlizeni() override;
+  void zobrazZahlavi() override;
+  void prectiZahlavi() override;
+  void zobrazRadek(TVkDBGrid *grid, hx::doklady::TPametovaTabulka *t, const QString &typ) override;
+  void zobrazRadekDruhu(hx::doklady::DruhRadku druh, const QString &typ) override;
   /// Shows a row of a line table in the line boxes of the type.
-  void zobrazHodnoty(const QSqlRecord &r, const QString &typ);
-  /// Gives the focus to the control of that name, when it exists.
-  void fokus(const QString &nazev) { m_radky.fokus(nazev); }
+  void zobrazHodnoty(const QSqlRecord &r, const QString &typ) override;
   void vytvorAkceOznaceni() { m_oznaceni.vytvorAkceOznaceni(); }
   /// The line panel follows the current row of a line grid while the document is browsed.
   void pripojPosunMrizek() { m_radky.pripojPosunMrizek(); }
   void pripojUdalostiPoli() { m_rutiny.pripojUdalostiPoli(); }
-  hx::doklady::TPametovaTabulka *tabulkaDruhu(hx::doklady::DruhRadku druh) const { return m_oznaceni.tabulkaDruhu(druh); }
-  TVkDBGrid *gridDruhu(hx::doklady::DruhRadku druh) const { return m_oznaceni.gridDruhu(druh); }
   /// Drops the new or emptied document and shows the host's list again.
   void opustDoklad() { m_radky.opustDoklad(); }
   bool radekNezmenen() const { return m_radky.radekNezmenen(); }
-  QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const;
+  QSqlRecord prectiRadek(hx::doklady::TPametovaTabulka *t, const QString &typ, QSqlRecord r) const override;
   /// The user's right to re-bill, whichever way the re-billing was started; false with the rights box shown.
   bool smiPreuctovat();
   /// Ends the change: flags cleared, browse mode, the header row released.
-  void ukonciZmenu();
+  void ukonciZmenu() override;
   /// Starts a change of the stored document: refuses a billed or invalid one, locks its header row.
-  bool zahajZmenu();
+  bool zahajZmenu() override;
   /// The new document's header of the creation mode; false, with the box shown, without insurance or a number.
   bool pripravZalozeni(qint32 funkce, const TRec_PojDoklady &zadany, hx::doklady::TDokladEditoru &novy);
-  hx::doklady::ParametryRezimu parametry() const;
-  TRec_CisRada rada() const;
-  static void zavolej(const std::function<void()> &f);
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("dokpoj")};
   /// Carries the change's write transaction and the lock of the stored header.
@@ -286,37 +271,15 @@ private:
   std::unique_ptr<hx::data::ZamekRadku> Q_Doklady_Update;
   QWidget *m_parentForm = nullptr;
   std::unique_ptr<hx::doklady::TTabulkyEditoru> m_tabulky;
-  hx::doklady::TDokladEditoru m_doklad;
-  hx::doklady::PriznakyUlozeni m_priznaky;
-  hx::doklady::DostupnostAkci m_dostupnost;
-  TRec_PojDoklady Pre_Rec_PojDoklady{};
-  TRec_Kartoteka Akt_Rec_Kartoteka{};
-  TRec_KartotekaEvidence Akt_Rec_KartotekaEvidence{};
-  hx::doklady::TAktRezim m_rezim = hx::doklady::RezimProhlizeniDokladu;
-  hx::doklady::TAktFunkcnost m_funkcnost = hx::doklady::FunkcnostNone;
-  TTypOperace m_typOperace = OperaceNovy;
-  bool m_zmena = false;
-  bool m_zamceno = false;
-  QString m_typ;
-  int m_radek = -1;       ///< the line being corrected
-  QSqlRecord m_novyRadek; ///< the values a new line started with
-  qint32 m_doklLeciv = 0; ///< the drug document new drug lines join
-  bool Priznak_NovyDokladLeciv = false;
-  bool AktEditaceCisPojist = false;
-  bool m_cisloDopsano = false; ///< the user leaves the insured-number box: the number typed is whole
-  hx::doklady::TTabulkaOFR MD_PomOFR;
-  bool m_obnovaMrizek = false;     ///< a grid layout is being restored, not changed by the user
-  QList<QAction *> m_akceOznaceni; ///< the twelve marking and invalidation actions
-  TRec_PojDoklady m_dokladLeciv{};
-  QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
+  /// The document, its mode and the patient: what the window and its steps share.
+  hx::doklady::TStavEditoru m_stav;
   QSplitter *m_splitter = nullptr;
-  int m_sirkaDoplnku = 0;
   /// Every action of the editor's own lists (document, header, lines).
   hx::doklady::TSeznamAkci m_akce;
   hx::doklady::TPoleEditoru m_boxy{this};
-  hx::doklady::TCyklusZahlavi m_zahlavi{*this};
-  hx::doklady::TCyklusRadku m_radky{*this};
-  hx::doklady::TAkceOznaceni m_oznaceni{*this};
-  hx::doklady::TRutinyPoli m_rutiny{*this};
-  hx::doklady::TDoplnkyEditoru m_doplnky{*this};
+  hx::doklady::TCyklusZahlavi m_zahlavi{m_stav, *this};
+  hx::doklady::TCyklusRadku m_radky{m_stav, *this};
+  hx::doklady::TAkceOznaceni m_oznaceni{m_stav, *this};
+  hx::doklady::TRutinyPoli m_rutiny{m_stav, *this};
+  hx::doklady::TDoplnkyEditoru m_doplnky{m_stav, *this};
 };

@@ -1,12 +1,10 @@
 // The insurer document editor's marking, invalidation and re-billing actions of a billed document, with their rights.
 #include "billing/documents/akce_oznaceni.h"
-#include "billing/documents/HX_U_DOKPOJ01.h"
 #include "billing/documents/oznaceni_radku.h"
 
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_SYS01.h"
-#include "ui/infra/VkDBGrid.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
@@ -60,10 +58,10 @@ void TAkceOznaceni::vytvorAkceOznaceni() {
   };
   for (const Popis &p : popisy) {
     // Each page carries its own actions, so that the page in front takes the shortcut.
-    QWidget *stranka = p.druh == DruhRadku::Vykony   ? m_okno.TS_Vykony
-                       : p.druh == DruhRadku::Leciva ? m_okno.TS_Leciva
-                                                     : m_okno.TS_Pomucky;
-    auto *a = new QAction(QString::fromUtf8(p.text), &m_okno);
+    QWidget *stranka = p.druh == DruhRadku::Vykony   ? ovl().TS_Vykony
+                       : p.druh == DruhRadku::Leciva ? ovl().TS_Leciva
+                                                     : ovl().TS_Pomucky;
+    auto *a = new QAction(QString::fromUtf8(p.text), m_okno.widget());
     a->setObjectName(QString::fromLatin1(p.nazev));
     a->setToolTip(QString::fromUtf8(p.napoveda));
     if (!p.klavesa.isEmpty()) {
@@ -73,7 +71,7 @@ void TAkceOznaceni::vytvorAkceOznaceni() {
     stranka->addAction(a);
     const DruhRadku druh = p.druh;
     const int co = p.co;
-    QObject::connect(a, &QAction::triggered, &m_okno, [this, druh, co] {
+    QObject::connect(a, &QAction::triggered, m_okno.widget(), [this, druh, co] {
       if (co == 0)
         OznaceniRadku(druh);
       else if (co == 3)
@@ -81,14 +79,14 @@ void TAkceOznaceni::vytvorAkceOznaceni() {
       else
         OznaceniVsechRadek(druh, co == 1);
     });
-    m_okno.m_akceOznaceni << a;
+    m_akce << a;
     // Suspended with the editor's other actions while the page is away.
-    m_okno.m_akce.pridej(a);
+    m_okno.pridejAkci(a);
   }
 }
 
 bool TAkceOznaceni::KontrolaOpravneni(const char *pravo) {
-  if (m_okno.m_zmena)
+  if (m_stav.zmena)
     return false;
   if (!HX_F_DMOPR || !HX_F_DM || HX_F_DMOPR->OpravneniFce(HX_F_DM->Rec_Akt_Uzivatel.UserName, QString::fromLatin1(pravo)).a)
     return true;
@@ -96,15 +94,11 @@ bool TAkceOznaceni::KontrolaOpravneni(const char *pravo) {
   return false;
 }
 
-TPametovaTabulka *TAkceOznaceni::tabulkaDruhu(DruhRadku druh) const { return hx::doklady::tabulkaDruhu(m_okno.m_doklad, druh); }
-
-TVkDBGrid *TAkceOznaceni::gridDruhu(DruhRadku druh) const {
-  return druh == DruhRadku::Vykony ? m_okno.G_Vykony : druh == DruhRadku::Leciva ? m_okno.G_Leciva : m_okno.G_Pomucky;
-}
+TPametovaTabulka *TAkceOznaceni::tabulkaDruhu(DruhRadku druh) const { return hx::doklady::tabulkaDruhu(m_stav.doklad, druh); }
 
 bool TAkceOznaceni::smiOznacovat(DruhRadku druh) {
-  if (m_okno.m_doklad.hlavicka.davka == 0) {
-    hx::ui::zobrazZpravu(&m_okno, {QMessageBox::Warning, QStringLiteral("Označování řádků individuálního dokladu"),
+  if (m_stav.doklad.hlavicka.davka == 0) {
+    m_okno.zprava({QMessageBox::Warning, QStringLiteral("Označování řádků individuálního dokladu"),
                                    QStringLiteral("Doklad nebyl ještě vyúčtován, řádky nelze označovat!")});
     return false;
   }
@@ -115,7 +109,7 @@ void TAkceOznaceni::OznaceniRadku(DruhRadku druh) {
   if (!KontrolaOpravneni(kPravoPreuctovani))
     return;
   if (smiOznacovat(druh))
-    prepniOznaceni(*tabulkaDruhu(druh), gridDruhu(druh)->currentIndex().row());
+    prepniOznaceni(*tabulkaDruhu(druh), m_okno.radekMrizky(druh));
   m_okno.NastavDostupnostFunkci();
 }
 
@@ -132,24 +126,24 @@ void TAkceOznaceni::ZneplatneniRadku(DruhRadku druh) {
     return;
   QString zprava;
   const ChybaPlatnosti c =
-      prepniPlatnostRadku(m_okno.ADO_SpojeniUpdate.db(), m_okno.m_doklad, druh, gridDruhu(druh)->currentIndex().row(), &zprava);
+      prepniPlatnostRadku(m_okno.spojeniZmeny(), m_stav.doklad, druh, m_okno.radekMrizky(druh), &zprava);
   if (c == ChybaPlatnosti::Zadna)
     return;
   const auto [titulek, text] = textPlatnosti(c, zprava);
-  hx::ui::zobrazZpravu(&m_okno, {c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
+  m_okno.zprava({c == ChybaPlatnosti::Databaze ? QMessageBox::Critical : QMessageBox::Warning, titulek, text});
 }
 
 void TAkceOznaceni::ZahajPreuctovaniDokladu() {
-  if (m_okno.m_doklad.hlavicka.id.isNull() || !KontrolaOpravneni(kPravoPreuctovani))
+  if (m_stav.doklad.hlavicka.id.isNull() || !KontrolaOpravneni(kPravoPreuctovani))
     return;
   const QString titulek = QStringLiteral("Přeúčtování individuálního dokladu");
-  if (m_okno.m_doklad.hlavicka.neplatny)
-    hx::ui::zobrazZpravu(&m_okno, {QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")});
-  else if (m_okno.m_doklad.hlavicka.davka == 0)
-    hx::ui::zobrazZpravu(&m_okno,
+  if (m_stav.doklad.hlavicka.neplatny)
+    m_okno.zprava({QMessageBox::Warning, titulek, QStringLiteral("Doklad je neplatný, nelze jej přeúčtovat!")});
+  else if (m_stav.doklad.hlavicka.davka == 0)
+    hx::ui::zobrazZpravu(m_okno.widget(),
                          {QMessageBox::Warning, titulek, QStringLiteral("Doklad nebyl ještě vyúčtován, nelze jej přeúčtovat!")});
   else
-    m_okno.PreuctovaniDoklad(TRec_PojDoklady(m_okno.m_doklad.hlavicka));
+    m_okno.PreuctovaniDoklad(TRec_PojDoklady(m_stav.doklad.hlavicka));
 }
 
 } // namespace hx::doklady

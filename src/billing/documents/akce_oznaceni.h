@@ -2,17 +2,20 @@
 #pragma once
 
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/rozhrani_editoru.h"
+#include "billing/documents/stav_editoru.h"
 
-class THX_F_DOKPOJ01;
-class TVkDBGrid;
+#include <QtCore/QList>
+
+class QAction;
 
 namespace hx::doklady {
 
 /// The twelve marking and invalidation actions of the line pages and the start of a re-billing, each behind its
-/// right. The window owns it and calls it.
+/// right, over the editor's state and what it asks of the window.
 class TAkceOznaceni {
 public:
-  explicit TAkceOznaceni(THX_F_DOKPOJ01 &okno) : m_okno(okno) {}
+  TAkceOznaceni(TStavEditoru &stav, IOknoEditoru &okno) : m_stav(stav), m_okno(okno) {}
 
   /// The marking and invalidation of the lines of a billed document, and the start of its re-billing.
   void OznaceniRadku(DruhRadku druh);
@@ -23,12 +26,17 @@ public:
   /// The edit right of the permission code; false with the refusal shown, and silently while a change is open.
   bool KontrolaOpravneni(const char *pravo);
   TPametovaTabulka *tabulkaDruhu(DruhRadku druh) const;
-  TVkDBGrid *gridDruhu(DruhRadku druh) const;
   /// The document is billed and has lines of the kind; the box of an unbilled one.
   bool smiOznacovat(DruhRadku druh);
+  /// The twelve actions, enabled together by the window's refresh.
+  const QList<QAction *> &akce() const { return m_akce; }
 
 private:
-  THX_F_DOKPOJ01 &m_okno;
+  TOvladaceEditoru &ovl() const { return m_okno.ovladace(); }
+
+  TStavEditoru &m_stav;
+  IOknoEditoru &m_okno;
+  QList<QAction *> m_akce;
 };
 
 } // namespace hx::doklady

@@ -4,8 +4,10 @@
 
 #include "billing/documents/model_dokladu.h"
 #include "billing/documents/radky_dokladu.h"
+#include "billing/documents/rozhrani_editoru.h"
 #include "billing/documents/rezimy_dokladu.h"
 #include "billing/documents/sekvence_kontrol.h"
+#include "billing/documents/stav_editoru.h"
 
 #include "core/data/records_vzp.h"
 
@@ -14,15 +16,14 @@
 #include <functional>
 #include <utility>
 
-class THX_F_DOKPOJ01;
 
 namespace hx::doklady {
 
 /// The editor's lines of all three kinds: starting, correcting, saving, dropping and deleting one, over the
-/// window's document, boxes and grids. The window owns it and calls it.
+/// editor's state, and the boxes and grids through what it asks of the window.
 class TCyklusRadku {
 public:
-  explicit TCyklusRadku(THX_F_DOKPOJ01 &okno) : m_okno(okno) {}
+  TCyklusRadku(TStavEditoru &stav, IOknoEditoru &okno) : m_stav(stav), m_okno(okno) {}
 
   bool OpravaVykonu();
   void ZpetVykon();
@@ -48,8 +49,6 @@ public:
   void ZpracujRegulacniVykony(const TRec_PojDoklady &Rec_PojDoklady, const TRec_PojVykony &Rec_PojVykony);
   void NovyVykon(bool AutRad, const TRec_PojVykony &Rec_PojVykony);
   void UlozeniVykonu(bool RezimAutomat);
-  /// Gives the focus to the control of that name, when it exists.
-  void fokus(const QString &nazev);
   TZapisRadku zapisovac();
   KontextRadku kontextRadku();
   /// The line being typed checked, valued and written into its table; false when the check refused it.
@@ -87,7 +86,10 @@ public:
   QString ocenPolozku(TRec_PojLeciva &radek);
 
 private:
-  THX_F_DOKPOJ01 &m_okno;
+  TOvladaceEditoru &ovl() const { return m_okno.ovladace(); }
+
+  TStavEditoru &m_stav;
+  IOknoEditoru &m_okno;
 };
 
 } // namespace hx::doklady

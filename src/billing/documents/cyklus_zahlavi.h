@@ -3,18 +3,19 @@
 #pragma once
 
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/rozhrani_editoru.h"
+#include "billing/documents/stav_editoru.h"
 
 #include "core/types/datetime.h"
 
-class THX_F_DOKPOJ01;
 
 namespace hx::doklady {
 
 /// The editor's header edit: opening it, its checks and the take-over into the lines, leaving it; the patient a
-/// standalone document finds by the insured number. The window owns it and calls it.
+/// standalone document finds by the insured number; over the editor's state and what it asks of the window.
 class TCyklusZahlavi {
 public:
-  explicit TCyklusZahlavi(THX_F_DOKPOJ01 &okno) : m_okno(okno) {}
+  TCyklusZahlavi(TStavEditoru &stav, IOknoEditoru &okno) : m_stav(stav), m_okno(okno) {}
 
   /// Header edit of the document shown.
   bool OpravaZahlavi();
@@ -28,7 +29,8 @@ public:
   bool kontrolaZahlavi(const TDokladEditoru &ulozeny);
 
 private:
-  THX_F_DOKPOJ01 &m_okno;
+  TStavEditoru &m_stav;
+  IOknoEditoru &m_okno;
 };
 
 } // namespace hx::doklady

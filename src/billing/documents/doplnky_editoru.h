@@ -2,20 +2,25 @@
 // layouts of its line grids, and choosing a row of the chain already shown.
 #pragma once
 
+#include "billing/documents/rozhrani_editoru.h"
+#include "billing/documents/stav_editoru.h"
+
 #include "core/data/records_documents.h"
 #include "core/data/records_patients.h"
 
+#include <QtCore/QPointer>
+
+class QObject;
 class QSplitter;
 class QWidget;
-class THX_F_DOKPOJ01;
 
 namespace hx::doklady {
 
 /// The editor's side frames with the patient they show, its line menus and the stored layouts of its grids.
-/// The window owns it and calls it.
+/// It works over the editor's state and controls through what it asks of the window.
 class TDoplnkyEditoru {
 public:
-  explicit TDoplnkyEditoru(THX_F_DOKPOJ01 &okno) : m_okno(okno) {}
+  TDoplnkyEditoru(TStavEditoru &stav, IOknoEditoru &okno) : m_stav(stav), m_okno(okno) {}
 
   /// The patient, passed on to both side frames.
   void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec);
@@ -37,9 +42,16 @@ public:
   void nastavGridyTypu();
   /// Stores the layouts of the tables the line grids show.
   void ulozGridy();
+  /// The side panel's width as stored.
+  int sirkaDoplnku() const { return m_sirka; }
 
 private:
-  THX_F_DOKPOJ01 &m_okno;
+  TOvladaceEditoru &ovl() const { return m_okno.ovladace(); }
+
+  TStavEditoru &m_stav;
+  IOknoEditoru &m_okno;
+  QPointer<QObject> m_vyberLeciv; ///< the drug grid's selection whose row changes are followed
+  int m_sirka = 0;
 };
 
 } // namespace hx::doklady

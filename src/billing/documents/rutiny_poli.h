@@ -4,6 +4,8 @@
 #pragma once
 
 #include "billing/documents/rezimy_dokladu.h"
+#include "billing/documents/rozhrani_editoru.h"
+#include "billing/documents/stav_editoru.h"
 
 #include "core/types/datetime.h"
 
@@ -12,15 +14,14 @@
 #include <functional>
 
 class QLineEdit;
-class THX_F_DOKPOJ01;
 
 namespace hx::doklady {
 
-/// What the editor's boxes and save buttons do as the user types into them, enters or leaves them. The window
-/// owns it and calls it.
+/// What the editor's boxes and save buttons do as the user types into them, enters or leaves them, over the
+/// editor's state and what it asks of the window.
 class TRutinyPoli {
 public:
-  explicit TRutinyPoli(THX_F_DOKPOJ01 &okno) : m_okno(okno) {}
+  TRutinyPoli(TStavEditoru &stav, IOknoEditoru &okno) : m_stav(stav), m_okno(okno) {}
 
   /// Enter in a requester's IČP box holding a name: the one requester whose name begins so, else the picker.
   /// True when the key was taken.
@@ -55,7 +56,10 @@ public:
   TDateTime denJizdy36() const;
 
 private:
-  THX_F_DOKPOJ01 &m_okno;
+  TOvladaceEditoru &ovl() const { return m_okno.ovladace(); }
+
+  TStavEditoru &m_stav;
+  IOknoEditoru &m_okno;
 };
 
 } // namespace hx::doklady
