@@ -154,8 +154,9 @@ TEST_F(MultimediaSuite, ListIsInDateOrderWithoutEmptyObjectsAndLimitedToTheUsers
   EXPECT_TRUE(s->Akt_Rec_MultimDok.id.isNull());
   EXPECT_FALSE(s->V_MultimDok->isEnabled());
   for (QAction *a : s->findChildren<QAction *>())
-    if (a->objectName().startsWith(QStringLiteral("Act_MultimDok_")))
+    if (a->objectName().startsWith(QStringLiteral("Act_MultimDok_"))) {
       EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
   s->FrameDestroy();
   sql("delete from UsersOpravneni");
   sql("delete from CisOpravneniSkupin where skupina = 'SESTRA'");

@@ -188,7 +188,7 @@ QByteArray TElHTTPSReqResp::Execute(const QByteArray &pozadavek) {
   api->easy_setopt(c, CURLOPT_ERRORBUFFER, chybaCurl);
   api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  api->easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_3));
+  api->easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_3));
   // The server is always checked: its chain against the trusted certificates alone, and its name.
   api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);

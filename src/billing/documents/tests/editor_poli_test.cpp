@@ -177,8 +177,9 @@ TEST_F(EditorSuite, VstupNaUlozeniRadkuDoplniCenuZCiselniku) {
         ASSERT_TRUE(b);
         EXPECT_EQ(b->objectName(), QString::fromLatin1(p.tlacitko));
         EXPECT_EQ(cena->text(), QString::fromLatin1(p.cena));
-        if (l == QLatin1String("14"))
+        if (l == QLatin1String("14")) {
           EXPECT_EQ(box("E_RKonecnaCena14")->text(), QString::fromLatin1(p.konecna));
+        }
       }
       EXPECT_TRUE(editor->ZpetDoklad());
     }

@@ -60,10 +60,12 @@ TEST_F(EditorSuite, KazdyTypSeZalozUloziNacteOpraviPreuctujeAZrusi) {
     ASSERT_TRUE(editor->DetailDoklad(h));
     EXPECT_EQ(box("E_ICP" + t)->text(), QStringLiteral("22223333"));
     EXPECT_EQ(box("E_Dokl" + t)->text(), QString::number(h.dokl));
-    if (typDokladu(t)->hlavniDiagnoza)
+    if (typDokladu(t)->hlavniDiagnoza) {
       EXPECT_EQ(box("E_Dia" + t)->text(), QStringLiteral("J069"));
-    if (t != "80")
+    }
+    if (t != "80") {
       EXPECT_EQ(box("E_RKod" + t)->text(), kodProTyp(t));
+    }
 
     // Corrected: header edit, another doctor, saved.
     ASSERT_TRUE(akce("Act_Pojistovna_OpravaZahlavi"));

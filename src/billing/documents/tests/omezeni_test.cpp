@@ -242,9 +242,10 @@ TEST_F(OmezeniSuite, LecivaSeScitajiPoMnozstvi) {
     TTabulkaOFR pom;
     texty.clear();
     EXPECT_EQ(KontrolaOmezeniFrekvenceLeciva(otevreny(), l, false, pom, nullptr, OperaceNovy), p.projde);
-    if (!p.projde)
+    if (!p.projde) {
       EXPECT_TRUE(texty.value(0).startsWith(QStringLiteral("Chyba omezení frekvence léčiva!\n\nKontrola omezení: dny 1/1\n"
                                                            "Výskyt chyby - Aktuální doklad")));
+    }
   }
   // A patient without an id and without an insured number shares the lines of documents without a number.
   vycisti();

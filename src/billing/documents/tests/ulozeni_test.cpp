@@ -144,13 +144,16 @@ TEST_F(UlozeniSuite, KazdyTypSeUloziANactePodobe) {
     EXPECT_EQ(idRadku(n.leciva ? n.leciva : n.pomucky), leciva);
     if (n.vykony) {
       const QSqlRecord r = n.vykony->radek(1);
-      if (typ != "80") // the line of an insured person is only its date and the person
+      if (typ != "80") { // the line of an insured person is only its date and the person
         EXPECT_EQ(r.value("kod").toString(), QStringLiteral("01022"));
+      }
       EXPECT_EQ(r.value("porCis").toInt(), 2);
-      if (typDokladu(typ)->diagnozaRadku)
+      if (typDokladu(typ)->diagnozaRadku) {
         EXPECT_EQ(r.value("dia").toString(), QStringLiteral("J20"));
-      if (typ == "05" || typ == "36" || typ == "80")
+      }
+      if (typ == "05" || typ == "36" || typ == "80") {
         EXPECT_EQ(r.value("cisPojist").toString(), QStringLiteral("8001011234"));
+      }
     }
     if (typ == "14") {
       EXPECT_EQ(n.hlavicka14.indSkupina, QStringLiteral("0012345")) << "indication group read back into the header";
@@ -161,8 +164,9 @@ TEST_F(UlozeniSuite, KazdyTypSeUloziANactePodobe) {
       EXPECT_EQ(n.hlavicka34.spz, QStringLiteral("1A23456"));
       EXPECT_TRUE(n.hlavicka34.doprovod);
     }
-    if (typ == "36")
+    if (typ == "36") {
       EXPECT_EQ(n.hlavicka36.kodDop, QStringLiteral("31"));
+    }
 
     // Saved again as a stored document: header and lines keep their keys, nothing is doubled.
     const qint64 radkuPred = hodnota("select count(*) from PojVykony").toLongLong() + hodnota("select count(*) from PojLeciva").toLongLong();

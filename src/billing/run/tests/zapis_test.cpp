@@ -347,8 +347,9 @@ TEST_F(ZapisDavek, AProceduresDiagnosisIsItsOwnAndTheMainDiagnosisStandsInTheDoc
         "'00000000-0000-0000-0000-000000000013', 'J040')");
     QStringList diagnozy;
     for (const QByteArray &radek : vyuctujDoProudu(predane).split('\n')) {
-      if (radek.startsWith('A'))
+      if (radek.startsWith('A')) {
         EXPECT_EQ(radek.mid(44, 5), L("J069", 5)) << "the main diagnosis";
+      }
       if (radek.startsWith('V'))
         diagnozy << QString::fromLatin1(radek.mid(18, 5));
     }

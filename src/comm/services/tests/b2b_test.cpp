@@ -91,8 +91,9 @@ TEST_F(B2BSuite, PojisteniVsechnyOdpovedi) {
     const auto dotazy = pozadavky("PrubehPojisteniDruhB2B");
     ASSERT_EQ(dotazy.size() - pred, size_t(p.volani));
     // The second question leaves the surname out.
-    if (p.volani == 2)
+    if (p.volani == 2) {
       EXPECT_EQ(dotazy.back().telo.find("<prijmeni>"), std::string::npos);
+    }
   }
   EXPECT_TRUE(boxy().isEmpty()) << boxy().join(QLatin1Char('\n')).toStdString();
 }

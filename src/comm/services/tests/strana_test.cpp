@@ -141,8 +141,9 @@ TEST_F(StranaNeschopenek, NovaNeschopenkaChybaZadaniUlozeniAPodaniSPodpisem) {
   EXPECT_EQ(ulozena.cisloRozhodnutiIcpeDen, 1);
   const QByteArray telo = QByteArray::fromStdString(sluzba->prijate().back().telo);
   EXPECT_TRUE(telo.contains("<IkreDpnPripravPodaniRdpn1"));
-  if (!QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty())
+  if (!QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty()) {
     EXPECT_TRUE(overPodpis(telo));
+  }
   EXPECT_TRUE(akce("Act_Neschopenky_OpravaNeschopenky")->isEnabled());
   EXPECT_TRUE(prvek<TVkDBGrid>("G_Neschopenky")->isEnabled());
 

@@ -365,8 +365,9 @@ TEST_F(Uzivatele, WhatTheDetailSavesTheSessionReadsIntoTheRightFields) {
     SCOPED_TRACE(kolo);
     for (size_t i = 0; i < std::size(logicke); ++i)
       d.moznosti.*logicke[i].first = ((i >> kolo) & 1) != 0;
-    if (kolo > 0)
+    if (kolo > 0) {
       ASSERT_TRUE(zamek.zamkni(d.rec.UserID));
+    }
     UlozDetailUzivatele(w, d, kolo == 0, zamek);
     THX_F_DM relace;
     relace.Rec_Akt_Uzivatel.UserName = "relace";
@@ -746,8 +747,9 @@ TEST_F(Uzivatele, APlainClientWritesOnlyTheUsersOwnRowsAndReadsOnlyHisOwnCertifi
     SCOPED_TRACE(p.sql.toStdString());
     int radku = -1;
     EXPECT_EQ(k.proved(p.sql, nullptr, &radku), p.stav);
-    if (p.radku >= 0)
+    if (p.radku >= 0) {
       EXPECT_EQ(radku, p.radku);
+    }
   }
   EXPECT_EQ(pocet("select count(*) from UsersNastaveni where UserName = ? and typPar = 'PRC'", {kolega}), 1)
       << "the removed workplace is gone from the colleague's, his other workplace stays";

@@ -205,8 +205,9 @@ TEST_F(TiskReceptuSuite, SestnactSablonPapirovyAElektronicky) {
         EXPECT_TRUE(text.contains(QStringLiteral("3x")));
         EXPECT_TRUE(text.contains(QStringLiteral("MUDr. Jana Předepisující")));
       }
-      if (elektronicky && ctecka)
+      if (elektronicky && ctecka) {
         EXPECT_EQ(prectiQR(stranyTisku.first()), QStringList{v.value("erpIdDokladuQR").toString()});
+      }
     }
   }
 }

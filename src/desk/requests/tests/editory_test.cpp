@@ -79,8 +79,9 @@ TEST_F(EditorySuite, EveryTypeIssuesPrintsShowsCorrectsCopiesAndGoesBack) {
     EXPECT_FALSE(z.neplatna);
     auto o = obsah(z);
     EXPECT_EQ(o->Text(QString::fromLatin1(t.prvek)), QString::fromUtf8(t.prvni));
-    if (t.dia)
+    if (t.dia) {
       EXPECT_EQ(o->Text(QString::fromLatin1(t.dia)), QStringLiteral("I10"));
+    }
 
     // The detail shows it read-only; its correction saves over the row.
     e = VytvorEditorZadanky(typ);
@@ -273,8 +274,9 @@ TEST_F(EditorySuite, EachEditorsOwnChecksWithTheirMessagesAndBoxes) {
     zpravy.clear();
     klik(e, "B_Ulozit");
     EXPECT_EQ(texty(QStringLiteral("Chyba zadaných údajů")).isEmpty(), projde) << dni;
-    if (!projde)
+    if (!projde) {
       EXPECT_EQ(e->focusWidget(), prvek<QWidget>(e, "E_DatZad"));
+    }
   }
 }
 

@@ -212,6 +212,7 @@ protected:
         [this] { return nazvy; },
         [this] { return vychozi; },
         [](const QString &n) { return n != QLatin1String("HP LaserJet"); },
+        {},
     };
   }
   void TearDown() override {
@@ -255,8 +256,9 @@ TEST(TiskovaPodpora, TheLibraryLoadsAndItsJobKeepsItsSettings) {
   EXPECT_GT(uloha->rozliseni(), hx::ui::novaTiskovaUloha(false)->rozliseni());
   // The print system's printers come through the same library: the default one is among them.
   const hx::ui::ZdrojTiskaren &system = hx::ui::zdrojTiskaren();
-  if (const QString vychozi = system.vychozi(); !vychozi.isEmpty())
+  if (const QString vychozi = system.vychozi(); !vychozi.isEmpty()) {
     EXPECT_TRUE(system.nazvy().contains(vychozi));
+  }
 }
 
 TEST_F(Tiskarny, NastavTiskarnuADuplex) {
