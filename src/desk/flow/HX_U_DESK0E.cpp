@@ -566,16 +566,7 @@ void THX_F_DESK0E::ZmenaPracoviste() {
 }
 
 bool THX_F_DESK0E::UzavreniPacienta() {
-  if (!ZmenaOckovani_InProgress)
-    return true;
-  if (ParentForm) {
-    ParentForm->show();
-    ParentForm->raise();
-  }
-  if (!ZpetOckovani())
-    return false;
-  ZobrazUdaje({});
-  return true;
+  return uzavriUpravu(ZmenaOckovani_InProgress, false, [this] { return ZpetOckovani(); }, [this] { ZobrazUdaje({}); });
 }
 
 // --- editing
@@ -658,22 +649,13 @@ void THX_F_DESK0E::OpravaOckovani() {
     return;
   }
   TRec_Ockovani zamceny;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Ockovani.id;
-    if (!m_zamek->zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, zamceny); })) {
-      m_zamek.reset();
-      HX_F_DM->ZobrazInfZamceno();
-      ZobrazOckovani(Akt_Rec_Ockovani);
-      G_Ockovani->setFocus();
-      return;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_zamek.reset();
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Oprava očkování"), e.zprava()});
+  const QUuid id = Akt_Rec_Ockovani.id;
+  if (!zamkniUpravu([&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, id, zamceny); },
+                    QStringLiteral("Oprava očkování"), {}, [this] {
+                      ZobrazOckovani(Akt_Rec_Ockovani);
+                      G_Ockovani->setFocus();
+                    }))
     return;
-  }
   ZmenaOckovani_InProgress = true;
   AktRezim = RezimUpravaOckovani;
   Akt_Rec_Ockovani = zamceny;
@@ -712,43 +694,20 @@ bool THX_F_DESK0E::UlozeniOckovani() {
     return false;
   }
   const bool novy = NoveOckovani_InProgress;
-  try {
-    if (novy) {
-      // A correction writes under the lock of its open transaction; only a new record opens the connection.
-      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      hx::data::Transakce t(ADO_SpojeniUpdate.db());
-      hx::objednavky::ZapisOckovani(ADO_SpojeniUpdate.db(), r, true, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      t.commit();
-    } else {
-      m_zamek->obnov();
-      hx::objednavky::ZapisOckovani(ADO_SpojeniUpdate.db(), r, false, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      m_zamek->potvrd();
-    }
-  } catch (const std::exception &e) {
-    if (!novy && m_zamek) {
-      // The correction goes on under a new lock of its row, so that it can be saved again.
-      m_zamek->uvolni();
-      TRec_Ockovani zamceny;
-      const QUuid id = r.id;
-      try {
-        m_zamek->zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, zamceny); });
-      } catch (const EHX_Databaze &) {
-        // Saving again reports the lost row.
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení očkování"),
-                                QStringLiteral("Při pokusu o uložení očkování došlo k chybě!\n") + QString::fromUtf8(e.what()) +
-                                    QStringLiteral("\n\nOčkování nebylo uloženo!")});
+  const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
+  TRec_Ockovani zamceny;
+  if (!zapisUpravu(
+          novy, [&](const QSqlDatabase &db) { hx::objednavky::ZapisOckovani(db, r, novy, uzivatel); },
+          [&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, r.id, zamceny); },
+          QStringLiteral("Uložení očkování"), QStringLiteral("Při pokusu o uložení očkování došlo k chybě!\n"),
+          QStringLiteral("\n\nOčkování nebylo uloženo!")))
     return false;
-  }
   ukonciUpravu(r);
   return true;
 }
 
 void THX_F_DESK0E::ukonciUpravu(const TRec_Ockovani &naRadek) {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  uvolniUpravu();
   ZmenaOckovani_InProgress = false;
   NoveOckovani_InProgress = false;
   AktRezim = RezimProhlizeniOckovani;
@@ -760,9 +719,8 @@ void THX_F_DESK0E::ukonciUpravu(const TRec_Ockovani &naRadek) {
 bool THX_F_DESK0E::ZpetOckovani() {
   if (!ZmenaOckovani_InProgress)
     return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného očkování"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+  if (!varovaniAno(QStringLiteral("Uzavření rozepsaného očkování"),
+                   QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?")))
     return false;
   ukonciUpravu(Pre_Rec_Ockovani);
   return true;
@@ -775,32 +733,18 @@ void THX_F_DESK0E::ZruseniOckovani() {
     return;
   const QString titulek = QStringLiteral("Zrušení očkování");
   TRec_Ockovani o;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Ockovani.id;
-    if (!zamek.zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, o); })) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else if (!hx::objednavky::ZJinychDni(o.datum)) {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Opravdu si přejete zrušit vybrané očkování?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-        hx::objednavky::ZrusOckovani(ADO_SpojeniUpdate.db(), id);
-        o = {};
-      }
-      zamek.potvrd();
-    } else {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                      QStringLiteral("Očkování z předcházejícího období nelze zrušit!\n\n"
-                                                     "Přejete si vybrané očkování označit za neplatné?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes)
-        hx::objednavky::ZneplatniOckovani(ADO_SpojeniUpdate.db(), id);
-      zamek.potvrd();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek,
-                                QStringLiteral("Při pokusu o zrušení očkování došlo k chybě!\n") + e.zprava()});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  const QUuid id = Akt_Rec_Ockovani.id;
+  zrusRadek({[&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, id, o); },
+             [&] { return hx::objednavky::ZJinychDni(o.datum); },
+             [&](const QSqlDatabase &db) {
+               hx::objednavky::ZrusOckovani(db, id);
+               o = {};
+             },
+             [&](const QSqlDatabase &db) { hx::objednavky::ZneplatniOckovani(db, id); }, titulek,
+             QStringLiteral("Opravdu si přejete zrušit vybrané očkování?"), titulek,
+             QStringLiteral("Očkování z předcházejícího období nelze zrušit!\n\n"
+                            "Přejete si vybrané očkování označit za neplatné?"),
+             titulek, QStringLiteral("Při pokusu o zrušení očkování došlo k chybě!\n")});
   Akt_Rec_Ockovani = {};
   ZobrazOckovani(o);
   G_Ockovani->setFocus();

@@ -562,16 +562,7 @@ void THX_F_DESK0F::ZmenaPracoviste() {
 }
 
 bool THX_F_DESK0F::UzavreniPacienta() {
-  if (!ZmenaProhlidky_InProgress)
-    return true;
-  if (ParentForm) {
-    ParentForm->show();
-    ParentForm->raise();
-  }
-  if (!ZpetProhlidka())
-    return false;
-  ZobrazUdaje({});
-  return true;
+  return uzavriUpravu(ZmenaProhlidky_InProgress, false, [this] { return ZpetProhlidka(); }, [this] { ZobrazUdaje({}); });
 }
 
 // --- entry and editing
@@ -680,22 +671,13 @@ void THX_F_DESK0F::OpravaProhlidky() {
     return;
   }
   TRec_Prohlidky zamceny;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Prohlidky.id;
-    if (!m_zamek->zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, zamceny); })) {
-      m_zamek.reset();
-      HX_F_DM->ZobrazInfZamceno();
-      ZobrazProhlidky(Akt_Rec_Prohlidky);
-      G_Prohlidky->setFocus();
-      return;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_zamek.reset();
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Oprava periodické prohlídky"), e.zprava()});
+  const QUuid id = Akt_Rec_Prohlidky.id;
+  if (!zamkniUpravu([&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, id, zamceny); },
+                    QStringLiteral("Oprava periodické prohlídky"), {}, [this] {
+                      ZobrazProhlidky(Akt_Rec_Prohlidky);
+                      G_Prohlidky->setFocus();
+                    }))
     return;
-  }
   ZmenaProhlidky_InProgress = true;
   TypOperace = OperaceOprava;
   AktRezim = RezimUpravaProhlidky;
@@ -726,41 +708,21 @@ bool THX_F_DESK0F::UlozeniProhlidky() {
     return false;
   }
   const bool novy = NovaProhlidka_InProgress;
-  try {
-    if (novy) {
-      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      hx::data::Transakce t(ADO_SpojeniUpdate.db());
-      hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, true, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      t.commit();
-    } else {
-      m_zamek->obnov();
-      hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, false, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      m_zamek->potvrd();
-    }
-  } catch (const std::exception &e) {
-    if (!novy && m_zamek) {
-      m_zamek->uvolni();
-      TRec_Prohlidky zamceny;
-      const QUuid id = r.id;
-      try {
-        m_zamek->zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, zamceny); });
-      } catch (const EHX_Databaze &) {
-        // Saving again reports the lost row.
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení periodické prohlídky"),
-                                QStringLiteral("Při pokusu o uložení periodické prohlídky došlo k chybě!\n") +
-                                    QString::fromUtf8(e.what()) + QStringLiteral("\n\nPeriodická prohlídka nebyla uložena!")});
+  const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
+  TRec_Prohlidky zamceny;
+  if (!zapisUpravu(
+          novy, [&](const QSqlDatabase &db) { hx::objednavky::ZapisProhlidku(db, r, novy, uzivatel); },
+          [&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, r.id, zamceny); },
+          QStringLiteral("Uložení periodické prohlídky"),
+          QStringLiteral("Při pokusu o uložení periodické prohlídky došlo k chybě!\n"),
+          QStringLiteral("\n\nPeriodická prohlídka nebyla uložena!")))
     return false;
-  }
   ukonciUpravu(r);
   return true;
 }
 
 void THX_F_DESK0F::ukonciUpravu(const TRec_Prohlidky &naRadek) {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  uvolniUpravu();
   ZmenaProhlidky_InProgress = false;
   NovaProhlidka_InProgress = false;
   AktRezim = RezimProhlizeniProhlidek;
@@ -772,9 +734,8 @@ void THX_F_DESK0F::ukonciUpravu(const TRec_Prohlidky &naRadek) {
 bool THX_F_DESK0F::ZpetProhlidka() {
   if (!ZmenaProhlidky_InProgress)
     return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané periodické prohlídky"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+  if (!varovaniAno(QStringLiteral("Uzavření rozepsané periodické prohlídky"),
+                   QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?")))
     return false;
   ukonciUpravu(Pre_Rec_Prohlidky);
   return true;
@@ -785,34 +746,21 @@ void THX_F_DESK0F::ZruseniProhlidky() {
     return;
   if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení periodické prohlídky")) || Akt_Rec_Prohlidky.id.isNull())
     return;
+  const QString titulek = QStringLiteral("Zrušení periodické prohlídky");
   TRec_Prohlidky p;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Prohlidky.id;
-    if (!zamek.zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, p); })) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else if (!hx::objednavky::ZJinychDni(p.datum)) {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení preventivní prohlídky"),
-                                      QStringLiteral("Opravdu si přejete zrušit vybranou preventivní prohlídku?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-        hx::objednavky::ZrusProhlidku(ADO_SpojeniUpdate.db(), id);
-        p = {};
-      }
-      zamek.potvrd();
-    } else {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení periodické prohlídky"),
-                                      QStringLiteral("Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
-                                                     "Přejete si vybranou periodickou prohlídku označit za neplatnou?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes)
-        hx::objednavky::ZneplatniProhlidku(ADO_SpojeniUpdate.db(), id);
-      zamek.potvrd();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Zrušení periodické prohlídky"),
-                                QStringLiteral("Při pokusu o zrušení periodické prohlídky došlo k chybě!\n") + e.zprava()});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  const QUuid id = Akt_Rec_Prohlidky.id;
+  zrusRadek({[&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, id, p); },
+             [&] { return hx::objednavky::ZJinychDni(p.datum); },
+             [&](const QSqlDatabase &db) {
+               hx::objednavky::ZrusProhlidku(db, id);
+               p = {};
+             },
+             [&](const QSqlDatabase &db) { hx::objednavky::ZneplatniProhlidku(db, id); },
+             QStringLiteral("Zrušení preventivní prohlídky"),
+             QStringLiteral("Opravdu si přejete zrušit vybranou preventivní prohlídku?"), titulek,
+             QStringLiteral("Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
+                            "Přejete si vybranou periodickou prohlídku označit za neplatnou?"),
+             titulek, QStringLiteral("Při pokusu o zrušení periodické prohlídky došlo k chybě!\n")});
   Akt_Rec_Prohlidky = {};
   ZobrazProhlidky(p);
   G_Prohlidky->setFocus();

@@ -68,6 +68,105 @@ void TRamecPrehledu::chybaNacteni(const QString &titulek, const QString &co, con
                               QStringLiteral("Při pokusu o načtení %1 došlo k chybě!\n").arg(co) + e.zprava()});
 }
 
+bool TRamecPrehledu::zamkniUpravu(const TZamceniRadku &zamkni, const QString &titulek, const QString &uvod,
+                                  const std::function<void()> &drzeno) {
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
+    if (!m_zamek->zamkni([&] { return zamkni(ADO_SpojeniUpdate.db()); })) {
+      m_zamek.reset();
+      HX_F_DM->ZobrazInfZamceno();
+      if (drzeno)
+        drzeno();
+      return false;
+    }
+  } catch (const EHX_Databaze &e) {
+    m_zamek.reset();
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, uvod + e.zprava()});
+    return false;
+  }
+  return true;
+}
+
+bool TRamecPrehledu::zapisUpravu(bool novy, const std::function<void(const QSqlDatabase &)> &zapis,
+                                 const TZamceniRadku &zamkniZnovu, const QString &titulek, const QString &uvod,
+                                 const QString &zaver) {
+  try {
+    if (novy) {
+      // A correction writes under the lock of its open transaction; only a new record opens the connection.
+      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+      hx::data::Transakce t(ADO_SpojeniUpdate.db());
+      zapis(ADO_SpojeniUpdate.db());
+      t.commit();
+    } else {
+      m_zamek->obnov();
+      zapis(ADO_SpojeniUpdate.db());
+      m_zamek->potvrd();
+    }
+  } catch (const std::exception &e) {
+    if (!novy && m_zamek) {
+      // The correction goes on under a new lock of its row, so that it can be saved again.
+      m_zamek->uvolni();
+      try {
+        m_zamek->zamkni([&] { return zamkniZnovu(ADO_SpojeniUpdate.db()); });
+      } catch (const EHX_Databaze &) {
+        // Saving again reports the lost row.
+      }
+    }
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek, uvod + QString::fromUtf8(e.what()) + zaver});
+    return false;
+  }
+  return true;
+}
+
+void TRamecPrehledu::uvolniUpravu() {
+  m_zamek.reset();
+  if (HX_F_DM)
+    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+}
+
+bool TRamecPrehledu::uzavriUpravu(bool rozepsano, bool aktivovat, const std::function<bool()> &zpet,
+                                  const std::function<void()> &vycisti) {
+  if (!rozepsano)
+    return true;
+  if (ParentForm) {
+    ParentForm->show();
+    ParentForm->raise();
+    if (aktivovat)
+      ParentForm->activateWindow();
+  }
+  if (!zpet())
+    return false;
+  vycisti();
+  return true;
+}
+
+bool TRamecPrehledu::varovaniAno(const QString &titulek, const QString &text) {
+  return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No}) == QMessageBox::Yes;
+}
+
+void TRamecPrehledu::zrusRadek(const TZruseniRadku &z) {
+  try {
+    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
+    hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
+    if (!zamek.zamkni([&] { return z.zamkni(ADO_SpojeniUpdate.db()); })) {
+      HX_F_DM->ZobrazInfZamceno();
+    } else if (!z.zJinychDni()) {
+      if (varovaniAno(z.titulekZruseni, z.dotazZruseni))
+        z.zrus(ADO_SpojeniUpdate.db());
+      zamek.potvrd();
+    } else {
+      if (varovaniAno(z.titulekZneplatneni, z.dotazZneplatneni))
+        z.zneplatni(ADO_SpojeniUpdate.db());
+      zamek.potvrd();
+    }
+  } catch (const EHX_Databaze &e) {
+    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, z.titulekChyby, z.uvodChyby + e.zprava()});
+  }
+  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+}
+
 namespace hx::desk {
 
 void ObarviRadek(const QList<QStandardItem *> &bunky, const TBarvyPrehledu &barvy, bool zaznam, bool zmeskany) {

@@ -1,6 +1,7 @@
 // The base of the flow windows' overview frames (vaccinations, periodic checks, prosthetic labels): the list
 // beside the detail with its stored grid settings and width, the frame's read and update connections with the row
-// lock of an edit, the list's rights condition and load error, and the order and colours of recorded and planned rows.
+// lock of an edit, the edit cycle's lock, write, cancellation and close, the list's rights condition and load error,
+// and the order and colours of recorded and planned rows.
 #pragma once
 
 #include "desk/strany.h"
@@ -12,10 +13,12 @@
 #include <QtCore/QUuid>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
+class QSqlDatabase;
 class QStandardItem;
 class TVkDBGrid;
 
@@ -40,6 +43,40 @@ protected:
   /// The box "Při pokusu o načtení … došlo k chybě!" under the overview's caption.
   void chybaNacteni(const QString &titulek, const QString &co, const EHX_Databaze &e);
   void showEvent(QShowEvent *e) override;
+
+  /// Locks (and reads) one row on a connection; false when the row is gone or another session holds it.
+  using TZamceniRadku = std::function<bool(const QSqlDatabase &)>;
+  /// The edited row locked under `m_zamek` on the update connection. A row another workstation holds shows the
+  /// practice's box, then `drzeno` (when given); a failed lock the box `titulek` with `uvod` before the database's
+  /// text. False when the row is not locked.
+  bool zamkniUpravu(const TZamceniRadku &zamkni, const QString &titulek, const QString &uvod,
+                    const std::function<void()> &drzeno = {});
+  /// The edited row written: a new one in a transaction of its own on the update connection, a correction under
+  /// its lock. A failed write locks the correction's row again with `zamkniZnovu`, so that it can be saved once
+  /// more, and shows the box `titulek`: `uvod`, the error, `zaver`. False when nothing was written.
+  bool zapisUpravu(bool novy, const std::function<void(const QSqlDatabase &)> &zapis, const TZamceniRadku &zamkniZnovu,
+                   const QString &titulek, const QString &uvod, const QString &zaver);
+  /// The edit's lock released and its update connection closed.
+  void uvolniUpravu();
+  /// The patient closing over a started edit: the window comes forward (`aktivovat`: and takes the keys) and
+  /// `zpet` drops the edit, then `vycisti` empties the detail. True when the patient may close.
+  bool uzavriUpravu(bool rozepsano, bool aktivovat, const std::function<bool()> &zpet,
+                    const std::function<void()> &vycisti);
+  /// A warning asked Yes/No, No the default; true for Yes.
+  bool varovaniAno(const QString &titulek, const QString &text);
+
+  /// A row's cancellation: one of today is deleted, one of an earlier day only marked invalid.
+  struct TZruseniRadku {
+    TZamceniRadku zamkni;                          ///< locks the row and reads it
+    std::function<bool()> zJinychDni;              ///< the row read is of an earlier day
+    std::function<void(const QSqlDatabase &)> zrus; ///< deletes the row (and forgets the row read)
+    std::function<void(const QSqlDatabase &)> zneplatni;
+    QString titulekZruseni, dotazZruseni;           ///< the question before the delete
+    QString titulekZneplatneni, dotazZneplatneni;   ///< the question before the invalidation
+    QString titulekChyby, uvodChyby;               ///< the box of a failure, the database's text after `uvodChyby`
+  };
+  /// The current row cancelled under a lock of its own on the update connection, which is closed after.
+  void zrusRadek(const TZruseniRadku &z);
 
   THX_Spojeni ADO_Spojeni;
   THX_Spojeni ADO_SpojeniUpdate;
