@@ -43,7 +43,6 @@
 namespace {
 
 const QString kPravo = QStringLiteral("PROTSTITKY");
-const QString kChyba = QStringLiteral("Chyba zadaných údajů");
 const QString kNovy = QStringLiteral("Nový protetický štítek");
 const QString kUprava = QStringLiteral("Úprava protetického štítku");
 const QString kZruseni = QStringLiteral("Zrušení protetického štítku");
@@ -348,14 +347,6 @@ bool THX_F_DESK0B::eventFilter(QObject *o, QEvent *e) {
     }
   }
   return TRamecPrehledu::eventFilter(o, e);
-}
-
-QWidget *THX_F_DESK0B::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
-
-void THX_F_DESK0B::chyba(const hx::desk::ChybaUdaju &ch) {
-  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kChyba, ch.text});
-  if (QWidget *w = pole(ch.pole))
-    w->setFocus();
 }
 
 void THX_F_DESK0B::AktivaceProtStitky() {
@@ -678,7 +669,7 @@ void THX_F_DESK0B::UlozeniZahlavi() {
     ch = {e.zprava(), QStringLiteral("E_ICP")};
   }
   if (!ch.ok()) {
-    chyba(ch);
+    chybaUdaju(ch);
     return;
   }
   Akt_Rec_ProtetickeStitky = z;
@@ -767,7 +758,7 @@ void THX_F_DESK0B::UlozeniRadku() {
     ch = {e.zprava(), QStringLiteral("E_RKod")};
   }
   if (!ch.ok()) {
-    chyba(ch);
+    chybaUdaju(ch);
     return;
   }
   const QUuid id = hx::objednavky::UlozPolozkuProtStitku(MD_Protetika, aktualniPolozka(), TypOperace == OperaceOprava, p);

@@ -669,19 +669,8 @@ bool THX_F_DESK0E::UlozeniOckovani() {
   if (!ZmenaOckovani_InProgress || !HX_F_DM)
     return false;
   TRec_Ockovani r = NactiUdaje();
-  hx::desk::ChybaUdaju ch;
-  try {
-    ch = hx::objednavky::KontrolaHlavickyZaznamu({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum},
-                                                 HX_F_DM->Rec_CasoveTolerance, QStringLiteral("očkování"));
-  } catch (const EHX_Databaze &e) {
-    ch = {e.zprava(), QStringLiteral("E_Datum")};
-  }
-  if (!ch.ok()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), ch.text});
-    if (auto *w = findChild<QWidget *>(ch.pole))
-      w->setFocus();
+  if (!platnaHlavicka({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum}, QStringLiteral("očkování")))
     return false;
-  }
   // A record naming neither the vaccination nor its vaccine says nothing of what was given: it is refused, with
   // the place the list of vaccinations comes from when that list is empty.
   if (r.cisDefId.isNull() && r.nazev.trimmed().isEmpty() && r.kodOL.trimmed().isEmpty() && r.nazOL.trimmed().isEmpty()) {
@@ -717,13 +706,9 @@ void THX_F_DESK0E::ukonciUpravu(const TRec_Ockovani &naRadek) {
 }
 
 bool THX_F_DESK0E::ZpetOckovani() {
-  if (!ZmenaOckovani_InProgress)
-    return true;
-  if (!varovaniAno(QStringLiteral("Uzavření rozepsaného očkování"),
-                   QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?")))
-    return false;
-  ukonciUpravu(Pre_Rec_Ockovani);
-  return true;
+  return zpetUpravy(ZmenaOckovani_InProgress, QStringLiteral("Uzavření rozepsaného očkování"),
+                    QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?"),
+                    [this] { ukonciUpravu(Pre_Rec_Ockovani); });
 }
 
 void THX_F_DESK0E::ZruseniOckovani() {

@@ -48,11 +48,6 @@ const QString kPravo = QStringLiteral("PROHLIDKY");
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
-/// The input errors of a check, as every check module shows them.
-void ZobrazChybuProhlidky(QWidget *okno, const QString &text) {
-  hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), text});
-}
-
 } // namespace
 
 THX_F_DESK0F::THX_F_DESK0F(QWidget *parent)
@@ -694,19 +689,8 @@ bool THX_F_DESK0F::UlozeniProhlidky() {
   if (!ZmenaProhlidky_InProgress || !HX_F_DM)
     return false;
   TRec_Prohlidky r = NactiUdaje();
-  hx::desk::ChybaUdaju ch;
-  try {
-    ch = hx::objednavky::KontrolaHlavickyZaznamu({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum},
-                                                 HX_F_DM->Rec_CasoveTolerance, QStringLiteral("prohlídky"));
-  } catch (const EHX_Databaze &e) {
-    ch = {e.zprava(), QStringLiteral("E_Datum")};
-  }
-  if (!ch.ok()) {
-    ZobrazChybuProhlidky(this, ch.text);
-    if (auto *w = findChild<QWidget *>(ch.pole))
-      w->setFocus();
+  if (!platnaHlavicka({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum}, QStringLiteral("prohlídky")))
     return false;
-  }
   const bool novy = NovaProhlidka_InProgress;
   const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
   TRec_Prohlidky zamceny;
@@ -732,13 +716,9 @@ void THX_F_DESK0F::ukonciUpravu(const TRec_Prohlidky &naRadek) {
 }
 
 bool THX_F_DESK0F::ZpetProhlidka() {
-  if (!ZmenaProhlidky_InProgress)
-    return true;
-  if (!varovaniAno(QStringLiteral("Uzavření rozepsané periodické prohlídky"),
-                   QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?")))
-    return false;
-  ukonciUpravu(Pre_Rec_Prohlidky);
-  return true;
+  return zpetUpravy(ZmenaProhlidky_InProgress, QStringLiteral("Uzavření rozepsané periodické prohlídky"),
+                    QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?"),
+                    [this] { ukonciUpravu(Pre_Rec_Prohlidky); });
 }
 
 void THX_F_DESK0F::ZruseniProhlidky() {

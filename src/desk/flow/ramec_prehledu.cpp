@@ -1,6 +1,8 @@
 // The base of the flow windows' overview frames.
 #include "desk/flow/ramec_prehledu.h"
 
+#include "desk/flow/ockovani.h"
+
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -66,6 +68,25 @@ TPodminka TRamecPrehledu::podminkaPrav(std::initializer_list<std::pair<const cha
 void TRamecPrehledu::chybaNacteni(const QString &titulek, const QString &co, const EHX_Databaze &e) {
   hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek,
                               QStringLiteral("Při pokusu o načtení %1 došlo k chybě!\n").arg(co) + e.zprava()});
+}
+
+void TRamecPrehledu::chybaUdaju(const hx::desk::ChybaUdaju &ch) {
+  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), ch.text});
+  if (auto *w = findChild<QWidget *>(ch.pole))
+    w->setFocus();
+}
+
+bool TRamecPrehledu::platnaHlavicka(const hx::objednavky::THlavickaZaznamu &h, const QString &zaznam) {
+  hx::desk::ChybaUdaju ch;
+  try {
+    ch = hx::objednavky::KontrolaHlavickyZaznamu(h, HX_F_DM->Rec_CasoveTolerance, zaznam);
+  } catch (const EHX_Databaze &e) {
+    ch = {e.zprava(), QStringLiteral("E_Datum")};
+  }
+  if (ch.ok())
+    return true;
+  chybaUdaju(ch);
+  return false;
 }
 
 bool TRamecPrehledu::zamkniUpravu(const TZamceniRadku &zamkni, const QString &titulek, const QString &uvod,
@@ -144,6 +165,16 @@ bool TRamecPrehledu::uzavriUpravu(bool rozepsano, bool aktivovat, const std::fun
 bool TRamecPrehledu::varovaniAno(const QString &titulek, const QString &text) {
   return hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No}) == QMessageBox::Yes;
+}
+
+bool TRamecPrehledu::zpetUpravy(bool rozepsano, const QString &titulek, const QString &dotaz,
+                                const std::function<void()> &ukonci) {
+  if (!rozepsano)
+    return true;
+  if (!varovaniAno(titulek, dotaz))
+    return false;
+  ukonci();
+  return true;
 }
 
 void TRamecPrehledu::zrusRadek(const TZruseniRadku &z) {

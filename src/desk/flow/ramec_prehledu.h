@@ -21,6 +21,12 @@
 class QSqlDatabase;
 class QStandardItem;
 class TVkDBGrid;
+namespace hx::desk {
+struct ChybaUdaju;
+}
+namespace hx::objednavky {
+struct THlavickaZaznamu;
+}
 
 class TRamecPrehledu : public TStranaDesky {
   Q_OBJECT
@@ -44,6 +50,12 @@ protected:
   void chybaNacteni(const QString &titulek, const QString &co, const EHX_Databaze &e);
   void showEvent(QShowEvent *e) override;
 
+  /// The box "Chyba zadaných údajů" with the fault's text, the cursor then in the field it names.
+  void chybaUdaju(const hx::desk::ChybaUdaju &ch);
+  /// The header of a vaccination or a check checked (`zaznam` names it: "očkování", "prohlídky"); a fault shows as
+  /// chybaUdaju, a database that does not answer at the date. False when the header does not pass.
+  bool platnaHlavicka(const hx::objednavky::THlavickaZaznamu &h, const QString &zaznam);
+
   /// Locks (and reads) one row on a connection; false when the row is gone or another session holds it.
   using TZamceniRadku = std::function<bool(const QSqlDatabase &)>;
   /// The edited row locked under `m_zamek` on the update connection. A row another workstation holds shows the
@@ -64,6 +76,9 @@ protected:
                     const std::function<void()> &vycisti);
   /// A warning asked Yes/No, No the default; true for Yes.
   bool varovaniAno(const QString &titulek, const QString &text);
+  /// A started edit dropped unsaved when the user says Yes to `dotaz`: `ukonci` closes it. True when nothing is
+  /// left started.
+  bool zpetUpravy(bool rozepsano, const QString &titulek, const QString &dotaz, const std::function<void()> &ukonci);
 
   /// A row's cancellation: one of today is deleted, one of an earlier day only marked invalid.
   struct TZruseniRadku {
