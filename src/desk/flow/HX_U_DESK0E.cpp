@@ -593,25 +593,11 @@ void THX_F_DESK0E::NoveOckovani(const QUuid &defId, const QUuid &termId) {
   NoveOckovani_InProgress = true;
   TRec_Ockovani o;
   o.pracoviste = pracoviste();
-  o.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-  o.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-  o.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
-  TRec_CisLek lek;
-  lek.kod_icl = o.icp;
-  lek.datz = TDateTime::today();
-  try {
-    if (!o.icp.isEmpty() && NactiRec_CisLek(lek)) {
-      o.odb = lek.kod_odb;
-      if (o.stred.isEmpty())
-        o.stred = lek.kod_var;
-      // A user without a surgery of his own at the workplace works in the doctor's, as the detail's doctor
-      // fill-in has it.
-      if (o.ordinace.isEmpty())
-        o.ordinace = lek.ordinace;
-    }
-  } catch (const EHX_Databaze &) {
-    // The doctor's specialty and centre are then filled in by hand.
-  }
+  const hx::objednavky::THlavickaZaznamu lekar = hlavickaLekare(true);
+  o.ordinace = lekar.ordinace;
+  o.icp = lekar.icp;
+  o.odb = lekar.odb;
+  o.stred = lekar.stred;
   o.datum = TDateTime::today();
   if (sDefinici) {
     o.cisDefId = def.id;

@@ -606,21 +606,11 @@ void THX_F_DESK0F::NovaProhlidka(const TRec_CisProhlidky &definice) {
   if (!def.id.isNull()) {
     p.cisProhId = def.id;
     p.typFormulareProhlidky = def.typFormulareProhlidky;
-    p.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-    p.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-    p.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
-    TRec_CisLek lek;
-    lek.kod_icl = p.icp;
-    lek.datz = TDateTime::today();
-    try {
-      if (!p.icp.isEmpty() && NactiRec_CisLek(lek)) {
-        p.odb = lek.kod_odb;
-        if (p.stred.isEmpty())
-          p.stred = lek.kod_var;
-      }
-    } catch (const EHX_Databaze &) {
-      // The specialty and centre are then filled in by hand.
-    }
+    const hx::objednavky::THlavickaZaznamu lekar = hlavickaLekare(false);
+    p.ordinace = lekar.ordinace;
+    p.icp = lekar.icp;
+    p.odb = lekar.odb;
+    p.stred = lekar.stred;
     p.nazev = def.nazev;
     p.typ = def.typ;
     p.roky = def.roky;

@@ -4,6 +4,7 @@
 #include "desk/flow/ockovani.h"
 
 #include "core/data/parametry_formularu.h"
+#include "core/data/records_practice.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDBGrid.h"
@@ -87,6 +88,30 @@ bool TRamecPrehledu::platnaHlavicka(const hx::objednavky::THlavickaZaznamu &h, c
     return true;
   chybaUdaju(ch);
   return false;
+}
+
+hx::objednavky::THlavickaZaznamu TRamecPrehledu::hlavickaLekare(bool ordinaceLekare) const {
+  hx::objednavky::THlavickaZaznamu h;
+  h.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
+  h.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
+  h.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
+  TRec_CisLek lek;
+  lek.kod_icl = h.icp;
+  lek.datz = TDateTime::today();
+  try {
+    if (!h.icp.isEmpty() && NactiRec_CisLek(lek)) {
+      h.odb = lek.kod_odb;
+      if (h.stred.isEmpty())
+        h.stred = lek.kod_var;
+      // A user without a surgery of his own at the workplace works in the doctor's, as the detail's doctor
+      // fill-in has it.
+      if (ordinaceLekare && h.ordinace.isEmpty())
+        h.ordinace = lek.ordinace;
+    }
+  } catch (const EHX_Databaze &) {
+    // The doctor's specialty and centre are then filled in by hand.
+  }
+  return h;
 }
 
 bool TRamecPrehledu::zamkniUpravu(const TZamceniRadku &zamkni, const QString &titulek, const QString &uvod,

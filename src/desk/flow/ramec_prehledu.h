@@ -55,6 +55,10 @@ protected:
   /// The header of a vaccination or a check checked (`zaznam` names it: "očkování", "prohlídky"); a fault shows as
   /// chybaUdaju, a database that does not answer at the date. False when the header does not pass.
   bool platnaHlavicka(const hx::objednavky::THlavickaZaznamu &h, const QString &zaznam);
+  /// A new record's doctor: the surgery, doctor and centre of the user's document settings, the doctor's specialty
+  /// (and, when none is set, centre) from the doctors' codebook today; `ordinaceLekare`: an unset surgery is the
+  /// doctor's as well. Only those four fields are set.
+  hx::objednavky::THlavickaZaznamu hlavickaLekare(bool ordinaceLekare) const;
 
   /// Locks (and reads) one row on a connection; false when the row is gone or another session holds it.
   using TZamceniRadku = std::function<bool(const QSqlDatabase &)>;
