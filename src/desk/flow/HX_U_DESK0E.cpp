@@ -42,6 +42,14 @@ namespace {
 
 const QString kPravo = QStringLiteral("OCKOVANI");
 
+const hx::desk::TDruhRadku<TRec_Ockovani> kOckovani{
+    hx::objednavky::ZamkniOckovani, hx::objednavky::ZapisOckovani, hx::objednavky::ZrusOckovani,
+    hx::objednavky::ZneplatniOckovani, "Oprava očkování", "Uložení očkování",
+    "Při pokusu o uložení očkování došlo k chybě!\n", "\n\nOčkování nebylo uloženo!", "Zrušení očkování",
+    "Opravdu si přejete zrušit vybrané očkování?", "Zrušení očkování",
+    "Očkování z předcházejícího období nelze zrušit!\n\nPřejete si vybrané očkování označit za neplatné?",
+    "Zrušení očkování", "Při pokusu o zrušení očkování došlo k chybě!\n"};
+
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
@@ -635,12 +643,10 @@ void THX_F_DESK0E::OpravaOckovani() {
     return;
   }
   TRec_Ockovani zamceny;
-  const QUuid id = Akt_Rec_Ockovani.id;
-  if (!zamkniUpravu([&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, id, zamceny); },
-                    QStringLiteral("Oprava očkování"), {}, [this] {
-                      ZobrazOckovani(Akt_Rec_Ockovani);
-                      G_Ockovani->setFocus();
-                    }))
+  if (!zamkniRadek(kOckovani, Akt_Rec_Ockovani.id, zamceny, [this] {
+        ZobrazOckovani(Akt_Rec_Ockovani);
+        G_Ockovani->setFocus();
+      }))
     return;
   ZmenaOckovani_InProgress = true;
   AktRezim = RezimUpravaOckovani;
@@ -668,14 +674,7 @@ bool THX_F_DESK0E::UlozeniOckovani() {
     (m_definice.isEmpty() ? static_cast<QWidget *>(E_KodOL) : CB_Nazev)->setFocus();
     return false;
   }
-  const bool novy = NoveOckovani_InProgress;
-  const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-  TRec_Ockovani zamceny;
-  if (!zapisUpravu(
-          novy, [&](const QSqlDatabase &db) { hx::objednavky::ZapisOckovani(db, r, novy, uzivatel); },
-          [&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, r.id, zamceny); },
-          QStringLiteral("Uložení očkování"), QStringLiteral("Při pokusu o uložení očkování došlo k chybě!\n"),
-          QStringLiteral("\n\nOčkování nebylo uloženo!")))
+  if (!zapisRadek(kOckovani, r, NoveOckovani_InProgress))
     return false;
   ukonciUpravu(r);
   return true;
@@ -702,20 +701,8 @@ void THX_F_DESK0E::ZruseniOckovani() {
     return;
   if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení očkování")) || Akt_Rec_Ockovani.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Zrušení očkování");
   TRec_Ockovani o;
-  const QUuid id = Akt_Rec_Ockovani.id;
-  zrusRadek({[&](const QSqlDatabase &db) { return hx::objednavky::ZamkniOckovani(db, id, o); },
-             [&] { return hx::objednavky::ZJinychDni(o.datum); },
-             [&](const QSqlDatabase &db) {
-               hx::objednavky::ZrusOckovani(db, id);
-               o = {};
-             },
-             [&](const QSqlDatabase &db) { hx::objednavky::ZneplatniOckovani(db, id); }, titulek,
-             QStringLiteral("Opravdu si přejete zrušit vybrané očkování?"), titulek,
-             QStringLiteral("Očkování z předcházejícího období nelze zrušit!\n\n"
-                            "Přejete si vybrané očkování označit za neplatné?"),
-             titulek, QStringLiteral("Při pokusu o zrušení očkování došlo k chybě!\n")});
+  zrusRadek(kOckovani, Akt_Rec_Ockovani.id, o);
   Akt_Rec_Ockovani = {};
   ZobrazOckovani(o);
   G_Ockovani->setFocus();

@@ -45,6 +45,16 @@ namespace {
 
 const QString kPravo = QStringLiteral("PROHLIDKY");
 
+const hx::desk::TDruhRadku<TRec_Prohlidky> kProhlidka{
+    hx::objednavky::ZamkniProhlidku, hx::objednavky::ZapisProhlidku, hx::objednavky::ZrusProhlidku,
+    hx::objednavky::ZneplatniProhlidku, "Oprava periodické prohlídky", "Uložení periodické prohlídky",
+    "Při pokusu o uložení periodické prohlídky došlo k chybě!\n", "\n\nPeriodická prohlídka nebyla uložena!",
+    "Zrušení preventivní prohlídky", "Opravdu si přejete zrušit vybranou preventivní prohlídku?",
+    "Zrušení periodické prohlídky",
+    "Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
+    "Přejete si vybranou periodickou prohlídku označit za neplatnou?",
+    "Zrušení periodické prohlídky", "Při pokusu o zrušení periodické prohlídky došlo k chybě!\n"};
+
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
@@ -656,12 +666,10 @@ void THX_F_DESK0F::OpravaProhlidky() {
     return;
   }
   TRec_Prohlidky zamceny;
-  const QUuid id = Akt_Rec_Prohlidky.id;
-  if (!zamkniUpravu([&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, id, zamceny); },
-                    QStringLiteral("Oprava periodické prohlídky"), {}, [this] {
-                      ZobrazProhlidky(Akt_Rec_Prohlidky);
-                      G_Prohlidky->setFocus();
-                    }))
+  if (!zamkniRadek(kProhlidka, Akt_Rec_Prohlidky.id, zamceny, [this] {
+        ZobrazProhlidky(Akt_Rec_Prohlidky);
+        G_Prohlidky->setFocus();
+      }))
     return;
   ZmenaProhlidky_InProgress = true;
   TypOperace = OperaceOprava;
@@ -681,15 +689,7 @@ bool THX_F_DESK0F::UlozeniProhlidky() {
   TRec_Prohlidky r = NactiUdaje();
   if (!platnaHlavicka({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum}, QStringLiteral("prohlídky")))
     return false;
-  const bool novy = NovaProhlidka_InProgress;
-  const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-  TRec_Prohlidky zamceny;
-  if (!zapisUpravu(
-          novy, [&](const QSqlDatabase &db) { hx::objednavky::ZapisProhlidku(db, r, novy, uzivatel); },
-          [&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, r.id, zamceny); },
-          QStringLiteral("Uložení periodické prohlídky"),
-          QStringLiteral("Při pokusu o uložení periodické prohlídky došlo k chybě!\n"),
-          QStringLiteral("\n\nPeriodická prohlídka nebyla uložena!")))
+  if (!zapisRadek(kProhlidka, r, NovaProhlidka_InProgress))
     return false;
   ukonciUpravu(r);
   return true;
@@ -716,21 +716,8 @@ void THX_F_DESK0F::ZruseniProhlidky() {
     return;
   if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení periodické prohlídky")) || Akt_Rec_Prohlidky.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Zrušení periodické prohlídky");
   TRec_Prohlidky p;
-  const QUuid id = Akt_Rec_Prohlidky.id;
-  zrusRadek({[&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProhlidku(db, id, p); },
-             [&] { return hx::objednavky::ZJinychDni(p.datum); },
-             [&](const QSqlDatabase &db) {
-               hx::objednavky::ZrusProhlidku(db, id);
-               p = {};
-             },
-             [&](const QSqlDatabase &db) { hx::objednavky::ZneplatniProhlidku(db, id); },
-             QStringLiteral("Zrušení preventivní prohlídky"),
-             QStringLiteral("Opravdu si přejete zrušit vybranou preventivní prohlídku?"), titulek,
-             QStringLiteral("Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
-                            "Přejete si vybranou periodickou prohlídku označit za neplatnou?"),
-             titulek, QStringLiteral("Při pokusu o zrušení periodické prohlídky došlo k chybě!\n")});
+  zrusRadek(kProhlidka, Akt_Rec_Prohlidky.id, p);
   Akt_Rec_Prohlidky = {};
   ZobrazProhlidky(p);
   G_Prohlidky->setFocus();

@@ -2,6 +2,7 @@
 #include "desk/flow/ramec_prehledu.h"
 
 #include "desk/flow/ockovani.h"
+#include "desk/flow/pole_toku.h"
 
 #include "core/data/parametry_formularu.h"
 #include "core/data/records_practice.h"
@@ -201,6 +202,8 @@ bool TRamecPrehledu::zpetUpravy(bool rozepsano, const QString &titulek, const QS
   ukonci();
   return true;
 }
+
+bool TRamecPrehledu::zJinychDni(TDateTime datum) { return hx::objednavky::ZJinychDni(datum); }
 
 void TRamecPrehledu::zrusRadek(const TZruseniRadku &z) {
   try {

@@ -28,6 +28,23 @@ namespace hx::objednavky {
 struct THlavickaZaznamu;
 }
 
+namespace hx::desk {
+
+/// What the edit cycle of a frame asks of one kind of row: its data steps and the texts of its boxes (UTF-8).
+template <class R> struct TDruhRadku {
+  bool (*zamkni)(const QSqlDatabase &, const QUuid &, R &); ///< locks the row and reads it
+  void (*zapis)(const QSqlDatabase &, R &, bool novy, const QString &uzivatel);
+  void (*zrus)(const QSqlDatabase &, const QUuid &);
+  void (*zneplatni)(const QSqlDatabase &, const QUuid &);
+  const char *oprava;                       ///< the title of a failed lock
+  const char *ulozeni, *chybaUlozeni, *neulozeno; ///< a failed write: title, the text before and after the error
+  const char *zruseni, *dotazZruseni;       ///< the question before a row of today is deleted
+  const char *zneplatneni, *dotazZneplatneni; ///< the question before a row of an earlier day is marked invalid
+  const char *chybaZruseni, *uvodChybyZruseni;
+};
+
+} // namespace hx::desk
+
 class TRamecPrehledu : public TStranaDesky {
   Q_OBJECT
 public:
@@ -96,6 +113,38 @@ protected:
   };
   /// The current row cancelled under a lock of its own on the update connection, which is closed after.
   void zrusRadek(const TZruseniRadku &z);
+
+  /// The edit cycle over one kind of row: the row `id` locked for a correction into `zamceny` (zamkniUpravu),
+  /// the edited row written (zapisUpravu), the row `id` cancelled (zrusRadek; `radek` keeps the row read, empty
+  /// once deleted).
+  template <class R>
+  bool zamkniRadek(const hx::desk::TDruhRadku<R> &d, QUuid id, R &zamceny, const std::function<void()> &drzeno) {
+    return zamkniUpravu([&](const QSqlDatabase &db) { return d.zamkni(db, id, zamceny); }, QString::fromUtf8(d.oprava),
+                        {}, drzeno);
+  }
+  template <class R> bool zapisRadek(const hx::desk::TDruhRadku<R> &d, R &r, bool novy) {
+    const QString uzivatel = HX_F_DM->Rec_Akt_Uzivatel.UserName;
+    R zamceny;
+    return zapisUpravu(
+        novy, [&](const QSqlDatabase &db) { d.zapis(db, r, novy, uzivatel); },
+        [&](const QSqlDatabase &db) { return d.zamkni(db, r.id, zamceny); }, QString::fromUtf8(d.ulozeni),
+        QString::fromUtf8(d.chybaUlozeni), QString::fromUtf8(d.neulozeno));
+  }
+  template <class R> void zrusRadek(const hx::desk::TDruhRadku<R> &d, QUuid id, R &radek) {
+    zrusRadek(TZruseniRadku{[&](const QSqlDatabase &db) { return d.zamkni(db, id, radek); },
+                            [&] { return zJinychDni(radek.datum); },
+                            [&](const QSqlDatabase &db) {
+                              d.zrus(db, id);
+                              radek = {};
+                            },
+                            [&](const QSqlDatabase &db) { d.zneplatni(db, id); }, QString::fromUtf8(d.zruseni),
+                            QString::fromUtf8(d.dotazZruseni), QString::fromUtf8(d.zneplatneni),
+                            QString::fromUtf8(d.dotazZneplatneni), QString::fromUtf8(d.chybaZruseni),
+                            QString::fromUtf8(d.uvodChybyZruseni)});
+  }
+  /// A record of a day before today minus the practice's back tolerance: it is not corrected, and is marked invalid
+  /// instead of deleted.
+  static bool zJinychDni(TDateTime datum);
 
   THX_Spojeni ADO_Spojeni;
   THX_Spojeni ADO_SpojeniUpdate;
