@@ -1,12 +1,12 @@
 // The lab import window and its automatic import.
 #include "comm/lab/HX_U_LABI01.h"
 
-#include "comm/lab/HX_U_FCE_DASTA.h"
 #include "comm/lab/HX_U_LABI02.h"
 #include "comm/lab/HX_U_LABI03.h"
 #include "comm/lab/HX_U_LABI04.h"
 #include "comm/lab/HX_U_LABI05.h"
 #include "comm/lab/HX_U_LABI07.h"
+#include "comm/lab/cteni_souboru.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/ParametryImpXML.h"
 #include "core/data/parametry_formularu.h"
@@ -17,7 +17,6 @@
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -306,33 +305,20 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
     AktTypSoubor = c.value(2);
     if (AktTypSoubor != QLatin1String("1") && AktTypSoubor != QLatin1String("2"))
       continue;
-    QFile f(AktSoubor);
-    QString chyba;
-    QString podrobnost;
-    auto xml = std::make_unique<TDastaXml>();
-    bool ok = f.open(QIODevice::ReadOnly);
-    if (!ok)
-      chyba = f.errorString();
-    else if (f.size() > MaxVelikostDasta) {
-      ok = false;
-      chyba = QStringLiteral("Soubor je větší než %1 MiB.").arg(MaxVelikostDasta / (1024 * 1024));
-    } else {
-      AktSouborStringStream = f.readAll();
-      soubor.obsah = AktSouborStringStream;
-      if (AktTypSoubor == QLatin1String("1"))
-        ok = xml->Nacti(AktSouborStringStream, chyba, &podrobnost);
+    hx::lab::TNactenySoubor n = hx::lab::NactiSouborImportu(AktSoubor, AktTypSoubor);
+    if (n.precteno) {
+      AktSouborStringStream = n.obsah;
+      soubor.obsah = n.obsah;
     }
-    f.close();
-    if (!ok) {
+    if (!n.ok) {
       // The parser's own words are kept in the event log, for whoever asks the laboratory about the file.
-      if (!podrobnost.isEmpty())
+      if (!n.podrobnost.isEmpty())
         ZapisUdalostAplikace(Log_Error, QStringLiteral("Import vstupního souboru"),
-                             QDir::toNativeSeparators(AktSoubor) + QStringLiteral(": ") + chyba + QStringLiteral(" (libxml2: ") +
-                                 podrobnost + QLatin1Char(')'));
+                             QDir::toNativeSeparators(AktSoubor) + QStringLiteral(": ") + n.chyba +
+                                 QStringLiteral(" (libxml2: ") + n.podrobnost + QLatin1Char(')'));
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Import vstupního souboru"),
-                                  QStringLiteral("Při pokusu o import vstupního souboru došlo k chybě!\n\n") +
-                                      QDir::toNativeSeparators(AktSoubor) + QStringLiteral("\n") + chyba});
-      pridejRadek({hx::lab::JmenoSouboru(AktSoubor), 0, {}, {}, QStringLiteral("Chyba souboru: ") + chyba});
+                                  hx::lab::ZpravaChybySouboru(AktSoubor, n.chyba)});
+      pridejRadek({hx::lab::JmenoSouboru(AktSoubor), 0, {}, {}, QStringLiteral("Chyba souboru: ") + n.chyba});
       continue;
     }
     std::optional<hx::data::VypujceneSpojeni> pujcene;
@@ -355,7 +341,7 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
     if (AktTypSoubor == QLatin1String("1")) {
       THX_F_LABI05 okno(this);
       okno.NastavImport(k, soubor);
-      okno.NastavXml(xml.get());
+      okno.NastavXml(n.xml.get());
       okno.Import(preruseni);
     } else {
       THX_F_LABI07 okno(this);

@@ -76,6 +76,20 @@ private:
     radek(kartoteka.id, JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, pozn);
   }
   bool kImportu(QSet<qint32> &vyrizene);
+  /// The header's texts checked against their columns.
+  void zkontrolujZahlavi();
+  /// What the patients' blocks leave for the end of the file.
+  struct TPruchodPacientu {
+    bool vynechan = false, zahozen = false;
+    QList<QPair<qint32, qint32>> nove; ///< the block's place and the register patient it went to (0 thrown away)
+  };
+  /// The file's patient blocks not dealt with before, each of a known or assigned patient imported.
+  void importPacientu(_xmlNode *is, const QSet<qint32> &vyrizene, const QByteArray &obsah, TPruchodPacientu &pruchod,
+                      TVysledekImportu &vysledek);
+  /// The received-file row written once, at the first patient stored (or to remember thrown-away ones).
+  void zapisElKomIn(const QByteArray &obsah);
+  /// The protocol's lines handed to the window.
+  void predejProtokol() const;
   void neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy, bool &zahozen,
                       bool &vynechan, QList<QPair<qint32, qint32>> &nove, TVysledekImportu &vysledek);
   void importPacienta(_xmlNode *pacient);
@@ -165,7 +179,6 @@ void ImportSouboru::zapisDavky() {
 
 TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml &xml) {
   TVysledekImportu vysledek;
-  bool vynechan = false, zahozen = false;
   try {
     hx::data::Transakce transakce(db);
     _xmlNode *koren = xml.Koren();
@@ -176,68 +189,22 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     QSet<qint32> vyrizene;
     if (!kImportu(vyrizene)) {
       vysledek.vysledekImportu = true;
-      for (const auto &r : protokol)
-        kx.protokol(r);
+      predejProtokol();
       return vysledek;
     }
     _xmlNode *is = Dasta_PrvniPotomek(koren, "is");
     if (!is)
       throw EHX_Dasta(QStringLiteral("Soubor nemá blok \"is\"."));
-    nactiSirkySloupcu();
-    const QString hlavicka = QStringLiteral("Hlavička souboru");
-    const auto h = [&hlavicka] { return hlavicka; };
-    delky(h, "LabHlav", {{"icpZad", "pm/@icp", zahlavi.pm_icp}, {"icpZprac", "is/@icp", zahlavi.is_icp}});
-    delky(h, "ElKomIn", {{"idSoubor", "@id_soubor", zahlavi.id_soubor}, {"jmSoubor", "název souboru", soubor}});
-
-    QList<QPair<qint32, qint32>> nove;
-    qint32 poradi = 0;
-    TRec_DastaPacient dp;
-    for (_xmlNode *ip : Dasta_Potomci(is)) {
-      if (!Dasta_JeElement(ip, "ip"))
-        continue;
-      ++poradi;
-      if (vyrizene.contains(poradi))
-        continue;
-      // The block is read where it is: a copy of each patient's results would cost as much as the parse.
-      Dasta_NactiPacienta(ip, dp);
-      const QString jmenoZeSouboru = SestavJmeno(dp.titul_pred, dp.prijmeni, dp.jmeno, dp.titul_za, kx.poradi);
-      if (kx.zobrazPacienta)
-        kx.zobrazPacienta(jmenoZeSouboru);
-      kartoteka = {};
-      hlav = {};
-      const QString rodcis = dp.rodcis.isEmpty() ? dp.id_pac : dp.rodcis;
-      bool znamy = !rodcis.isEmpty() && NactiPacientaDleRodCis(db, rodcis, kartoteka);
-      if (!znamy) {
-        neznamyPacient(dp, rodcis, poradi, znamy, zahozen, vynechan, nove, vysledek);
-        if (vysledek.preruseniImportu)
-          break;
-      }
-      if (!znamy) {
-        radek(0, jmenoZeSouboru, rodcis, QStringLiteral("Neznámý pacient"));
-        continue;
-      }
-      if (!elKomInZapsan) {
-        elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
-        elKomInZapsan = true;
-        elKomInNovy = !elKomIn.neuplny;
-      }
-      pocty.Souboru = 1;
-      ++pocty.Pacientu;
-      if (kx.zobrazPacienta)
-        kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
-      importPacienta(ip);
-      nove << qMakePair(poradi, kartoteka.id);
-    }
-    const bool neuplny = vynechan || vysledek.preruseniImportu;
+    zkontrolujZahlavi();
+    TPruchodPacientu pruchod;
+    importPacientu(is, vyrizene, s.obsah, pruchod, vysledek);
+    const bool neuplny = pruchod.vynechan || vysledek.preruseniImportu;
     // Thrown-away patients of a file that stays are remembered, so that they are not asked about again.
-    if (!elKomInZapsan && zahozen && neuplny) {
-      elKomIn = ZapisNovyElKomIn(db, soubor, s.obsah, zahlavi.id_soubor);
-      elKomInZapsan = true;
-      elKomInNovy = !elKomIn.neuplny;
-    }
+    if (pruchod.zahozen && neuplny)
+      zapisElKomIn(s.obsah);
     zapisDavky();
     if (elKomInZapsan)
-      ZapisVyrizenePacienty(db, elKomIn.id, nove, neuplny, elKomInNovy);
+      ZapisVyrizenePacienty(db, elKomIn.id, pruchod.nove, neuplny, elKomInNovy);
     transakce.commit();
     vysledek.vysledekImportu = true;
     if (kx.pocty) {
@@ -245,9 +212,8 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       kx.pocty->Pacientu += pocty.Pacientu;
       kx.pocty->Vysetreni += pocty.Vysetreni;
     }
-    for (const auto &r : protokol)
-      kx.protokol(r);
-    if (!neuplny && (elKomInZapsan || zahozen)) {
+    predejProtokol();
+    if (!neuplny && (elKomInZapsan || pruchod.zahozen)) {
       vysledek.krokSouboru = true;
       vysledek.chybyMazani = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
     }
@@ -264,6 +230,65 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
   }
   vysledek.preruseniImportu = false;
   return vysledek;
+}
+
+void ImportSouboru::zkontrolujZahlavi() {
+  nactiSirkySloupcu();
+  const QString hlavicka = QStringLiteral("Hlavička souboru");
+  const auto h = [&hlavicka] { return hlavicka; };
+  delky(h, "LabHlav", {{"icpZad", "pm/@icp", zahlavi.pm_icp}, {"icpZprac", "is/@icp", zahlavi.is_icp}});
+  delky(h, "ElKomIn", {{"idSoubor", "@id_soubor", zahlavi.id_soubor}, {"jmSoubor", "název souboru", soubor}});
+}
+
+void ImportSouboru::importPacientu(_xmlNode *is, const QSet<qint32> &vyrizene, const QByteArray &obsah,
+                                   TPruchodPacientu &pruchod, TVysledekImportu &vysledek) {
+  qint32 poradi = 0;
+  TRec_DastaPacient dp;
+  for (_xmlNode *ip : Dasta_Potomci(is)) {
+    if (!Dasta_JeElement(ip, "ip"))
+      continue;
+    ++poradi;
+    if (vyrizene.contains(poradi))
+      continue;
+    // The block is read where it is: a copy of each patient's results would cost as much as the parse.
+    Dasta_NactiPacienta(ip, dp);
+    const QString jmenoZeSouboru = SestavJmeno(dp.titul_pred, dp.prijmeni, dp.jmeno, dp.titul_za, kx.poradi);
+    if (kx.zobrazPacienta)
+      kx.zobrazPacienta(jmenoZeSouboru);
+    kartoteka = {};
+    hlav = {};
+    const QString rodcis = dp.rodcis.isEmpty() ? dp.id_pac : dp.rodcis;
+    bool znamy = !rodcis.isEmpty() && NactiPacientaDleRodCis(db, rodcis, kartoteka);
+    if (!znamy) {
+      neznamyPacient(dp, rodcis, poradi, znamy, pruchod.zahozen, pruchod.vynechan, pruchod.nove, vysledek);
+      if (vysledek.preruseniImportu)
+        break;
+    }
+    if (!znamy) {
+      radek(0, jmenoZeSouboru, rodcis, QStringLiteral("Neznámý pacient"));
+      continue;
+    }
+    zapisElKomIn(obsah);
+    pocty.Souboru = 1;
+    ++pocty.Pacientu;
+    if (kx.zobrazPacienta)
+      kx.zobrazPacienta(JmenoProPopisek(kartoteka.titul, kartoteka.jmeno, kartoteka.prijmeni));
+    importPacienta(ip);
+    pruchod.nove << qMakePair(poradi, kartoteka.id);
+  }
+}
+
+void ImportSouboru::zapisElKomIn(const QByteArray &obsah) {
+  if (elKomInZapsan)
+    return;
+  elKomIn = ZapisNovyElKomIn(db, soubor, obsah, zahlavi.id_soubor);
+  elKomInZapsan = true;
+  elKomInNovy = !elKomIn.neuplny;
+}
+
+void ImportSouboru::predejProtokol() const {
+  for (const auto &r : protokol)
+    kx.protokol(r);
 }
 
 // The file's version and whether it was imported before: false when it is not imported, the protocol saying

@@ -43,7 +43,6 @@
 namespace {
 
 const QString kPravo = QStringLiteral("PROTSTITKY");
-const QString kChyba = QStringLiteral("Chyba zadaných údajů");
 const QString kNovy = QStringLiteral("Nový protetický štítek");
 const QString kUprava = QStringLiteral("Úprava protetického štítku");
 const QString kZruseni = QStringLiteral("Zrušení protetického štítku");
@@ -350,14 +349,6 @@ bool THX_F_DESK0B::eventFilter(QObject *o, QEvent *e) {
   return TRamecPrehledu::eventFilter(o, e);
 }
 
-QWidget *THX_F_DESK0B::pole(const QString &nazev) const { return findChild<QWidget *>(nazev); }
-
-void THX_F_DESK0B::chyba(const hx::desk::ChybaUdaju &ch) {
-  hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kChyba, ch.text});
-  if (QWidget *w = pole(ch.pole))
-    w->setFocus();
-}
-
 void THX_F_DESK0B::AktivaceProtStitky() {
   if (!ZmenaProtStitku_InProgress) {
     AktRezim = RezimProhlizeniProtStitku;
@@ -370,17 +361,7 @@ void THX_F_DESK0B::AktivaceProtStitky() {
 bool THX_F_DESK0B::DeaktivaceProtStitky() { return true; }
 
 bool THX_F_DESK0B::UzavreniPacienta() {
-  if (!ZmenaProtStitku_InProgress)
-    return true;
-  if (ParentForm) {
-    ParentForm->show();
-    ParentForm->raise();
-    ParentForm->activateWindow();
-  }
-  if (!ZpetProtStitek())
-    return false;
-  vycistiStitek();
-  return true;
+  return uzavriUpravu(ZmenaProtStitku_InProgress, true, [this] { return ZpetProtStitek(); }, [this] { vycistiStitek(); });
 }
 
 // --- the list
@@ -618,21 +599,10 @@ bool THX_F_DESK0B::Nastav_ZmenaProtStitku_InProgress() {
   if (!HX_F_DM || Akt_Rec_ProtetickeStitky.id.isNull())
     return false;
   TRec_ProtetickeStitky zamceny;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_ProtetickeStitky.id;
-    if (!m_zamek->zamkni([&] { return hx::objednavky::ZamkniProtStitek(ADO_SpojeniUpdate.db(), id, zamceny); })) {
-      m_zamek.reset();
-      HX_F_DM->ZobrazInfZamceno();
-      return false;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_zamek.reset();
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, kUprava,
-                                QStringLiteral("Při pokusu o úpravu protetického štítku došlo k chybě!\n") + e.zprava()});
+  const QUuid id = Akt_Rec_ProtetickeStitky.id;
+  if (!zamkniUpravu([&](const QSqlDatabase &db) { return hx::objednavky::ZamkniProtStitek(db, id, zamceny); }, kUprava,
+                    QStringLiteral("Při pokusu o úpravu protetického štítku došlo k chybě!\n")))
     return false;
-  }
   ZmenaProtStitku_InProgress = true;
   return true;
 }
@@ -699,7 +669,7 @@ void THX_F_DESK0B::UlozeniZahlavi() {
     ch = {e.zprava(), QStringLiteral("E_ICP")};
   }
   if (!ch.ok()) {
-    chyba(ch);
+    chybaUdaju(ch);
     return;
   }
   Akt_Rec_ProtetickeStitky = z;
@@ -788,7 +758,7 @@ void THX_F_DESK0B::UlozeniRadku() {
     ch = {e.zprava(), QStringLiteral("E_RKod")};
   }
   if (!ch.ok()) {
-    chyba(ch);
+    chybaUdaju(ch);
     return;
   }
   const QUuid id = hx::objednavky::UlozPolozkuProtStitku(MD_Protetika, aktualniPolozka(), TypOperace == OperaceOprava, p);
@@ -826,9 +796,8 @@ void THX_F_DESK0B::ZruseniRadku() {
     return;
   if (!otevriZmenu())
     return;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení položky protetiky"),
-                                  QStringLiteral("Opravdu si přejete zrušit vybranou položku protetiky?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+  if (varovaniAno(QStringLiteral("Zrušení položky protetiky"),
+                  QStringLiteral("Opravdu si přejete zrušit vybranou položku protetiky?"))) {
     const int r = aktualniPolozka();
     MD_Protetika.removeAt(r);
     obnovPolozky(r);
@@ -843,9 +812,7 @@ void THX_F_DESK0B::ZruseniRadku() {
 void THX_F_DESK0B::ukonciZmenu() {
   ZmenaProtStitku_InProgress = false;
   NovyProtStitek_InProgress = false;
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  uvolniUpravu();
   AktRezim = RezimProhlizeniProtStitku;
 }
 
@@ -905,9 +872,8 @@ bool THX_F_DESK0B::UlozeniProtStitku() {
       opustNovyStitek();
       return true;
     }
-    if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Prázdný protetický štítek"),
-                                    QStringLiteral("Protetický štítek neobsahuje žádné položky.\n\nPřejete si jej smazat?"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes) {
+    if (!varovaniAno(QStringLiteral("Prázdný protetický štítek"),
+                     QStringLiteral("Protetický štítek neobsahuje žádné položky.\n\nPřejete si jej smazat?"))) {
       UmozniZakazFunkce();
       return false;
     }
@@ -943,9 +909,8 @@ bool THX_F_DESK0B::ZpetProtStitek(bool bezDotazu) {
   if (!ZmenaProtStitku_InProgress)
     return true;
   if (!bezDotazu && !(NovyProtStitek_InProgress && MD_Protetika.isEmpty()) &&
-      hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného protetického štítku"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsaný protetický štítek bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+      !varovaniAno(QStringLiteral("Uzavření rozepsaného protetického štítku"),
+                   QStringLiteral("Opravdu si přejete uzavřít rozepsaný protetický štítek bez uložení?")))
     return false;
   ukonciZmenu();
   vycistiStitek();
@@ -958,9 +923,7 @@ void THX_F_DESK0B::ZruseniProtStitku() {
   if (!PacientOtevren() || ZmenaProtStitku_InProgress || Akt_Rec_ProtetickeStitky.id.isNull() ||
       !hx::objednavky::MaPravo(kPravo, 'z', kZruseni) || !Nastav_ZmenaProtStitku_InProgress())
     return;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, kZruseni,
-                                  QStringLiteral("Opravdu si přejete zrušit vybraný protetický štítek?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
+  if (varovaniAno(kZruseni, QStringLiteral("Opravdu si přejete zrušit vybraný protetický štítek?"))) {
     smazUlozeny();
     return;
   }

@@ -146,8 +146,6 @@ private:
   void opustNovyStitek();
   bool smazUlozeny();
   void hledejCenik();
-  void chyba(const hx::desk::ChybaUdaju &ch);
-  QWidget *pole(const QString &nazev) const;
 
   QList<TRec_ProtetickeStitky> m_stitky;
   QStandardItemModel *m_modelStitku = nullptr;

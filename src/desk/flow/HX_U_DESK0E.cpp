@@ -42,6 +42,14 @@ namespace {
 
 const QString kPravo = QStringLiteral("OCKOVANI");
 
+const hx::desk::TDruhRadku<TRec_Ockovani> kOckovani{
+    hx::objednavky::ZamkniOckovani, hx::objednavky::ZapisOckovani, hx::objednavky::ZrusOckovani,
+    hx::objednavky::ZneplatniOckovani, "Oprava očkování", "Uložení očkování",
+    "Při pokusu o uložení očkování došlo k chybě!\n", "\n\nOčkování nebylo uloženo!", "Zrušení očkování",
+    "Opravdu si přejete zrušit vybrané očkování?", "Zrušení očkování",
+    "Očkování z předcházejícího období nelze zrušit!\n\nPřejete si vybrané očkování označit za neplatné?",
+    "Zrušení očkování", "Při pokusu o zrušení očkování došlo k chybě!\n"};
+
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
@@ -566,16 +574,7 @@ void THX_F_DESK0E::ZmenaPracoviste() {
 }
 
 bool THX_F_DESK0E::UzavreniPacienta() {
-  if (!ZmenaOckovani_InProgress)
-    return true;
-  if (ParentForm) {
-    ParentForm->show();
-    ParentForm->raise();
-  }
-  if (!ZpetOckovani())
-    return false;
-  ZobrazUdaje({});
-  return true;
+  return uzavriUpravu(ZmenaOckovani_InProgress, false, [this] { return ZpetOckovani(); }, [this] { ZobrazUdaje({}); });
 }
 
 // --- editing
@@ -602,25 +601,11 @@ void THX_F_DESK0E::NoveOckovani(const QUuid &defId, const QUuid &termId) {
   NoveOckovani_InProgress = true;
   TRec_Ockovani o;
   o.pracoviste = pracoviste();
-  o.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-  o.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-  o.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
-  TRec_CisLek lek;
-  lek.kod_icl = o.icp;
-  lek.datz = TDateTime::today();
-  try {
-    if (!o.icp.isEmpty() && NactiRec_CisLek(lek)) {
-      o.odb = lek.kod_odb;
-      if (o.stred.isEmpty())
-        o.stred = lek.kod_var;
-      // A user without a surgery of his own at the workplace works in the doctor's, as the detail's doctor
-      // fill-in has it.
-      if (o.ordinace.isEmpty())
-        o.ordinace = lek.ordinace;
-    }
-  } catch (const EHX_Databaze &) {
-    // The doctor's specialty and centre are then filled in by hand.
-  }
+  const hx::objednavky::THlavickaZaznamu lekar = hlavickaLekare(true);
+  o.ordinace = lekar.ordinace;
+  o.icp = lekar.icp;
+  o.odb = lekar.odb;
+  o.stred = lekar.stred;
   o.datum = TDateTime::today();
   if (sDefinici) {
     o.cisDefId = def.id;
@@ -658,22 +643,11 @@ void THX_F_DESK0E::OpravaOckovani() {
     return;
   }
   TRec_Ockovani zamceny;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Ockovani.id;
-    if (!m_zamek->zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, zamceny); })) {
-      m_zamek.reset();
-      HX_F_DM->ZobrazInfZamceno();
-      ZobrazOckovani(Akt_Rec_Ockovani);
-      G_Ockovani->setFocus();
-      return;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_zamek.reset();
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Oprava očkování"), e.zprava()});
+  if (!zamkniRadek(kOckovani, Akt_Rec_Ockovani.id, zamceny, [this] {
+        ZobrazOckovani(Akt_Rec_Ockovani);
+        G_Ockovani->setFocus();
+      }))
     return;
-  }
   ZmenaOckovani_InProgress = true;
   AktRezim = RezimUpravaOckovani;
   Akt_Rec_Ockovani = zamceny;
@@ -687,19 +661,8 @@ bool THX_F_DESK0E::UlozeniOckovani() {
   if (!ZmenaOckovani_InProgress || !HX_F_DM)
     return false;
   TRec_Ockovani r = NactiUdaje();
-  hx::desk::ChybaUdaju ch;
-  try {
-    ch = hx::objednavky::KontrolaHlavickyZaznamu({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum},
-                                                 HX_F_DM->Rec_CasoveTolerance, QStringLiteral("očkování"));
-  } catch (const EHX_Databaze &e) {
-    ch = {e.zprava(), QStringLiteral("E_Datum")};
-  }
-  if (!ch.ok()) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), ch.text});
-    if (auto *w = findChild<QWidget *>(ch.pole))
-      w->setFocus();
+  if (!platnaHlavicka({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum}, QStringLiteral("očkování")))
     return false;
-  }
   // A record naming neither the vaccination nor its vaccine says nothing of what was given: it is refused, with
   // the place the list of vaccinations comes from when that list is empty.
   if (r.cisDefId.isNull() && r.nazev.trimmed().isEmpty() && r.kodOL.trimmed().isEmpty() && r.nazOL.trimmed().isEmpty()) {
@@ -711,44 +674,14 @@ bool THX_F_DESK0E::UlozeniOckovani() {
     (m_definice.isEmpty() ? static_cast<QWidget *>(E_KodOL) : CB_Nazev)->setFocus();
     return false;
   }
-  const bool novy = NoveOckovani_InProgress;
-  try {
-    if (novy) {
-      // A correction writes under the lock of its open transaction; only a new record opens the connection.
-      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      hx::data::Transakce t(ADO_SpojeniUpdate.db());
-      hx::objednavky::ZapisOckovani(ADO_SpojeniUpdate.db(), r, true, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      t.commit();
-    } else {
-      m_zamek->obnov();
-      hx::objednavky::ZapisOckovani(ADO_SpojeniUpdate.db(), r, false, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      m_zamek->potvrd();
-    }
-  } catch (const std::exception &e) {
-    if (!novy && m_zamek) {
-      // The correction goes on under a new lock of its row, so that it can be saved again.
-      m_zamek->uvolni();
-      TRec_Ockovani zamceny;
-      const QUuid id = r.id;
-      try {
-        m_zamek->zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, zamceny); });
-      } catch (const EHX_Databaze &) {
-        // Saving again reports the lost row.
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení očkování"),
-                                QStringLiteral("Při pokusu o uložení očkování došlo k chybě!\n") + QString::fromUtf8(e.what()) +
-                                    QStringLiteral("\n\nOčkování nebylo uloženo!")});
+  if (!zapisRadek(kOckovani, r, NoveOckovani_InProgress))
     return false;
-  }
   ukonciUpravu(r);
   return true;
 }
 
 void THX_F_DESK0E::ukonciUpravu(const TRec_Ockovani &naRadek) {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  uvolniUpravu();
   ZmenaOckovani_InProgress = false;
   NoveOckovani_InProgress = false;
   AktRezim = RezimProhlizeniOckovani;
@@ -758,14 +691,9 @@ void THX_F_DESK0E::ukonciUpravu(const TRec_Ockovani &naRadek) {
 }
 
 bool THX_F_DESK0E::ZpetOckovani() {
-  if (!ZmenaOckovani_InProgress)
-    return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsaného očkování"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  ukonciUpravu(Pre_Rec_Ockovani);
-  return true;
+  return zpetUpravy(ZmenaOckovani_InProgress, QStringLiteral("Uzavření rozepsaného očkování"),
+                    QStringLiteral("Opravdu si přejete uzavřít rozepsané očkování bez uložení?"),
+                    [this] { ukonciUpravu(Pre_Rec_Ockovani); });
 }
 
 void THX_F_DESK0E::ZruseniOckovani() {
@@ -773,34 +701,8 @@ void THX_F_DESK0E::ZruseniOckovani() {
     return;
   if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení očkování")) || Akt_Rec_Ockovani.id.isNull())
     return;
-  const QString titulek = QStringLiteral("Zrušení očkování");
   TRec_Ockovani o;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Ockovani.id;
-    if (!zamek.zamkni([&] { return hx::objednavky::ZamkniOckovani(ADO_SpojeniUpdate.db(), id, o); })) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else if (!hx::objednavky::ZJinychDni(o.datum)) {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek, QStringLiteral("Opravdu si přejete zrušit vybrané očkování?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-        hx::objednavky::ZrusOckovani(ADO_SpojeniUpdate.db(), id);
-        o = {};
-      }
-      zamek.potvrd();
-    } else {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, titulek,
-                                      QStringLiteral("Očkování z předcházejícího období nelze zrušit!\n\n"
-                                                     "Přejete si vybrané očkování označit za neplatné?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes)
-        hx::objednavky::ZneplatniOckovani(ADO_SpojeniUpdate.db(), id);
-      zamek.potvrd();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, titulek,
-                                QStringLiteral("Při pokusu o zrušení očkování došlo k chybě!\n") + e.zprava()});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  zrusRadek(kOckovani, Akt_Rec_Ockovani.id, o);
   Akt_Rec_Ockovani = {};
   ZobrazOckovani(o);
   G_Ockovani->setFocus();

@@ -45,13 +45,18 @@ namespace {
 
 const QString kPravo = QStringLiteral("PROHLIDKY");
 
+const hx::desk::TDruhRadku<TRec_Prohlidky> kProhlidka{
+    hx::objednavky::ZamkniProhlidku, hx::objednavky::ZapisProhlidku, hx::objednavky::ZrusProhlidku,
+    hx::objednavky::ZneplatniProhlidku, "Oprava periodické prohlídky", "Uložení periodické prohlídky",
+    "Při pokusu o uložení periodické prohlídky došlo k chybě!\n", "\n\nPeriodická prohlídka nebyla uložena!",
+    "Zrušení preventivní prohlídky", "Opravdu si přejete zrušit vybranou preventivní prohlídku?",
+    "Zrušení periodické prohlídky",
+    "Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
+    "Přejete si vybranou periodickou prohlídku označit za neplatnou?",
+    "Zrušení periodické prohlídky", "Při pokusu o zrušení periodické prohlídky došlo k chybě!\n"};
+
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
-
-/// The input errors of a check, as every check module shows them.
-void ZobrazChybuProhlidky(QWidget *okno, const QString &text) {
-  hx::ui::zobrazZpravu(okno, {QMessageBox::Critical, QStringLiteral("Chyba zadaných údajů"), text});
-}
 
 } // namespace
 
@@ -562,16 +567,7 @@ void THX_F_DESK0F::ZmenaPracoviste() {
 }
 
 bool THX_F_DESK0F::UzavreniPacienta() {
-  if (!ZmenaProhlidky_InProgress)
-    return true;
-  if (ParentForm) {
-    ParentForm->show();
-    ParentForm->raise();
-  }
-  if (!ZpetProhlidka())
-    return false;
-  ZobrazUdaje({});
-  return true;
+  return uzavriUpravu(ZmenaProhlidky_InProgress, false, [this] { return ZpetProhlidka(); }, [this] { ZobrazUdaje({}); });
 }
 
 // --- entry and editing
@@ -620,21 +616,11 @@ void THX_F_DESK0F::NovaProhlidka(const TRec_CisProhlidky &definice) {
   if (!def.id.isNull()) {
     p.cisProhId = def.id;
     p.typFormulareProhlidky = def.typFormulareProhlidky;
-    p.ordinace = HX_F_DM->Rec_Param_DokPoj.Ordinace;
-    p.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
-    p.stred = HX_F_DM->Rec_Param_DokPoj.Stredisko;
-    TRec_CisLek lek;
-    lek.kod_icl = p.icp;
-    lek.datz = TDateTime::today();
-    try {
-      if (!p.icp.isEmpty() && NactiRec_CisLek(lek)) {
-        p.odb = lek.kod_odb;
-        if (p.stred.isEmpty())
-          p.stred = lek.kod_var;
-      }
-    } catch (const EHX_Databaze &) {
-      // The specialty and centre are then filled in by hand.
-    }
+    const hx::objednavky::THlavickaZaznamu lekar = hlavickaLekare(false);
+    p.ordinace = lekar.ordinace;
+    p.icp = lekar.icp;
+    p.odb = lekar.odb;
+    p.stred = lekar.stred;
     p.nazev = def.nazev;
     p.typ = def.typ;
     p.roky = def.roky;
@@ -680,22 +666,11 @@ void THX_F_DESK0F::OpravaProhlidky() {
     return;
   }
   TRec_Prohlidky zamceny;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    m_zamek = std::make_unique<hx::data::ZamekRadku>(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Prohlidky.id;
-    if (!m_zamek->zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, zamceny); })) {
-      m_zamek.reset();
-      HX_F_DM->ZobrazInfZamceno();
-      ZobrazProhlidky(Akt_Rec_Prohlidky);
-      G_Prohlidky->setFocus();
-      return;
-    }
-  } catch (const EHX_Databaze &e) {
-    m_zamek.reset();
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Oprava periodické prohlídky"), e.zprava()});
+  if (!zamkniRadek(kProhlidka, Akt_Rec_Prohlidky.id, zamceny, [this] {
+        ZobrazProhlidky(Akt_Rec_Prohlidky);
+        G_Prohlidky->setFocus();
+      }))
     return;
-  }
   ZmenaProhlidky_InProgress = true;
   TypOperace = OperaceOprava;
   AktRezim = RezimUpravaProhlidky;
@@ -712,55 +687,16 @@ bool THX_F_DESK0F::UlozeniProhlidky() {
   if (!ZmenaProhlidky_InProgress || !HX_F_DM)
     return false;
   TRec_Prohlidky r = NactiUdaje();
-  hx::desk::ChybaUdaju ch;
-  try {
-    ch = hx::objednavky::KontrolaHlavickyZaznamu({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum},
-                                                 HX_F_DM->Rec_CasoveTolerance, QStringLiteral("prohlídky"));
-  } catch (const EHX_Databaze &e) {
-    ch = {e.zprava(), QStringLiteral("E_Datum")};
-  }
-  if (!ch.ok()) {
-    ZobrazChybuProhlidky(this, ch.text);
-    if (auto *w = findChild<QWidget *>(ch.pole))
-      w->setFocus();
+  if (!platnaHlavicka({r.pracoviste, r.ordinace, r.icp, r.odb, r.stred, r.datum}, QStringLiteral("prohlídky")))
     return false;
-  }
-  const bool novy = NovaProhlidka_InProgress;
-  try {
-    if (novy) {
-      HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      hx::data::Transakce t(ADO_SpojeniUpdate.db());
-      hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, true, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      t.commit();
-    } else {
-      m_zamek->obnov();
-      hx::objednavky::ZapisProhlidku(ADO_SpojeniUpdate.db(), r, false, HX_F_DM->Rec_Akt_Uzivatel.UserName);
-      m_zamek->potvrd();
-    }
-  } catch (const std::exception &e) {
-    if (!novy && m_zamek) {
-      m_zamek->uvolni();
-      TRec_Prohlidky zamceny;
-      const QUuid id = r.id;
-      try {
-        m_zamek->zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, zamceny); });
-      } catch (const EHX_Databaze &) {
-        // Saving again reports the lost row.
-      }
-    }
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení periodické prohlídky"),
-                                QStringLiteral("Při pokusu o uložení periodické prohlídky došlo k chybě!\n") +
-                                    QString::fromUtf8(e.what()) + QStringLiteral("\n\nPeriodická prohlídka nebyla uložena!")});
+  if (!zapisRadek(kProhlidka, r, NovaProhlidka_InProgress))
     return false;
-  }
   ukonciUpravu(r);
   return true;
 }
 
 void THX_F_DESK0F::ukonciUpravu(const TRec_Prohlidky &naRadek) {
-  m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  uvolniUpravu();
   ZmenaProhlidky_InProgress = false;
   NovaProhlidka_InProgress = false;
   AktRezim = RezimProhlizeniProhlidek;
@@ -770,14 +706,9 @@ void THX_F_DESK0F::ukonciUpravu(const TRec_Prohlidky &naRadek) {
 }
 
 bool THX_F_DESK0F::ZpetProhlidka() {
-  if (!ZmenaProhlidky_InProgress)
-    return true;
-  if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Uzavření rozepsané periodické prohlídky"),
-                                  QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
-    return false;
-  ukonciUpravu(Pre_Rec_Prohlidky);
-  return true;
+  return zpetUpravy(ZmenaProhlidky_InProgress, QStringLiteral("Uzavření rozepsané periodické prohlídky"),
+                    QStringLiteral("Opravdu si přejete uzavřít rozepsanou periodickou prohlídku bez uložení?"),
+                    [this] { ukonciUpravu(Pre_Rec_Prohlidky); });
 }
 
 void THX_F_DESK0F::ZruseniProhlidky() {
@@ -786,33 +717,7 @@ void THX_F_DESK0F::ZruseniProhlidky() {
   if (!hx::objednavky::MaPravo(kPravo, 'z', QStringLiteral("Zrušení periodické prohlídky")) || Akt_Rec_Prohlidky.id.isNull())
     return;
   TRec_Prohlidky p;
-  try {
-    HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-    hx::data::ZamekRadku zamek(ADO_SpojeniUpdate.db());
-    const QUuid id = Akt_Rec_Prohlidky.id;
-    if (!zamek.zamkni([&] { return hx::objednavky::ZamkniProhlidku(ADO_SpojeniUpdate.db(), id, p); })) {
-      HX_F_DM->ZobrazInfZamceno();
-    } else if (!hx::objednavky::ZJinychDni(p.datum)) {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení preventivní prohlídky"),
-                                      QStringLiteral("Opravdu si přejete zrušit vybranou preventivní prohlídku?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes) {
-        hx::objednavky::ZrusProhlidku(ADO_SpojeniUpdate.db(), id);
-        p = {};
-      }
-      zamek.potvrd();
-    } else {
-      if (hx::ui::zobrazZpravu(this, {QMessageBox::Warning, QStringLiteral("Zrušení periodické prohlídky"),
-                                      QStringLiteral("Periodická prohlídka z předcházejícího období nelze zrušit!\n\n"
-                                                     "Přejete si vybranou periodickou prohlídku označit za neplatnou?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) == QMessageBox::Yes)
-        hx::objednavky::ZneplatniProhlidku(ADO_SpojeniUpdate.db(), id);
-      zamek.potvrd();
-    }
-  } catch (const EHX_Databaze &e) {
-    hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Zrušení periodické prohlídky"),
-                                QStringLiteral("Při pokusu o zrušení periodické prohlídky došlo k chybě!\n") + e.zprava()});
-  }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  zrusRadek(kProhlidka, Akt_Rec_Prohlidky.id, p);
   Akt_Rec_Prohlidky = {};
   ZobrazProhlidky(p);
   G_Prohlidky->setFocus();

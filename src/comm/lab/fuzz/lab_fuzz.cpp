@@ -3,6 +3,7 @@
 #include "comm/lab/fuzz/lab_fuzz.h"
 
 #include "comm/lab/HX_U_FCE_DASTA.h"
+#include "comm/lab/cteni_souboru.h"
 #include "comm/lab/import_textu.h"
 
 #include <cmath>
@@ -57,6 +58,23 @@ int hxFuzzDasta(const uint8_t *data, size_t size) {
   pruchod(xml.Koren(), 0);
   dasta.Clear();
   over(dasta.Pacienti.isEmpty(), "Clear frees the patients");
+  return 0;
+}
+
+int hxFuzzSouborImportu(const uint8_t *data, size_t size) {
+  if (size == 0)
+    return 0;
+  const QString typ = (data[0] & 1) ? QStringLiteral("1") : QStringLiteral("2");
+  const QByteArray obsah(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+  const hx::lab::TNactenySoubor n = hx::lab::RozeberSouborImportu(typ, obsah);
+  over(n.precteno && n.obsah == obsah, "the bytes are kept as they came");
+  over(n.ok == n.chyba.isEmpty(), "a refused file says why, a taken one says nothing");
+  if (typ == QLatin1String("1")) {
+    over(n.xml != nullptr, "a DASTA file has its document");
+    over(!n.ok || n.xml->Koren() != nullptr, "a parsed file has its root");
+  } else {
+    over(n.ok, "a text report is taken as it is");
+  }
   return 0;
 }
 
