@@ -401,10 +401,10 @@ void THX_F_DESK01::VytvorStranky() {
     strana->hide();
     panel->addWidget(strana, 0, 0);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return GetPacientOtevren(); });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return GetAkt_Rec_Kartoteka(); });
-    if (trida == QLatin1String("THX_F_DESK13"))
-      strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh([this] { return GetAkt_Rec_Kartoteka_Refresh(); });
-    strana->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([this] { return GetAkt_Rec_KartotekaEvidence(); });
+    // The page hears of each change through the desk's interface; one created while the desk holds a patient
+    // starts with him.
+    if (Akt_Rec_Kartoteka.id != 0)
+      strana->PrevezmiPacienta(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     strana->SetFunction_ParentObject_DeaktivaceAktualniStrany([this] { return DeaktivaceAktualniStrany(); });
     strana->SetProcedure_ParentObject_SkrytiAktualniStrany([this] { SkrytiAktualniStrany(); });
     strana->SetProcedure_ParentObject_ZobrazeniStrany([this](const QString &t) { ZobrazeniStrany(t); });
@@ -534,7 +534,7 @@ TRec_Kartoteka THX_F_DESK01::GetAkt_Rec_Kartoteka_Refresh() {
         !hx::data::StejneZaznamy(p, Akt_Rec_Kartoteka)) {
       Akt_Rec_Kartoteka = p;
       obnovTitulek();
-      Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+      Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     }
   } catch (const EHX_Databaze &) {
     // The page goes on with the copy it had.
@@ -713,7 +713,7 @@ void THX_F_DESK01::AktualizacePacienta(const TRec_Kartoteka &rec) {
           Akt_Rec_Kartoteka = p;
         obnovTitulek();
         hx::desk::NactiKartu(db(), rec.id, HX_F_DM->Rec_Akt_Pracoviste.kod, Akt_Rec_KartotekaEvidence);
-        Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+        Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
       } catch (const EHX_Databaze &e) {
         zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
       }
@@ -767,7 +767,7 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   if ((kontroly.VZPB2BKontrolaPojisteniPriVyberuPacienta || kontroly.VZPB2BKontrolaRegistracePriVyberuPacienta) &&
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
     hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
-  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   Q_EMIT PacientNacten();
 }
 
@@ -818,7 +818,7 @@ bool THX_F_DESK01::UzavreniKarty() {
   Akt_Rec_Kartoteka = TRec_Kartoteka{};
   Akt_Rec_KartotekaEvidence = TRec_KartotekaEvidence{};
   // Told before the refresh below, so that the page in front shows its empty view with nothing of him left.
-  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   for (hx::desk::IBocniOkno *o : bocniOkna())
     o->ZavriPacienta();
   UmozniZakazFunkceKarty();
@@ -859,7 +859,7 @@ bool THX_F_DESK01::ZmenaPracoviste() {
     PacientOtevren = true;
     UmozniZakazFunkceKarty();
     // The same patient with his card at the new workplace.
-    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     if (!karta) {
       pozornost = true;
       if (zprava(this, QMessageBox::Warning, kTitulek,

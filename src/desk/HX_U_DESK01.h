@@ -36,9 +36,8 @@ public:
   bool ShowDesk();
   void AutoCreateForm() { ShowDesk(); }
 
-  // --- the callbacks the pages receive
+  // --- the callback the pages receive, and the patient as the desk holds him
   bool GetPacientOtevren() const { return PacientOtevren; }
-  TRec_Kartoteka GetAkt_Rec_Kartoteka() const { return Akt_Rec_Kartoteka; }
   /// Re-reads the open patient's row and makes it the desk's patient, told to the pages when it changed; a failed
   /// read keeps the copy.
   TRec_Kartoteka GetAkt_Rec_Kartoteka_Refresh();

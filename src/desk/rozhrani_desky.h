@@ -29,6 +29,9 @@ public:
   virtual bool PacientOtevren() const = 0;
   virtual TRec_Kartoteka Pacient() const = 0;
   virtual TRec_KartotekaEvidence KartaPacienta() const = 0;
+  /// Re-reads the open patient's row; a changed row becomes the desk's patient and is told by `PacientZmenen`
+  /// before this returns. A failed read keeps the copy.
+  virtual TRec_Kartoteka ObnovPacienta() = 0;
 
   // --- the anamnesis page's data; false without the page
   virtual bool NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) = 0;
@@ -51,8 +54,9 @@ public:
   virtual bool ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven) = 0;
 
 Q_SIGNALS:
-  /// The desk opened, re-read or closed its patient (an empty record after the close).
-  void PacientZmenen(const TRec_Kartoteka &rec);
+  /// The desk opened, re-read or closed its patient, or took his card at another workplace: the patient and his
+  /// card as the desk holds them now (empty records after the close).
+  void PacientZmenen(const TRec_Kartoteka &rec, const TRec_KartotekaEvidence &karta);
 };
 
 /// The desk's interface on the form a page or frame was created on; null for any other form.
