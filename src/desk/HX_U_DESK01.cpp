@@ -181,19 +181,7 @@ void THX_F_DESK01::vytvorCasovace() {
   T_KartaPacienta->setInterval(100);
   connect(T_KartaPacienta, &QTimer::timeout, this, [this] {
     T_KartaPacienta->stop();
-    TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
-    bool nacteny = false;
-    try {
-      nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
-    } catch (const EHX_Databaze &) {
-      // The load below reads the row again and reports what fails.
-    }
-    // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
-    if (nacteny)
-      OtevriPacienta_Rec_Kartoteka = rec;
-    ZobrazInfoPracoviste();
-    NactiPacienta(rec, true, nacteny);
-    AktivaceStrany(VybranaStrana());
+    otevriZadanehoPacienta();
   });
   T_OpravaPacienta = new QTimer(this);
   T_OpravaPacienta->setObjectName(QStringLiteral("T_OpravaPacienta"));
@@ -642,14 +630,33 @@ void THX_F_DESK01::zobrazBocniOkno(const char *nazev) {
 
 // --- opening and closing
 
-void THX_F_DESK01::KartaPacienta(const TRec_Kartoteka &rec) {
+void THX_F_DESK01::KartaPacienta(const TRec_Kartoteka &rec, bool ihned) {
   if (!ShowDesk())
     return;
   setFocus();
   if (!UzavreniKarty())
     return;
   OtevriPacienta_Rec_Kartoteka = rec;
-  T_KartaPacienta->start();
+  if (ihned)
+    otevriZadanehoPacienta();
+  else
+    T_KartaPacienta->start();
+}
+
+void THX_F_DESK01::otevriZadanehoPacienta() {
+  TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
+  bool nacteny = false;
+  try {
+    nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
+  } catch (const EHX_Databaze &) {
+    // The load below reads the row again and reports what fails.
+  }
+  // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
+  if (nacteny)
+    OtevriPacienta_Rec_Kartoteka = rec;
+  ZobrazInfoPracoviste();
+  NactiPacienta(rec, true, nacteny);
+  AktivaceStrany(VybranaStrana());
 }
 
 void THX_F_DESK01::VyhledaniPacienta() {
