@@ -11,7 +11,10 @@
 #include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+
+#include <functional>
 
 class TObj_Anamneza;
 struct TRec_Cenik;
@@ -63,5 +66,19 @@ Q_SIGNALS:
 TRozhraniDesky *RozhraniDesky(const QObject *okno);
 /// The interface of the desk open in the session, for the windows the desk does not host; null without a desk.
 TRozhraniDesky *RozhraniOtevreneDesky();
+
+/// How a window the desk does not host keeps up with the open desk's patient: each change the desk tells goes to
+/// `prevezmi`. The window calls `sleduj` again whenever it is handed a patient, so that a desk opened after the
+/// window is followed from its first patient on.
+class TSledovaniDesky {
+public:
+  using Prevezmi = std::function<void(const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta)>;
+  void sleduj(QObject *kontext, const Prevezmi &prevezmi);
+  void ukonci();
+
+private:
+  QPointer<TRozhraniDesky> m_deska;
+  QMetaObject::Connection m_spojeni;
+};
 
 } // namespace hx::desk

@@ -1,8 +1,6 @@
 // The side windows of the desk around their frames.
 #include "desk/flow/bocni_okno.h"
 
-#include "desk/rozhrani_desky.h"
-
 #include "core/common/HX_U_FCE_System.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
@@ -50,7 +48,7 @@ void TBocniOknoDesky::ukonci() {
   m_ram->hide();
   m_ram->FrameDestroy();
   m_ram = nullptr;
-  disconnect(m_zmenaPacienta);
+  m_sledovani.ukonci();
 }
 
 void TBocniOknoDesky::PripojRam(TStranaDesky *ram, const QList<QAction *> &tlacitka,
@@ -105,16 +103,10 @@ void TBocniOknoDesky::aktivace(bool aktivni) {
 }
 
 void TBocniOknoDesky::sledujDesku() {
-  hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniOtevreneDesky();
-  if (!deska || deska == m_deska)
-    return;
-  disconnect(m_zmenaPacienta);
-  m_deska = deska;
-  m_zmenaPacienta = connect(deska, &hx::desk::TRozhraniDesky::PacientZmenen, this,
-                            [this](const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta) {
-                              if (m_ram)
-                                m_ram->PrevezmiPacienta(pacient, karta);
-                            });
+  m_sledovani.sleduj(this, [this](const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta) {
+    if (m_ram)
+      m_ram->PrevezmiPacienta(pacient, karta);
+  });
 }
 
 void TBocniOknoDesky::OtevriPacienta(const TRec_Kartoteka &Rec_Kartoteka) {

@@ -3,12 +3,11 @@
 // patient handed to the frame, the lent toolbar buttons and the close question.
 #pragma once
 
+#include "desk/rozhrani_desky.h"
 #include "desk/sluzby_desky.h"
 #include "desk/strany.h"
 
 #include "ui/infra/VkForm.h"
-
-#include <QtCore/QPointer>
 
 class QMenuBar;
 class QToolBar;
@@ -47,13 +46,11 @@ private:
   void aktivace(bool aktivni);
   /// Ends the frame once, at the close or at the release.
   void ukonci();
-  /// Hands the frame each change of the patient the open desk tells; a desk opened after the window is followed
-  /// from its first patient on.
+  /// Hands the frame each change of the patient the open desk tells.
   void sledujDesku();
 
   hx::desk::TPujcenaTlacitka m_pujcena;
   bool m_aktivni = false;
   QMetaObject::Connection m_aktivaceOkna;
-  QPointer<hx::desk::TRozhraniDesky> m_deska;
-  QMetaObject::Connection m_zmenaPacienta;
+  hx::desk::TSledovaniDesky m_sledovani;
 };
