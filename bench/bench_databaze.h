@@ -66,7 +66,7 @@ qint64 prectiBunky(const QSqlQuery &q);
 template <class Strana> void otevriPacientaNaStrane(Strana &strana, const TRec_Kartoteka &pacient) {
   strana.FrameCreate(nullptr);
   strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([pacient] { return pacient; });
+  strana.PrevezmiPacienta(pacient, {});
 }
 
 /// Statistics of every table, after the benchmark's rows are in.

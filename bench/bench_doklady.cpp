@@ -111,11 +111,9 @@ void BM_StranaDokladuPacientaS500Doklady(benchmark::State &state) {
   strana.HX_F_DESK14_Filtr.TypStari = 1;
   strana.HX_F_DESK14_Filtr.Platnost = 1;
   strana.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
-    TRec_Kartoteka k{};
-    k.id = kPacient;
-    return k;
-  });
+  TRec_Kartoteka k{};
+  k.id = kPacient;
+  strana.PrevezmiPacienta(k, {});
   for (auto _ : state) {
     strana.AktualizaceKarty();
     strana.Aktivace();

@@ -48,15 +48,14 @@ void prepare() {
   hx::bench::analyzuj();
 }
 
-/// The page as the desk sets it up for the patient: created, handed the callbacks, every prescription listed, active.
+/// The page as the desk sets it up for the patient: created, handed the callbacks and the patient, every prescription
+/// listed, active.
 void pripravStranu(THX_F_DESK13 &s) {
   s.FrameCreate(nullptr);
   s.SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  s.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
-    TRec_Kartoteka k{};
-    k.id = g_pacId;
-    return k;
-  });
+  TRec_Kartoteka k{};
+  k.id = g_pacId;
+  s.PrevezmiPacienta(k, {});
   s.HX_F_DESK13_Filtr.TypStari = 1;
   s.HX_F_DESK13_Filtr.Platnost = 1;
   s.Aktivace();

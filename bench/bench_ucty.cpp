@@ -116,11 +116,9 @@ void BM_StranaUctuOknoBesideBareQuery(benchmark::State &state) {
   auto *strana = new THX_F_DESK0A(&deska);
   strana->FrameCreate(&deska);
   strana->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
-    TRec_Kartoteka k{};
-    k.id = s_pacient;
-    return k;
-  });
+  TRec_Kartoteka k{};
+  k.id = s_pacient;
+  strana->PrevezmiPacienta(k, {});
   strana->HX_F_DESK0A_Filtr = {};
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(21, [strana] { strana->ZobrazUcty({}); },

@@ -181,19 +181,7 @@ void THX_F_DESK01::vytvorCasovace() {
   T_KartaPacienta->setInterval(100);
   connect(T_KartaPacienta, &QTimer::timeout, this, [this] {
     T_KartaPacienta->stop();
-    TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
-    bool nacteny = false;
-    try {
-      nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
-    } catch (const EHX_Databaze &) {
-      // The load below reads the row again and reports what fails.
-    }
-    // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
-    if (nacteny)
-      OtevriPacienta_Rec_Kartoteka = rec;
-    ZobrazInfoPracoviste();
-    NactiPacienta(rec, true, nacteny);
-    AktivaceStrany(VybranaStrana());
+    otevriZadanehoPacienta();
   });
   T_OpravaPacienta = new QTimer(this);
   T_OpravaPacienta->setObjectName(QStringLiteral("T_OpravaPacienta"));
@@ -401,10 +389,10 @@ void THX_F_DESK01::VytvorStranky() {
     strana->hide();
     panel->addWidget(strana, 0, 0);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return GetPacientOtevren(); });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return GetAkt_Rec_Kartoteka(); });
-    if (trida == QLatin1String("THX_F_DESK13"))
-      strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh([this] { return GetAkt_Rec_Kartoteka_Refresh(); });
-    strana->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([this] { return GetAkt_Rec_KartotekaEvidence(); });
+    // The page hears of each change through the desk's interface; one created while the desk holds a patient
+    // starts with him.
+    if (Akt_Rec_Kartoteka.id != 0)
+      strana->PrevezmiPacienta(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     strana->SetFunction_ParentObject_DeaktivaceAktualniStrany([this] { return DeaktivaceAktualniStrany(); });
     strana->SetProcedure_ParentObject_SkrytiAktualniStrany([this] { SkrytiAktualniStrany(); });
     strana->SetProcedure_ParentObject_ZobrazeniStrany([this](const QString &t) { ZobrazeniStrany(t); });
@@ -534,7 +522,7 @@ TRec_Kartoteka THX_F_DESK01::GetAkt_Rec_Kartoteka_Refresh() {
         !hx::data::StejneZaznamy(p, Akt_Rec_Kartoteka)) {
       Akt_Rec_Kartoteka = p;
       obnovTitulek();
-      Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+      Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     }
   } catch (const EHX_Databaze &) {
     // The page goes on with the copy it had.
@@ -642,14 +630,33 @@ void THX_F_DESK01::zobrazBocniOkno(const char *nazev) {
 
 // --- opening and closing
 
-void THX_F_DESK01::KartaPacienta(const TRec_Kartoteka &rec) {
+void THX_F_DESK01::KartaPacienta(const TRec_Kartoteka &rec, bool ihned) {
   if (!ShowDesk())
     return;
   setFocus();
   if (!UzavreniKarty())
     return;
   OtevriPacienta_Rec_Kartoteka = rec;
-  T_KartaPacienta->start();
+  if (ihned)
+    otevriZadanehoPacienta();
+  else
+    T_KartaPacienta->start();
+}
+
+void THX_F_DESK01::otevriZadanehoPacienta() {
+  TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
+  bool nacteny = false;
+  try {
+    nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
+  } catch (const EHX_Databaze &) {
+    // The load below reads the row again and reports what fails.
+  }
+  // The workplace info names the patient from the row just read, whoever asked for him by his id alone.
+  if (nacteny)
+    OtevriPacienta_Rec_Kartoteka = rec;
+  ZobrazInfoPracoviste();
+  NactiPacienta(rec, true, nacteny);
+  AktivaceStrany(VybranaStrana());
 }
 
 void THX_F_DESK01::VyhledaniPacienta() {
@@ -713,7 +720,7 @@ void THX_F_DESK01::AktualizacePacienta(const TRec_Kartoteka &rec) {
           Akt_Rec_Kartoteka = p;
         obnovTitulek();
         hx::desk::NactiKartu(db(), rec.id, HX_F_DM->Rec_Akt_Pracoviste.kod, Akt_Rec_KartotekaEvidence);
-        Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+        Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
       } catch (const EHX_Databaze &e) {
         zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
       }
@@ -767,7 +774,7 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   if ((kontroly.VZPB2BKontrolaPojisteniPriVyberuPacienta || kontroly.VZPB2BKontrolaRegistracePriVyberuPacienta) &&
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
     hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
-  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   Q_EMIT PacientNacten();
 }
 
@@ -818,7 +825,7 @@ bool THX_F_DESK01::UzavreniKarty() {
   Akt_Rec_Kartoteka = TRec_Kartoteka{};
   Akt_Rec_KartotekaEvidence = TRec_KartotekaEvidence{};
   // Told before the refresh below, so that the page in front shows its empty view with nothing of him left.
-  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+  Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   for (hx::desk::IBocniOkno *o : bocniOkna())
     o->ZavriPacienta();
   UmozniZakazFunkceKarty();
@@ -859,7 +866,7 @@ bool THX_F_DESK01::ZmenaPracoviste() {
     PacientOtevren = true;
     UmozniZakazFunkceKarty();
     // The same patient with his card at the new workplace.
-    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+    Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
     if (!karta) {
       pozornost = true;
       if (zprava(this, QMessageBox::Warning, kTitulek,

@@ -36,9 +36,8 @@ public:
   bool ShowDesk();
   void AutoCreateForm() { ShowDesk(); }
 
-  // --- the callbacks the pages receive
+  // --- the callback the pages receive, and the patient as the desk holds him
   bool GetPacientOtevren() const { return PacientOtevren; }
-  TRec_Kartoteka GetAkt_Rec_Kartoteka() const { return Akt_Rec_Kartoteka; }
   /// Re-reads the open patient's row and makes it the desk's patient, told to the pages when it changed; a failed
   /// read keeps the copy.
   TRec_Kartoteka GetAkt_Rec_Kartoteka_Refresh();
@@ -58,8 +57,8 @@ public:
 
   // --- the patient
   /// Opens the patient on the desk (other modules): the open one is closed first, the patient loads on a
-  /// short timer.
-  void KartaPacienta(const TRec_Kartoteka &rec);
+  /// short timer, or at once (`ihned`) for a caller that is a timer's work itself.
+  void KartaPacienta(const TRec_Kartoteka &rec, bool ihned = false);
   /// Opens a patient chosen in the search; `DotazUpravaKarta` allows the missing-card question.
   void PacientVyhledan(const TRec_Kartoteka &rec, bool DotazUpravaKarta);
   void PacientZCekarnyVybran(const TRec_CekarnaKartoteka &rec);
@@ -172,6 +171,8 @@ private:
   void propojAkce();
   void vytvorNastrojovouListu();
   void vytvorCasovace();
+  /// Loads the patient `KartaPacienta` was asked for.
+  void otevriZadanehoPacienta();
   void VytvorStranky();
   void pripojMenuStrany(const hx::desk::PopisStrany &popis, TStranaDesky *strana);
   void NastavViditelnostMenuStran();

@@ -57,6 +57,9 @@ THX_F_DESK01G::THX_F_DESK01G(QWidget *parent) : TVkForm(parent) {
     }
   }
   NactiPoziciOkna(this, false);
+  // A window made while the desk holds a patient starts with him.
+  m_pacId = hx::desk::PacientDesky().id;
+  sledujDesku();
 }
 
 THX_F_DESK01G::~THX_F_DESK01G() {
@@ -67,8 +70,8 @@ THX_F_DESK01G::~THX_F_DESK01G() {
   }
 }
 
-qint32 THX_F_DESK01G::pacientDesky() {
-  return hx::desk::PacientDesky().id;
+void THX_F_DESK01G::sledujDesku() {
+  m_sledovani.sleduj(this, [this](const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &) { m_pacId = pacient.id; });
 }
 
 void THX_F_DESK01G::AutoCreateForm() {
@@ -87,7 +90,10 @@ void THX_F_DESK01G::ZobrazPoznamky() {
     OtevriPacienta(hx::desk::PacientDesky());
 }
 
-void THX_F_DESK01G::OtevriPacienta(const TRec_Kartoteka &) {
+void THX_F_DESK01G::OtevriPacienta(const TRec_Kartoteka &Rec_Kartoteka) {
+  // The desk opens him before it tells the change; the window follows each later change of him itself.
+  m_pacId = Rec_Kartoteka.id;
+  sledujDesku();
   ZobrazPoznamkyPacienta();
   NastavAktRezim();
   UmozniZakazFunkce();
@@ -96,6 +102,7 @@ void THX_F_DESK01G::OtevriPacienta(const TRec_Kartoteka &) {
 bool THX_F_DESK01G::UzavreniPacienta() { return !PoleZmenena || UlozPoznamkyPacienta(); }
 
 void THX_F_DESK01G::ZavriPacienta() {
+  m_pacId = 0;
   NaplnPolePoznamky(TRec_Poznamky{});
   PoleZmenena = false;
   NastavAktRezim();

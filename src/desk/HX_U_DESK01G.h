@@ -2,6 +2,7 @@
 // of the desk that follows its patient.
 #pragma once
 
+#include "desk/rozhrani_desky.h"
 #include "desk/sluzby_desky.h"
 
 #include "core/data/HX_U_DM.h"
@@ -44,8 +45,11 @@ protected:
   bool FormCloseQuery() override;
 
 private:
-  /// The patient the desk holds open, id 0 without one.
-  static qint32 pacientDesky();
+  /// The patient the desk handed the window, id 0 without one.
+  qint32 pacientDesky() const { return m_pacId; }
+  void sledujDesku();
+  qint32 m_pacId = 0;
+  hx::desk::TSledovaniDesky m_sledovani;
   THX_Spojeni ADO_SpojeniUpdate{QStringLiteral("poznamky_zmeny")};
   THX_Spojeni ADO_Spojeni{QStringLiteral("poznamky")};
 };

@@ -31,7 +31,8 @@ THX_F_DESK03::THX_F_DESK03(QWidget *parent) : TVkForm(parent) {
   connect(T_Karta, &QTimer::timeout, this, [this] {
     Vytvor_HX_F_DESK01();
     if (HX_F_DESK01)
-      HX_F_DESK01->KartaPacienta(Rec_Kartoteka);
+      // The splash's own timer is the short wait: the desk opens him at once, not on a timer of its own again.
+      HX_F_DESK01->KartaPacienta(Rec_Kartoteka, true);
     T_Close->start();
   });
   connect(T_Close, &QTimer::timeout, this, [this] { setModalResult(mrOk); });

@@ -280,7 +280,7 @@ void THX_F_DESK15::ZobrazStatistiku(const TRec_Statistika &rec) {
   int radek = -1;
   if (PacientOtevren()) {
     const QString filtr = HX_F_DESK15_Filtr.SestavFiltrSQL();
-    m_radky = hx::desk::NactiSeznamStatistiky(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste(), filtr);
+    m_radky = hx::desk::NactiSeznamStatistiky(ADO_Spojeni.db(), Pacient().id, pracoviste(), filtr);
     for (int i = 0; i < m_radky.size(); ++i) {
       const TRec_Statistika &r = m_radky.at(i);
       QList<QStandardItem *> bunky;
@@ -344,7 +344,7 @@ void THX_F_DESK15::zobrazDetail(const TRec_Statistika &r) {
 
 TRec_Statistika THX_F_DESK15::cteniDetailu() const {
   TRec_Statistika r;
-  r.pacId = Akt_Rec_Kartoteka().id;
+  r.pacId = Pacient().id;
   r.pracoviste = E_Pracoviste->text().trimmed();
   r.ordinace = E_Ordinace->text().trimmed();
   r.icp = E_ICP->text().trimmed();
@@ -465,7 +465,7 @@ void THX_F_DESK15::NovaStatistika() {
   if (!PacientOtevren() || AktRezim == RezimUpravaStatistiky || !maPravo('n', QStringLiteral("Nový statistický záznam")))
     return;
   Akt_Rec_Statistika = {};
-  zahajNovy(hx::desk::VychoziStatistika(Akt_Rec_Kartoteka().id));
+  zahajNovy(hx::desk::VychoziStatistika(Pacient().id));
   E_DatStat->setFocus();
 }
 
@@ -479,7 +479,7 @@ void THX_F_DESK15::NovaAutStatistika() {
   if (skup.kod.isEmpty() || !NactiRec_CisStatSkup(skup))
     return;
   Akt_Rec_Statistika = {};
-  TRec_Statistika rec = hx::desk::VychoziStatistika(Akt_Rec_Kartoteka().id);
+  TRec_Statistika rec = hx::desk::VychoziStatistika(Pacient().id);
   rec.statSkup = skup.kod;
   rec.popisStatSkup = skup.nazev;
   const QList<std::pair<QString, QWidget *>> poradi = {{rec.ordinace, E_Ordinace},   {rec.icp, E_ICP},

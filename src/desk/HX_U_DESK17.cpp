@@ -146,7 +146,7 @@ void THX_F_DESK17::NactiNalez() {
     PlneniNalezu = true;
     if (PacientOtevren() && ADO_Spojeni.jePripojeno()) {
       NastavitPozici = true;
-      const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+      const TRec_Kartoteka p = Pacient();
       JeNalez = hx::desk::NactiZpravuLekare(ADO_Spojeni.db(), p.id, p.rodCis, okruh(), m_zprava);
     } else {
       m_zprava = {};
@@ -226,7 +226,7 @@ void THX_F_DESK17::TiskNalezu(bool hlavicka) {
   THX_F_REP01 sestava(this);
   if (!sestava.VyberSestavu(hx::desk::NazevSestavyZpravy(nastaveni.Format, nastaveni.Hlavicka)))
     return;
-  const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+  const TRec_Kartoteka p = Pacient();
   TRec_KartotekaPojisteni pojisteni;
   pojisteni.pacId = p.id;
   pojisteni.datz = TDateTime::today();
@@ -252,7 +252,7 @@ void THX_F_DESK17::ukonciZmenu() {
 bool THX_F_DESK17::UlozeniNalezu() {
   if (AktRezim != 1 || !m_zamek)
     return false;
-  const TRec_Kartoteka p = Akt_Rec_Kartoteka();
+  const TRec_Kartoteka p = Pacient();
   hx::desk::TZpravaLekare z = m_zprava;
   try {
     m_zamek->obnov();

@@ -293,7 +293,7 @@ void THX_F_DESK18::ZobrazDispenzarizace(const TRec_Dispenzarizace &rec) {
   int radek = 0;
   if (PacientOtevren()) {
     const QString filtr = HX_F_DESK18_Filtr.SestavFiltrSQL();
-    m_radky = hx::desk::NactiSeznamDispenzarizace(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste(), filtr);
+    m_radky = hx::desk::NactiSeznamDispenzarizace(ADO_Spojeni.db(), Pacient().id, pracoviste(), filtr);
     for (int i = 0; i < m_radky.size(); ++i) {
       const TRec_Dispenzarizace &r = m_radky.at(i);
       QList<QStandardItem *> bunky;
@@ -440,7 +440,7 @@ bool THX_F_DESK18::UlozeniDispenzarizace() {
     return false;
   Rec_Dispenzarizace = cteniDetailu();
   const bool novy = TypOperace == OperaceNovy;
-  Rec_Dispenzarizace.pacId = novy ? Akt_Rec_Kartoteka().id : Akt_Rec_Dispenzarizace.pacId;
+  Rec_Dispenzarizace.pacId = novy ? Pacient().id : Akt_Rec_Dispenzarizace.pacId;
   Rec_Dispenzarizace.pracoviste = pracoviste();
   Rec_Dispenzarizace.id = novy ? QUuid() : Akt_Rec_Dispenzarizace.id;
   const hx::desk::ChybaUdaju chyba =

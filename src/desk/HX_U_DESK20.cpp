@@ -274,7 +274,7 @@ void THX_F_DESK20::ZobrazGrafiku(const TRec_MultimDok &rec) {
         podminka = HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QStringLiteral("OPRPRAC"), OpravneniProhlizeni,
                                                             QStringLiteral("pracoviste"));
     }
-    radky = hx::desk::NactiSeznamMultimDok(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminka);
+    radky = hx::desk::NactiSeznamMultimDok(ADO_Spojeni.db(), Pacient().id, podminka);
     L_PrehledMultimDok->setText(L_PrehledMultimDokCaption);
   }
   const QSignalBlocker blok(V_MultimDok);
@@ -330,7 +330,7 @@ TRec_MultimDok THX_F_DESK20::NactiVybranyObjekt() {
 
 THX_F_IMG01 *THX_F_DESK20::oknoObrazku() {
   THX_F_IMG01 *okno = VytvorImageForm();
-  okno->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return Akt_Rec_Kartoteka(); });
+  okno->SetAkt_Rec_Kartoteka(Pacient());
   QPointer<THX_F_DESK20> ja(this);
   okno->SetFunction_ParentObject_DESK20_Refresh([ja](TRec_MultimDok &rec) {
     if (ja)

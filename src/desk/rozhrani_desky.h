@@ -11,7 +11,10 @@
 #include "core/types/HX_U_FCE_Typy.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+
+#include <functional>
 
 class TObj_Anamneza;
 struct TRec_Cenik;
@@ -29,6 +32,9 @@ public:
   virtual bool PacientOtevren() const = 0;
   virtual TRec_Kartoteka Pacient() const = 0;
   virtual TRec_KartotekaEvidence KartaPacienta() const = 0;
+  /// Re-reads the open patient's row; a changed row becomes the desk's patient and is told by `PacientZmenen`
+  /// before this returns. A failed read keeps the copy.
+  virtual TRec_Kartoteka ObnovPacienta() = 0;
 
   // --- the anamnesis page's data; false without the page
   virtual bool NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) = 0;
@@ -51,13 +57,28 @@ public:
   virtual bool ProvedZastupceKodu(TRec_CisZastupciKodu &Rec_CisZastupciKodu, qint32 ZastupciKoduUroven) = 0;
 
 Q_SIGNALS:
-  /// The desk opened, re-read or closed its patient (an empty record after the close).
-  void PacientZmenen(const TRec_Kartoteka &rec);
+  /// The desk opened, re-read or closed its patient, or took his card at another workplace: the patient and his
+  /// card as the desk holds them now (empty records after the close).
+  void PacientZmenen(const TRec_Kartoteka &rec, const TRec_KartotekaEvidence &karta);
 };
 
 /// The desk's interface on the form a page or frame was created on; null for any other form.
 TRozhraniDesky *RozhraniDesky(const QObject *okno);
 /// The interface of the desk open in the session, for the windows the desk does not host; null without a desk.
 TRozhraniDesky *RozhraniOtevreneDesky();
+
+/// How a window the desk does not host keeps up with the open desk's patient: each change the desk tells goes to
+/// `prevezmi`. The window calls `sleduj` again whenever it is handed a patient, so that a desk opened after the
+/// window is followed from its first patient on.
+class TSledovaniDesky {
+public:
+  using Prevezmi = std::function<void(const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta)>;
+  void sleduj(QObject *kontext, const Prevezmi &prevezmi);
+  void ukonci();
+
+private:
+  QPointer<TRozhraniDesky> m_deska;
+  QMetaObject::Connection m_spojeni;
+};
 
 } // namespace hx::desk

@@ -27,6 +27,8 @@ TRec_KartotekaEvidence TRozhraniOknaDesky::KartaPacienta() const {
   return m_deska.PacientOtevren ? m_deska.Akt_Rec_KartotekaEvidence : TRec_KartotekaEvidence{};
 }
 
+TRec_Kartoteka TRozhraniOknaDesky::ObnovPacienta() { return m_deska.GetAkt_Rec_Kartoteka_Refresh(); }
+
 bool TRozhraniOknaDesky::NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) {
   auto *s = rozhraniStrany<hx::desk::IStranaAnamnezy>(m_deska.HX_FR_DESK11);
   return s && s->NactiAnamnezu(DenAnamnezy, Obj_Anamneza);

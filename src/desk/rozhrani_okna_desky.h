@@ -15,6 +15,7 @@ public:
   bool PacientOtevren() const override;
   TRec_Kartoteka Pacient() const override;
   TRec_KartotekaEvidence KartaPacienta() const override;
+  TRec_Kartoteka ObnovPacienta() override;
   bool NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamneza) override;
   bool NactiPosledniAnamnezu(TObj_Anamneza *Obj_Anamneza) override;
   bool NactiTextAnamnezy(TDateTime DenAnamnezy, QString &TextAnamnezy, bool &PlainText) override;

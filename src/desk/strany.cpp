@@ -1,5 +1,5 @@
-// The desk's page protocol: the page base class with the desk's callbacks, the table of the thirteen pages,
-// the factories of the built pages and the stand-in of a page not built.
+// The desk's page protocol: the page base class with the desk's callbacks and the patient it is handed, the table
+// of the thirteen pages, the factories of the built pages and the stand-in of a page not built.
 #include "desk/strany.h"
 
 #include "desk/rozhrani_desky.h"
@@ -33,34 +33,36 @@ bool TStranaDesky::event(QEvent *event) {
 void TStranaDesky::FrameCreate(QWidget *Form) {
   ParentForm = Form;
   ParentObject = hx::data::StranaDesky{};
-  ParentObject_GetAkt_Rec_Kartoteka = nullptr;
-  ParentObject_GetAkt_Rec_Kartoteka_Refresh = nullptr;
-  ParentObject_GetAkt_Rec_KartotekaEvidence = nullptr;
+  m_pacient = {};
+  m_karta = {};
+  disconnect(m_zmenaPacienta);
+  if (hx::desk::TRozhraniDesky *deska = Deska())
+    m_zmenaPacienta = connect(deska, &hx::desk::TRozhraniDesky::PacientZmenen, this, &TStranaDesky::PrevezmiPacienta);
 }
 
 hx::desk::TRozhraniDesky *TStranaDesky::Deska() const { return hx::desk::RozhraniDesky(ParentForm.data()); }
 
 void TStranaDesky::FrameDestroy() {
   ParentObject = hx::data::StranaDesky{};
-  ParentObject_GetAkt_Rec_Kartoteka = nullptr;
-  ParentObject_GetAkt_Rec_Kartoteka_Refresh = nullptr;
-  ParentObject_GetAkt_Rec_KartotekaEvidence = nullptr;
+  disconnect(m_zmenaPacienta);
+  m_pacient = {};
+  m_karta = {};
+}
+
+void TStranaDesky::PrevezmiPacienta(const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta) {
+  m_pacient = pacient;
+  m_karta = karta;
+  PacientPredan();
+}
+
+TRec_Kartoteka TStranaDesky::ObnovenyPacient() {
+  if (hx::desk::TRozhraniDesky *deska = Deska())
+    deska->ObnovPacienta();
+  return m_pacient;
 }
 
 void TStranaDesky::SetFunction_ParentObject_GetPacientOtevren(TParentObject_GetPacientOtevren procProm) {
   ParentObject.GetPacientOtevren = std::move(procProm);
-}
-
-void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm) {
-  ParentObject_GetAkt_Rec_Kartoteka = std::move(procProm);
-}
-
-void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh(TParentObject_GetAkt_Rec_Kartoteka_Refresh procProm) {
-  ParentObject_GetAkt_Rec_Kartoteka_Refresh = std::move(procProm);
-}
-
-void TStranaDesky::SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence(TParentObject_GetAkt_Rec_KartotekaEvidence procProm) {
-  ParentObject_GetAkt_Rec_KartotekaEvidence = std::move(procProm);
 }
 
 void TStranaDesky::SetFunction_ParentObject_DeaktivaceAktualniStrany(TParentObject_DeaktivaceAktualniStrany procProm) {
@@ -80,28 +82,6 @@ void TStranaDesky::SetProcedure_ParentObject_AktivaceStrany(TParentObject_Aktiva
 }
 
 bool TStranaDesky::PacientOtevren() const { return ParentObject.pacientOtevren(); }
-
-namespace {
-
-template <class Rec> Rec zavolej(const std::function<Rec()> &f) {
-  try {
-    return f ? f() : Rec{};
-  } catch (...) {
-    return Rec{};
-  }
-}
-
-} // namespace
-
-TRec_Kartoteka TStranaDesky::Akt_Rec_Kartoteka() const { return zavolej(ParentObject_GetAkt_Rec_Kartoteka); }
-
-TRec_Kartoteka TStranaDesky::Akt_Rec_Kartoteka_Refresh() const {
-  return zavolej(ParentObject_GetAkt_Rec_Kartoteka_Refresh);
-}
-
-TRec_KartotekaEvidence TStranaDesky::Akt_Rec_KartotekaEvidence() const {
-  return zavolej(ParentObject_GetAkt_Rec_KartotekaEvidence);
-}
 
 void TStranaDesky::PrenesDopredu() const {
   if (isVisible())

@@ -1,4 +1,5 @@
-// The desk's page protocol: the page base class with the desk's callbacks, the table of the thirteen pages,
+// The desk's page protocol: the page base class with the desk's callbacks and the patient it is handed, the table
+// of the thirteen pages,
 // the factories through which the modules of the pages hand them to the desk, and the page shown in place of
 // one whose module is not built.
 #pragma once
@@ -26,7 +27,8 @@ class TRozhraniDesky;
 
 /// A record page of the desk. The desk creates it with itself as owner, calls `FrameCreate`, hands it the
 /// callbacks and then calls its operations at the protocol's fixed points; the page knows the desk only
-/// through the callbacks. Each page decides its vetoes by its own mode.
+/// through the callbacks and the desk's interface. The page keeps the patient the desk hands it at each change
+/// and works with its own copy. Each page decides its vetoes by its own mode.
 class TStranaDesky : public QWidget {
   Q_OBJECT
 public:
@@ -43,10 +45,6 @@ public:
   virtual void FrameDestroy();
 
   void SetFunction_ParentObject_GetPacientOtevren(TParentObject_GetPacientOtevren procProm);
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm);
-  /// Only the prescriptions page takes it; other pages ignore it.
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh(TParentObject_GetAkt_Rec_Kartoteka_Refresh procProm);
-  void SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence(TParentObject_GetAkt_Rec_KartotekaEvidence procProm);
   void SetFunction_ParentObject_DeaktivaceAktualniStrany(TParentObject_DeaktivaceAktualniStrany procProm);
   void SetProcedure_ParentObject_SkrytiAktualniStrany(TParentObject_SkrytiAktualniStrany procProm);
   void SetProcedure_ParentObject_ZobrazeniStrany(TParentObject_ZobrazeniStrany procProm);
@@ -68,6 +66,10 @@ public:
   /// False for the stand-in of a page whose module is not built: its tab stays visible and disabled.
   virtual bool JeDostupna() const { return true; }
 
+  /// The patient and his card at the desk's change of them (empty records after the close). On the desk it comes
+  /// with `PacientZmenen`; a side window or a test hands it itself.
+  void PrevezmiPacienta(const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta);
+
   /// The control that had the focus when the page was last deactivated.
   QPointer<QWidget> AktivniPrvek;
 
@@ -78,11 +80,16 @@ protected:
   hx::desk::TRozhraniDesky *Deska() const;
 
   // The wrappers through which a page calls its host: an unset callback, or one that throws, gives the
-  // protocol's defaults (no patient, empty records, nothing done).
+  // protocol's defaults (no patient, nothing done).
   bool PacientOtevren() const;
-  TRec_Kartoteka Akt_Rec_Kartoteka() const;
-  TRec_Kartoteka Akt_Rec_Kartoteka_Refresh() const;
-  TRec_KartotekaEvidence Akt_Rec_KartotekaEvidence() const;
+  /// The patient and his card the page was handed last; empty records before the first.
+  TRec_Kartoteka Pacient() const { return m_pacient; }
+  TRec_KartotekaEvidence KartaPacienta() const { return m_karta; }
+  /// The patient's row read anew by the desk, which hands a changed one to every page first; a failed read, or
+  /// a host other than the desk, leaves the copy.
+  TRec_Kartoteka ObnovenyPacient();
+  /// Called after each handing of the patient: a page that passes him on to its frames or editors does it here.
+  virtual void PacientPredan() {}
   /// Brings this page to the front when its frame is hidden: the shown page is deactivated and hidden, this one
   /// shown and activated.
   void PrenesDopredu() const;
@@ -96,13 +103,13 @@ protected:
   bool event(QEvent *event) override;
 
   hx::data::StranaDesky ParentObject;
-  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
-  TParentObject_GetAkt_Rec_Kartoteka_Refresh ParentObject_GetAkt_Rec_Kartoteka_Refresh;
-  TParentObject_GetAkt_Rec_KartotekaEvidence ParentObject_GetAkt_Rec_KartotekaEvidence;
 
 private:
   QString m_titulek;
   bool m_zobrazena = false;
+  TRec_Kartoteka m_pacient;
+  TRec_KartotekaEvidence m_karta;
+  QMetaObject::Connection m_zmenaPacienta;
 };
 
 namespace hx::desk {

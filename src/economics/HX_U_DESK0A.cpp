@@ -261,12 +261,12 @@ hx::desk::TPujcenaTlacitka THX_F_DESK0A::pujcenaTlacitka() const {
 void THX_F_DESK0A::Aktivace() {
   m_aktivni = true;
   HX_FR_UCTY01->PacientOtevren = PacientOtevren();
-  const TRec_Kartoteka k = Akt_Rec_Kartoteka();
+  const TRec_Kartoteka k = Pacient();
   if (k.id != 0)
     HX_FR_UCTY01->SetAkt_Rec_Kartoteka(k);
   else
     HX_FR_UCTY01->ClearAkt_Rec_Kartoteka();
-  const TRec_KartotekaEvidence ev = Akt_Rec_KartotekaEvidence();
+  const TRec_KartotekaEvidence ev = KartaPacienta();
   if (ev.id != 0)
     HX_FR_UCTY01->SetAkt_Rec_KartotekaEvidence(ev);
   else
@@ -301,7 +301,7 @@ bool THX_F_DESK0A::UzavreniPacienta() {
 void THX_F_DESK0A::AktualizaceKarty() {
   NastavAktRezim();
   HX_FR_UCTY01->PacientOtevren = PacientOtevren();
-  const TRec_Kartoteka k = Akt_Rec_Kartoteka();
+  const TRec_Kartoteka k = Pacient();
   if (k.id != 0)
     HX_FR_UCTY01->SetAkt_Rec_Kartoteka(k);
   else
@@ -339,7 +339,7 @@ void THX_F_DESK0A::ZobrazUcty(const TRec_Ucty &rec) {
     } else
       try {
         hx::data::Transakce t(ADO_Spojeni.db());
-        m_radky = hx::ucty::NactiUctyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky.spoj());
+        m_radky = hx::ucty::NactiUctyPacienta(ADO_Spojeni.db(), Pacient().id, podminky.spoj());
         t.commit();
       } catch (const EHX_Databaze &e) {
         m_radky.clear();
@@ -514,10 +514,10 @@ void THX_F_DESK0A::NastaveniPrehledu() {
 bool THX_F_DESK0A::ZaznamenejRegulacniPoplatek(const TRec_PojDoklady &doklad, const TRec_PojVykony &vykon,
                                                const TRec_Cenik &cenik) {
   HX_FR_UCTY01->PacientOtevren = PacientOtevren();
-  const TRec_Kartoteka k = Akt_Rec_Kartoteka();
+  const TRec_Kartoteka k = Pacient();
   if (k.id != 0)
     HX_FR_UCTY01->SetAkt_Rec_Kartoteka(k);
-  const TRec_KartotekaEvidence ev = Akt_Rec_KartotekaEvidence();
+  const TRec_KartotekaEvidence ev = KartaPacienta();
   if (ev.id != 0)
     HX_FR_UCTY01->SetAkt_Rec_KartotekaEvidence(ev);
   const bool ok = HX_FR_UCTY01->ZaznamenejRegulacniPoplatek(doklad, vykon, cenik);

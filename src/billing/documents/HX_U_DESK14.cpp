@@ -175,13 +175,6 @@ void THX_F_DESK14::FrameCreate(QWidget *Form) {
 
   vytvorAkce();
   vytvorNabidky(lista);
-  if (hx::desk::TRozhraniDesky *deska = Deska())
-    m_zmenaPacienta = connect(deska, &hx::desk::TRozhraniDesky::PacientZmenen, this,
-                              [this, deska](const TRec_Kartoteka &pacient) {
-                                HX_FR_DOKPOJ01->PacientOtevren = deska->PacientOtevren();
-                                prevezmiPacienta(pacient);
-                                HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(deska->KartaPacienta());
-                              });
   m_rozlozeniGridu = NactiNastaveniGridu(this, G_Doklady);
   TRec_Params sirka{objectName(), QStringLiteral("Prehled_Width"), {}};
   bool cislo = false;
@@ -367,7 +360,6 @@ void THX_F_DESK14::KopirujNabidkuEditoru(const QString &titulek, const QMenu *na
 }
 
 void THX_F_DESK14::FrameDestroy() {
-  disconnect(m_zmenaPacienta);
   if (HX_FR_DOKPOJ01) {
     HX_FR_DOKPOJ01->ParentObject_PrehledDokladu = nullptr;
     HX_FR_DOKPOJ01->FrameDestroy();
@@ -446,23 +438,15 @@ void THX_F_DESK14::prevezmiPacienta(const TRec_Kartoteka &pacient) {
     HX_FR_DOKPOJ01->SetAkt_Rec_Kartoteka(pacient);
 }
 
-void THX_F_DESK14::predejPacienta() {
-  HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren();
-  // On the desk the editor hears of each change of the patient from the desk itself.
-  if (Deska())
+void THX_F_DESK14::predejPacienta() { HX_FR_DOKPOJ01->PacientOtevren = PacientOtevren(); }
+
+void THX_F_DESK14::PacientPredan() {
+  // The editor and its side frames keep what they are handed here, once for each change.
+  if (!HX_FR_DOKPOJ01)
     return;
-  // Another host is asked at each step: the editor and its side frames keep the copy they were handed, and a new
-  // one goes to them only when the host holds another patient or his row or card changed.
-  const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
-  if (!m_predanyPacient || !hx::data::StejneZaznamy(pacient, *m_predanyPacient)) {
-    prevezmiPacienta(pacient);
-    m_predanyPacient = pacient;
-  }
-  const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
-  if (!m_predanaKarta || !hx::data::StejneZaznamy(karta, *m_predanaKarta)) {
-    HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(karta);
-    m_predanaKarta = karta;
-  }
+  predejPacienta();
+  prevezmiPacienta(Pacient());
+  HX_FR_DOKPOJ01->SetAkt_Rec_KartotekaEvidence(KartaPacienta());
 }
 
 void THX_F_DESK14::AktualizaceKarty() {
@@ -494,7 +478,7 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
         }
     }
     try {
-      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky, hodnoty);
+      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Pacient().id, podminky, hodnoty);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
     }

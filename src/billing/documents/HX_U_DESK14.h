@@ -11,8 +11,6 @@
 
 #include <QtCore/QAbstractTableModel>
 
-#include <optional>
-
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -136,16 +134,12 @@ private:
   void vytvorNabidky(QToolBar *lista);
   /// The editor's menu items copied under the page menu's items of that caption.
   void KopirujNabidkuEditoru(const QString &titulek, const QMenu *nabidka);
-  /// The host's patient and his card into the editor, when they are not what it was handed last; on the desk only
-  /// whether a patient is open, the desk's change of the patient hands him over.
+  /// Whether a patient is open, into the editor; the patient himself goes to it when the page is handed him.
   void predejPacienta();
+  void PacientPredan() override;
   /// The patient (none for id 0) into the editor and its side frames.
   void prevezmiPacienta(const TRec_Kartoteka &pacient);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
-  /// The desk's change of the patient into the editor, while the editor lives.
-  QMetaObject::Connection m_zmenaPacienta;
-  std::optional<TRec_Kartoteka> m_predanyPacient;
-  std::optional<TRec_KartotekaEvidence> m_predanaKarta;
   hx::doklady::TModelDokladu *m_model = nullptr;
   bool NacitaniPrehleduDokladu = false;
   bool m_rozlozeniGridu = false; ///< the user's stored column layout was applied

@@ -247,7 +247,12 @@ THX_F_DESK19::~THX_F_DESK19() = default;
 const QList<hx::lab::TRec_VysledkyPrehledu> &THX_F_DESK19::Vysledky() const { return m_vysledky->radky; }
 const QList<hx::lab::TRadekZadanky> &THX_F_DESK19::Zadanky() const { return m_zadanky->radky; }
 
-TRec_Kartoteka THX_F_DESK19::pacientProRamec() const { return Akt_Rec_Kartoteka(); }
+void THX_F_DESK19::PacientPredan() {
+  if (HX_FR_KONZVYS01)
+    HX_FR_KONZVYS01->SetAkt_Rec_Kartoteka(Pacient());
+  if (HX_FR_LABZAD01)
+    HX_FR_LABZAD01->SetAkt_Rec_Kartoteka(Pacient());
+}
 
 void THX_F_DESK19::FrameCreate(QWidget *Form) {
   TStranaDesky::FrameCreate(Form);
@@ -257,7 +262,6 @@ void THX_F_DESK19::FrameCreate(QWidget *Form) {
   HX_FR_KONZVYS01 = new THX_F_KONZVYS01(P_KonzVys);
   P_KonzVys->layout()->addWidget(HX_FR_KONZVYS01);
   HX_FR_KONZVYS01->FrameCreate(Form);
-  HX_FR_KONZVYS01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacientProRamec(); });
   for (TRamecLaboratore *r : {static_cast<TRamecLaboratore *>(HX_FR_LABVYS01), static_cast<TRamecLaboratore *>(HX_FR_KONZVYS01)}) {
     r->SetProcedure_ParentObject_NastavAktRezim([this] { UmozniZakazFunkce(); });
     r->SetProcedure_ParentObject_UmozniZakazFunkce([this] { UmozniZakazFunkce(); });
@@ -269,7 +273,6 @@ void THX_F_DESK19::FrameCreate(QWidget *Form) {
   HX_FR_LABZAD01 = new THX_F_LABZAD01(P_LabZad);
   P_LabZad->layout()->addWidget(HX_FR_LABZAD01);
   HX_FR_LABZAD01->FrameCreate(Form);
-  HX_FR_LABZAD01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacientProRamec(); });
   HX_FR_LABZAD01->SetProcedure_ParentObject_NastavAktRezim([this] { UmozniZakazFunkce(); });
   HX_FR_LABZAD01->SetProcedure_ParentObject_UmozniZakazFunkce([this] { UmozniZakazFunkce(); });
   HX_FR_LABZAD01->SetProcedure_ParentObject_ZobrazElZadanky([this](TRec_ElZadanky &r) { ZobrazElZadanky(r); });
@@ -301,7 +304,6 @@ void THX_F_DESK19::FrameDestroy() {
     r->SetData_ParentObject_DataPrehledVysledku(nullptr);
   }
   if (HX_FR_KONZVYS01) {
-    HX_FR_KONZVYS01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(nullptr);
     HX_FR_KONZVYS01->FrameDestroy();
     delete HX_FR_KONZVYS01;
     HX_FR_KONZVYS01 = nullptr;
@@ -312,7 +314,6 @@ void THX_F_DESK19::FrameDestroy() {
     HX_FR_LABVYS01 = nullptr;
   }
   if (HX_FR_LABZAD01) {
-    HX_FR_LABZAD01->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(nullptr);
     HX_FR_LABZAD01->SetProcedure_ParentObject_NastavAktRezim(nullptr);
     HX_FR_LABZAD01->SetProcedure_ParentObject_UmozniZakazFunkce(nullptr);
     HX_FR_LABZAD01->SetProcedure_ParentObject_ZobrazElZadanky(nullptr);
@@ -478,7 +479,7 @@ void THX_F_DESK19::ZobrazVysledky(const TRec_Vysledky &rec) {
   bool vyber = false;
   if (PacientOtevren() && ADO_SpojeniVysledky.jePripojeno()) {
     const hx::lab::TPodminkyPrehledu p = podminky(vyber);
-    radky = hx::lab::NactiPrehledVysledku(ADO_SpojeniVysledky.db(), Akt_Rec_Kartoteka().id, p,
+    radky = hx::lab::NactiPrehledVysledku(ADO_SpojeniVysledky.db(), Pacient().id, p,
                                           HX_F_DESK19_Filtr.NerozlisovatCas);
   }
   m_vysledky->nastav(radky, HX_F_DESK19_Filtr.NerozlisovatCas);
@@ -507,7 +508,7 @@ void THX_F_DESK19::ZobrazElZadanky(const TRec_ElZadanky &rec) {
   bool vyber = false;
   if (PacientOtevren() && ADO_SpojeniZadanky.jePripojeno()) {
     const hx::lab::TPodminkyPrehledu p = podminky(vyber);
-    radky = hx::lab::NactiPrehledZadanek(ADO_SpojeniZadanky.db(), Akt_Rec_Kartoteka().id, p);
+    radky = hx::lab::NactiPrehledZadanek(ADO_SpojeniZadanky.db(), Pacient().id, p);
   }
   m_zadanky->nastav(radky);
   L_PrehledZadanek->setText(vyber ? L_PrehledZadanekCaption + QStringLiteral(" (výběr)") : L_PrehledZadanekCaption);

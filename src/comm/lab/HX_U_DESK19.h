@@ -83,6 +83,8 @@ public:
   QAction *Act_Zadanky_Definice = nullptr;
 
 protected:
+  /// The request and consultation frames keep the page's patient.
+  void PacientPredan() override;
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,7 +96,6 @@ private:
   void UvolniZobrazenaData();
   void ZobrazAktVysledek();
   void ZobrazAktZadanku();
-  TRec_Kartoteka pacientProRamec() const;
   void nastavPacientaRamcu();
   void aktivujZobrazeny(bool aktivovat);
 

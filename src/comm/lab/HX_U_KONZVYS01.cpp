@@ -122,7 +122,7 @@ QSqlDatabase THX_F_KONZVYS01::db() const { return Spojeni.isValid() ? Spojeni : 
 
 void THX_F_KONZVYS01::FrameCreate(QWidget *owner) {
   prevezmiHostitele(owner);
-  ParentObject_GetAkt_Rec_Kartoteka = nullptr;
+  Akt_Rec_Kartoteka = {};
   if (HX_F_DM && HX_F_DM->jePripojeno() && !Spojeni.isValid()) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
@@ -137,10 +137,6 @@ void THX_F_KONZVYS01::FrameCreate(QWidget *owner) {
 void THX_F_KONZVYS01::FrameDestroy() {
   if (HX_F_DM)
     HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-}
-
-void THX_F_KONZVYS01::SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm) {
-  ParentObject_GetAkt_Rec_Kartoteka = std::move(procProm);
 }
 
 void THX_F_KONZVYS01::AktivaceKONZVYS() {
@@ -228,16 +224,8 @@ void THX_F_KONZVYS01::TiskZpravy() {
   THX_F_REP01 sestava(this);
   if (!sestava.VyberSestavu(hx::lab::NazevSestavyKonzultace(nastaveni.Format)))
     return;
-  TRec_Kartoteka pacient;
-  if (ParentObject_GetAkt_Rec_Kartoteka) {
-    try {
-      pacient = ParentObject_GetAkt_Rec_Kartoteka();
-    } catch (...) {
-      pacient = {};
-    }
-  }
   const auto parametry =
-      hx::lab::ParametryTiskuKonzultace(pacient, Akt_Rec_KonzZpravy.nazevZpravy, Akt_Rec_KonzZpravy.textZpravy);
+      hx::lab::ParametryTiskuKonzultace(Akt_Rec_Kartoteka, Akt_Rec_KonzZpravy.nazevZpravy, Akt_Rec_KonzZpravy.textZpravy);
   for (auto i = parametry.begin(); i != parametry.end(); ++i)
     sestava.Parametry.insert(i.key(), i.value());
   if (nastaveni.ZobrazeniNahledu)

@@ -5,6 +5,7 @@
 
 #include "comm/lab/ramec_laboratore.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/records_patients.h"
 #include "core/data/records_lab.h"
 
 class QAction;
@@ -21,14 +22,15 @@ public:
   /// `owner` is the desk window, whose page holds the daily note.
   void FrameCreate(QWidget *owner);
   void FrameDestroy();
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm);
+  /// The patient the hosting page was handed; the print of a report names him.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
   void AktivaceKONZVYS();
   bool DeaktivaceKONZVYS();
   /// Shows the report, read again by its id (a report gone from the table leaves the view as it was).
   void NactiAktVysledky(TRec_KonzZpravy Rec_KonzZpravy);
   void UvolniAktVysledky();
 
-  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
+  TRec_Kartoteka Akt_Rec_Kartoteka;
   TRec_KonzZpravy Akt_Rec_KonzZpravy;
   /// The connection the frame reads on; unset, its connection of the data module.
   QSqlDatabase Spojeni;

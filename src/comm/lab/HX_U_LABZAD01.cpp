@@ -349,14 +349,7 @@ void THX_F_LABZAD01::UvolniAktZadanku() {
 
 void THX_F_LABZAD01::ZalozZadanku(int FunkceZalozElZadanku, const TRec_ElZadanky &rec) {
   Q_UNUSED(rec);
-  TRec_Kartoteka pacient;
-  if (ParentObject_GetAkt_Rec_Kartoteka) {
-    try {
-      pacient = ParentObject_GetAkt_Rec_Kartoteka();
-    } catch (...) {
-      pacient = {};
-    }
-  }
+  const TRec_Kartoteka pacient = Akt_Rec_Kartoteka;
   THX_F_VysledekKontroly vysledek;
   if (!hx::lab::KontrolaPacientaEZadanky(pacient, true, vysledek)) {
     hx::ui::zobrazZpravu(this, {vysledek.GetFlagChyby() == 16 ? QMessageBox::Critical : QMessageBox::Warning,
@@ -503,14 +496,7 @@ void THX_F_LABZAD01::ZrusAktivniScrollBox() { AktivniScrollBox = nullptr; }
 bool THX_F_LABZAD01::UlozeniZadanky() {
   if (!ZmenaZadanky_InProgress)
     return false;
-  TRec_Kartoteka pacient;
-  if (ParentObject_GetAkt_Rec_Kartoteka) {
-    try {
-      pacient = ParentObject_GetAkt_Rec_Kartoteka();
-    } catch (...) {
-      pacient = {};
-    }
-  }
+  const TRec_Kartoteka pacient = Akt_Rec_Kartoteka;
   hx::lab::TeZadanka zadanka;
   TRec_ElZadanky z = ZahlaviZOvladacu();
   z.pacId = pacient.id;

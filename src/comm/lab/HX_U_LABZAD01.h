@@ -4,6 +4,7 @@
 
 #include "comm/lab/formular_ezadanky.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/records_patients.h"
 #include "core/data/HX_U_FCE_CallBack.h"
 #include "core/data/records_requests.h"
 #include "core/types/HX_U_FCE_Typy.h"
@@ -39,7 +40,8 @@ public:
   /// Rebuilds the form from the stored definition (or the built-in default).
   void Inicializace();
 
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka f) { ParentObject_GetAkt_Rec_Kartoteka = std::move(f); }
+  /// The patient the hosting page was handed; a new request and its save are his.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
   void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim f) { ParentObject_NastavAktRezim = std::move(f); }
   void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce f) { ParentObject_UmozniZakazFunkce = std::move(f); }
   void SetProcedure_ParentObject_ZobrazElZadanky(TParentObject_ZobrazElZadanky f) { ParentObject_ZobrazElZadanky = std::move(f); }
@@ -114,7 +116,7 @@ private:
   void zamerGrid();
   bool posunKolecka(QWheelEvent *udalost);
 
-  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
+  TRec_Kartoteka Akt_Rec_Kartoteka;
   TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
   TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
   TParentObject_ZobrazElZadanky ParentObject_ZobrazElZadanky;

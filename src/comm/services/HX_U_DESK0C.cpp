@@ -225,8 +225,6 @@ void THX_F_DESK0C::FrameCreate(QWidget *Form) {
   THX_F_NESCHOP01 *f = HX_FR_NESCHOP01;
   f->FrameCreate(Form);
   f->SetFunction_ParentObject_GetPacientOtevren([this] { return PacientOtevren(); });
-  f->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return Akt_Rec_Kartoteka(); });
-  f->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([this] { return Akt_Rec_KartotekaEvidence(); });
   f->SetProcedure_ParentObject_NastavAktRezim([this] { NastavAktRezim(); });
   f->SetProcedure_ParentObject_UmozniZakazFunkce([this] { UmozniZakazFunkce(); });
   f->SetProcedure_ParentObject_ZobrazNeschopenky([this](TRec_Neschopenky &r) { ZobrazNeschopenky(r); });
@@ -242,11 +240,11 @@ void THX_F_DESK0C::FrameCreate(QWidget *Form) {
   HX_F_DESK0C_Filtr.NactiParametry(objectName());
 }
 
+void THX_F_DESK0C::PacientPredan() { HX_FR_NESCHOP01->SetAkt_Rec_Kartoteka(Pacient()); }
+
 void THX_F_DESK0C::FrameDestroy() {
   THX_F_NESCHOP01 *f = HX_FR_NESCHOP01;
   f->SetFunction_ParentObject_GetPacientOtevren({});
-  f->SetFunction_ParentObject_GetAkt_Rec_Kartoteka({});
-  f->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence({});
   f->SetProcedure_ParentObject_NastavAktRezim({});
   f->SetProcedure_ParentObject_UmozniZakazFunkce({});
   f->SetProcedure_ParentObject_ZobrazNeschopenky({});
@@ -271,7 +269,7 @@ void THX_F_DESK0C::ZobrazNeschopenky(const TRec_Neschopenky &rec) {
     if (!prava.prazdna())
       podminky << prava.sql;
     try {
-      radky = NactiNeschopenkyPacienta(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminky, prava.hodnoty);
+      radky = NactiNeschopenkyPacienta(ADO_Spojeni.db(), Pacient().id, podminky, prava.hodnoty);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled potvrzení prac. neschopností"), e.zprava()});
     }

@@ -73,6 +73,8 @@ public:
   hx::neschopenky::TModelNeschopenek *model() const { return m_model; }
 
 protected:
+  /// The certificate's frame keeps the page's patient.
+  void PacientPredan() override;
   void resizeEvent(QResizeEvent *e) override;
 
 private:

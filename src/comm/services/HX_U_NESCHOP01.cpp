@@ -220,8 +220,7 @@ void THX_F_NESCHOP01::vytvorOvladace() {
 void THX_F_NESCHOP01::FrameCreate(QWidget *Form) {
   ParentForm = Form;
   ParentObject_GetPacientOtevren = {};
-  ParentObject_GetAkt_Rec_Kartoteka = {};
-  ParentObject_GetAkt_Rec_KartotekaEvidence = {};
+  Akt_Rec_Kartoteka = {};
   ParentObject_NastavAktRezim = {};
   ParentObject_UmozniZakazFunkce = {};
   ParentObject_ZobrazNeschopenky = {};
@@ -243,14 +242,6 @@ bool THX_F_NESCHOP01::JePacientOtevren() const {
     return ParentObject_GetPacientOtevren && ParentObject_GetPacientOtevren();
   } catch (...) {
     return false;
-  }
-}
-
-TRec_Kartoteka THX_F_NESCHOP01::VratAkt_Rec_Kartoteka() const {
-  try {
-    return ParentObject_GetAkt_Rec_Kartoteka ? ParentObject_GetAkt_Rec_Kartoteka() : TRec_Kartoteka{};
-  } catch (...) {
-    return {};
   }
 }
 
@@ -400,12 +391,12 @@ bool THX_F_NESCHOP01::maPravo(const char *kod, char druh, const QString &titulek
 QString THX_F_NESCHOP01::podpisUzivatele() const { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.podpis : QString(); }
 
 QString THX_F_NESCHOP01::identifikatorPacienta() const {
-  const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
+  const TRec_Kartoteka k = Akt_Rec_Kartoteka;
   return k.csszEcp.isEmpty() ? k.rodCis : k.csszEcp;
 }
 
 void THX_F_NESCHOP01::predvyplneni(TRec_Neschopenky &r) const {
-  const TRec_Kartoteka k = VratAkt_Rec_Kartoteka();
+  const TRec_Kartoteka k = Akt_Rec_Kartoteka;
   PredvyplnNeschopenku(r, AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta ? &k : nullptr);
 }
 
@@ -442,7 +433,7 @@ void THX_F_NESCHOP01::ZalozNeschopenku() {
   r.cisloRozhodnutiIcpeDen = qint16(cisloDne);
   r.cisloRozhodnuti = SestavCisloRozhodnuti(icpe, cisloDne, TDateTime::today());
   if (AktFunkcnost == TAktFunkcnost::FunkcnostKartaPacienta)
-    DoplnNeschopenkuZKartoteky(r, VratAkt_Rec_Kartoteka());
+    DoplnNeschopenkuZKartoteky(r, Akt_Rec_Kartoteka);
   if (hx::desk::TRozhraniDesky *deska = hx::desk::RozhraniDesky(ParentForm.data())) {
     // The diagnosis of today's daily note, when there is one.
     QString dia;
@@ -717,9 +708,9 @@ void THX_F_NESCHOP01::AktualizaceZCSSZ(const TRec_Neschopenky &rec) {
   OznamZobrazeniNeschopenky(rec);
 }
 
-void THX_F_NESCHOP01::NactiTrvaleBydliste() { Formular->NaplnPobytZKartoteky(VratAkt_Rec_Kartoteka(), true); }
+void THX_F_NESCHOP01::NactiTrvaleBydliste() { Formular->NaplnPobytZKartoteky(Akt_Rec_Kartoteka, true); }
 
-void THX_F_NESCHOP01::NactiPrechodneBydliste() { Formular->NaplnPobytZKartoteky(VratAkt_Rec_Kartoteka(), false); }
+void THX_F_NESCHOP01::NactiPrechodneBydliste() { Formular->NaplnPobytZKartoteky(Akt_Rec_Kartoteka, false); }
 
 void THX_F_NESCHOP01::NactiBydlisteZCSSZ() {
   hx::eneschop::TRec_eNeschop_AdresaUplna a;

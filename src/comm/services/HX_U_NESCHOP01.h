@@ -7,6 +7,7 @@
 
 #include "comm/services/HX_U_FCE_NESCHOPENKY.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/records_patients.h"
 #include "core/data/HX_U_FCE_CallBack.h"
 #include "ui/infra/VkDBGrid.h"
 
@@ -47,10 +48,8 @@ public:
   void FrameCreate(QWidget *Form);
   void FrameDestroy();
   void SetFunction_ParentObject_GetPacientOtevren(TParentObject_GetPacientOtevren f) { ParentObject_GetPacientOtevren = f; }
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka f) { ParentObject_GetAkt_Rec_Kartoteka = f; }
-  void SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence(TParentObject_GetAkt_Rec_KartotekaEvidence f) {
-    ParentObject_GetAkt_Rec_KartotekaEvidence = f;
-  }
+  /// The patient the hosting page was handed: a new certificate and the addresses are filled from his row.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
   void SetProcedure_ParentObject_NastavAktRezim(TParentObject_NastavAktRezim f) { ParentObject_NastavAktRezim = f; }
   void SetProcedure_ParentObject_UmozniZakazFunkce(TParentObject_UmozniZakazFunkce f) { ParentObject_UmozniZakazFunkce = f; }
   void SetProcedure_ParentObject_ZobrazNeschopenky(TParentObject_ZobrazNeschopenky f) { ParentObject_ZobrazNeschopenky = f; }
@@ -123,8 +122,7 @@ public:
   QPointer<QWidget> ParentForm;
 
   TParentObject_GetPacientOtevren ParentObject_GetPacientOtevren;
-  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
-  TParentObject_GetAkt_Rec_KartotekaEvidence ParentObject_GetAkt_Rec_KartotekaEvidence;
+  TRec_Kartoteka Akt_Rec_Kartoteka;
   TParentObject_NastavAktRezim ParentObject_NastavAktRezim;
   TParentObject_UmozniZakazFunkce ParentObject_UmozniZakazFunkce;
   TParentObject_ZobrazNeschopenky ParentObject_ZobrazNeschopenky;
@@ -157,7 +155,6 @@ private:
   void vytvorOvladace();
   void vytvorAkce();
   bool JePacientOtevren() const;
-  TRec_Kartoteka VratAkt_Rec_Kartoteka() const;
   void OznamZobrazeniNeschopenky(const TRec_Neschopenky &rec);
   void AktivujPrehledNeschopenek();
   bool ZamkniNeschopenku();

@@ -8,8 +8,6 @@
 #include <functional>
 
 // Records passed by reference; a callback's user includes the record's own header.
-struct TRec_Kartoteka;
-struct TRec_KartotekaEvidence;
 struct TRec_PojDoklady;
 struct TRec_PojVykony;
 struct TRec_PojLeciva;
@@ -27,10 +25,6 @@ struct TRec_MultimDok;
 
 // The desk's page protocol.
 using TParentObject_GetPacientOtevren = std::function<bool()>;
-using TParentObject_GetAkt_Rec_Kartoteka = std::function<TRec_Kartoteka()>;
-/// Re-reads the open patient's row, makes it the desk's patient and returns a copy.
-using TParentObject_GetAkt_Rec_Kartoteka_Refresh = std::function<TRec_Kartoteka()>;
-using TParentObject_GetAkt_Rec_KartotekaEvidence = std::function<TRec_KartotekaEvidence()>;
 /// False when the page shown now refuses to be left.
 using TParentObject_DeaktivaceAktualniStrany = std::function<bool()>;
 using TParentObject_SkrytiAktualniStrany = std::function<void()>;

@@ -375,7 +375,7 @@ void THX_F_DESK0B::ZobrazProtStitky(const TRec_ProtetickeStitky &Rec_ProtetickeS
     const TPodminka podminka = podminkaPrav({{"OPRICP", "ProtStitky.icp"}, {"OPRPRAC", "ProtStitky.pracoviste"},
                                             {"OPRORD", "ProtStitky.ordinace"}});
     try {
-      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, podminka);
+      m_stitky = hx::objednavky::NactiSeznamProtStitku(ADO_Spojeni.db(), Pacient().id, podminka);
     } catch (const EHX_Databaze &e) {
       chybaNacteni(QStringLiteral("Přehled protetických štítků"), QStringLiteral("protetických štítků"), e);
     }
@@ -634,7 +634,7 @@ void THX_F_DESK0B::NovyProtStitek() {
   NovyProtStitek_InProgress = true;
   ZmenaProtStitku_InProgress = true;
   const TRec_ProtetickeStitky z = hx::objednavky::NoveZahlaviProtStitku(
-      Akt_Rec_Kartoteka().id, rok, HX_F_DM->Rec_Akt_Obdobi.mesic ? HX_F_DM->Rec_Akt_Obdobi.mesic : QDate::currentDate().month(),
+      Pacient().id, rok, HX_F_DM->Rec_Akt_Obdobi.mesic ? HX_F_DM->Rec_Akt_Obdobi.mesic : QDate::currentDate().month(),
       cislo, HX_F_DM->Rec_Param_DokPoj.ICP, HX_F_DM->Rec_Akt_Pracoviste.kod);
   Akt_Rec_ProtetickeStitky = z;
   TypOperace = OperaceNovy;

@@ -371,13 +371,13 @@ void THX_F_DESK0E::ZobrazOckovani(const TRec_Ockovani &cil) {
   MD_Ockovani.clear();
   m_model->removeRows(0, m_model->rowCount());
   if (PacientOtevren() && HX_F_DM) {
-    const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
+    const TRec_Kartoteka pacient = Pacient();
     const TPodminka podminka = podminkaPrav({{"OPRPRAC", "Ockovani.pracoviste"}});
     try {
       for (const TRec_Ockovani &o : hx::objednavky::NactiOckovaniPacienta(ADO_Spojeni.db(), pacient.id, podminka))
         MD_Ockovani << TRadekOckovani{o.id, o.cisDefId, o.cisTermId, o.datum, o.nazev, o.roky, o.mesice, o.tydny, false,
                                       o.neplatne};
-      const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
+      const TRec_KartotekaEvidence karta = KartaPacienta();
       if (karta.pacId == pacient.id && karta.pece == QLatin1String("1")) {
         const QList<TRec_Ockovani> zaznamy =
             hx::objednavky::NactiOckovaniPacienta(ADO_Spojeni.db(), pacient.id, podminka, pracoviste());
@@ -492,7 +492,7 @@ void THX_F_DESK0E::ZobrazUdaje(const TRec_Ockovani &rec) {
 
 TRec_Ockovani THX_F_DESK0E::NactiUdaje() const {
   TRec_Ockovani r = Akt_Rec_Ockovani;
-  r.pacId = Akt_Rec_Kartoteka().id;
+  r.pacId = Pacient().id;
   r.pracoviste = E_Pracoviste->text().trimmed();
   r.ordinace = E_Ordinace->text().trimmed();
   r.icp = E_Icp->text().trimmed();

@@ -346,12 +346,12 @@ void THX_F_DESK0F::ZobrazProhlidky(const TRec_Prohlidky &cil) {
   MD_Prohlidky.clear();
   m_model->removeRows(0, m_model->rowCount());
   if (PacientOtevren() && HX_F_DM) {
-    const TRec_Kartoteka pacient = Akt_Rec_Kartoteka();
+    const TRec_Kartoteka pacient = Pacient();
     const TPodminka podminka = podminkaPrav({{"OPRPRAC", "Prohlidky.pracoviste"}});
     try {
       for (const TRec_Prohlidky &p : hx::objednavky::NactiProhlidkyPacienta(ADO_Spojeni.db(), pacient.id, podminka))
         MD_Prohlidky << TRadekProhlidky{p.id, p.cisProhId, p.typFormulareProhlidky, p.datum, p.nazev, false, p.neplatna};
-      const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
+      const TRec_KartotekaEvidence karta = KartaPacienta();
       if (karta.pacId == pacient.id && karta.pece == QLatin1String("1")) {
         const QList<TRec_Prohlidky> zaznamy =
             hx::objednavky::NactiProhlidkyPacienta(ADO_Spojeni.db(), pacient.id, podminka, pracoviste());
@@ -481,7 +481,7 @@ void THX_F_DESK0F::ZobrazUdaje(const TRec_Prohlidky &rec) {
 TRec_Prohlidky THX_F_DESK0F::NactiUdaje() const {
   TRec_Prohlidky r = Akt_Rec_Prohlidky;
   r.typFormulareProhlidky = AktTypFormulareProhlidky;
-  r.pacId = Akt_Rec_Kartoteka().id;
+  r.pacId = Pacient().id;
   r.pracoviste = E_Pracoviste->text().trimmed();
   r.ordinace = E_Ordinace->text().trimmed();
   r.icp = E_Icp->text().trimmed();
@@ -610,7 +610,7 @@ void THX_F_DESK0F::NovaProhlidka(const TRec_CisProhlidky &definice) {
   NovaProhlidka_InProgress = true;
   ZmenaProhlidky_InProgress = true;
   TRec_Prohlidky p;
-  p.pacId = Akt_Rec_Kartoteka().id;
+  p.pacId = Pacient().id;
   p.pracoviste = pracoviste();
   p.datum = TDateTime::today();
   if (!def.id.isNull()) {
@@ -795,7 +795,7 @@ void THX_F_DESK0F::PrepisDoDekursu() {
 void THX_F_DESK0F::RustovaDiagnostika() {
   if (!PacientOtevren() || !rustZapnuta())
     return;
-  hx::objednavky::RustovaDiagnostika(this, ADO_Spojeni.db(), Akt_Rec_Kartoteka(), pracoviste(),
+  hx::objednavky::RustovaDiagnostika(this, ADO_Spojeni.db(), Pacient(), pracoviste(),
                                      HX_F_DM->Rec_Akt_Implementace.ProgramRust);
 }
 

@@ -1,7 +1,6 @@
 // The side windows of the desk around their frames.
 #include "desk/flow/bocni_okno.h"
 
-
 #include "core/common/HX_U_FCE_System.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Ovladace.h"
@@ -49,6 +48,7 @@ void TBocniOknoDesky::ukonci() {
   m_ram->hide();
   m_ram->FrameDestroy();
   m_ram = nullptr;
+  m_sledovani.ukonci();
 }
 
 void TBocniOknoDesky::PripojRam(TStranaDesky *ram, const QList<QAction *> &tlacitka,
@@ -58,8 +58,8 @@ void TBocniOknoDesky::PripojRam(TStranaDesky *ram, const QList<QAction *> &tlaci
   MainPanel->layout()->addWidget(ram);
   ram->FrameCreate(this);
   ram->SetFunction_ParentObject_GetPacientOtevren([] { return hx::desk::PacientDesky().id != 0; });
-  ram->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] { return hx::desk::PacientDesky(); });
-  ram->SetFunction_ParentObject_GetAkt_Rec_KartotekaEvidence([] { return hx::desk::KartaPacientaDesky(); });
+  ram->PrevezmiPacienta(hx::desk::PacientDesky(), hx::desk::KartaPacientaDesky());
+  sledujDesku();
   ram->show();
   if (const QMenu *m = ram->MenuStrany()) {
     QMenu *hlavni = A_MainMenu->addMenu(QLatin1Char('&') + m_formCaption);
@@ -102,19 +102,32 @@ void TBocniOknoDesky::aktivace(bool aktivni) {
   }
 }
 
+void TBocniOknoDesky::sledujDesku() {
+  m_sledovani.sleduj(this, [this](const TRec_Kartoteka &pacient, const TRec_KartotekaEvidence &karta) {
+    if (m_ram)
+      m_ram->PrevezmiPacienta(pacient, karta);
+  });
+}
+
 void TBocniOknoDesky::OtevriPacienta(const TRec_Kartoteka &Rec_Kartoteka) {
   const QString popis = Rec_Kartoteka.id ? PopisPacienta(Rec_Kartoteka) : QString();
   setFormCaption(popis.isEmpty() ? m_formCaption : m_formCaption + QStringLiteral(" - ") + popis);
-  if (m_ram)
+  sledujDesku();
+  if (m_ram) {
+    // The desk opens him before it tells its pages: the frame reads his records with him already.
+    m_ram->PrevezmiPacienta(Rec_Kartoteka, hx::desk::KartaPacientaDesky());
     m_ram->AktualizaceKarty();
+  }
 }
 
 bool TBocniOknoDesky::UzavreniPacienta() { return !m_ram || m_ram->UzavreniPacienta(); }
 
 void TBocniOknoDesky::ZavriPacienta() {
   setFormCaption(m_formCaption);
-  if (m_ram)
+  if (m_ram) {
+    m_ram->PrevezmiPacienta({}, {});
     m_ram->AktualizaceKarty();
+  }
 }
 
 bool TBocniOknoDesky::ZmenaPracoviste() {

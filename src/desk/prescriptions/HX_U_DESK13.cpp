@@ -232,7 +232,7 @@ void THX_F_DESK13::propojAkce() {
       {Act_Recepty_LekovyZaznam,
        [this] {
          naJedenKrok(Vytvor_HX_F_LEKZAZ01, HX_F_LEKZAZ01, Uvolni_HX_F_LEKZAZ01,
-                     [this](auto &o) { o.ZobrazLekovyZaznam(Akt_Rec_Kartoteka()); });
+                     [this](auto &o) { o.ZobrazLekovyZaznam(Pacient()); });
        }},
       {Act_Recepty_MinLeky1, [this] { MinLeky(1); }},
       {Act_Recepty_MinLeky2, [this] { MinLeky(2); }},
@@ -341,7 +341,7 @@ void THX_F_DESK13::ZobrazRecepty(const TRec_Recepty &rec) {
   const bool otevren = PacientOtevren();
   if (otevren) {
     try {
-      radky = NactiRecepty(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), filtr);
+      radky = NactiRecepty(ADO_Spojeni.db(), Pacient().id, HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), filtr);
     } catch (const EHX_Databaze &e) {
       ZobrazChybu(kTitulekPrehledu, e.zprava());
     }
@@ -507,7 +507,7 @@ TRec_ReceptyLeky THX_F_DESK13::NactiLek(int slot) const { return NactiPoleLeku(s
 
 void THX_F_DESK13::NactiRecept(TRec_Recepty &rec, TLekyReceptu &leky) {
   NactiPoleReceptu(rec);
-  const TRec_Kartoteka p = Akt_Rec_Kartoteka_Refresh();
+  const TRec_Kartoteka p = ObnovenyPacient();
   rec.prijmeni = p.prijmeni;
   rec.jmeno = p.jmeno;
   rec.titul = p.titul;
@@ -624,7 +624,7 @@ void THX_F_DESK13::MinLeky(int slot) {
   bool ok = false;
   {
     THX_F_DESK132 okno(this);
-    okno.pacId = Akt_Rec_Kartoteka().id;
+    okno.pacId = Pacient().id;
     okno.pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
     ok = okno.ZobrazLeky(vybrany);
   }
@@ -655,7 +655,7 @@ void THX_F_DESK13::ZmenaData() {
   if (AktRezim != RezimUpravaReceptu)
     return;
   TRec_KartotekaPojisteni p{};
-  p.pacId = Akt_Rec_Kartoteka().id;
+  p.pacId = Pacient().id;
   p.datz = E_DatRecept->Datum();
   try {
     if (p.pacId && !p.datz.isNull() && NactiRec_KartotekaPojisteni(p)) {
@@ -721,7 +721,7 @@ void THX_F_DESK13::NovyRecept() {
     m_zamek->zahaj();
     ZacniEditaci(OperaceNovy);
     TRec_Recepty r{};
-    VychoziHlavickaReceptu(r, TDateTime::today(), Akt_Rec_Kartoteka(), true);
+    VychoziHlavickaReceptu(r, TDateTime::today(), Pacient(), true);
     Akt_Rec_Recepty = r;
     Akt_Rec_ReceptyCisla = {};
     TLekyReceptu leky{VychoziLek(1, Vychozi_TypCisLec), VychoziLek(2, Vychozi_TypCisLec)};
@@ -752,7 +752,7 @@ void THX_F_DESK13::NovyReceptKopie() {
     r.neodkladnaPece = zdroj.rec.neodkladnaPece;
     r.delegovanaPreskripce = zdroj.rec.delegovanaPreskripce;
     r.delegovanaPreskripceICP = zdroj.rec.delegovanaPreskripceICP;
-    VychoziHlavickaReceptu(r, TDateTime::today(), Akt_Rec_Kartoteka(), false);
+    VychoziHlavickaReceptu(r, TDateTime::today(), Pacient(), false);
     Akt_Rec_Recepty = r;
     Akt_Rec_ReceptyCisla = {};
     KopirujLekyReceptu(leky, zdroj.rec.datRecept, Vychozi_TypCisLec, TDateTime::today());
@@ -853,7 +853,7 @@ bool THX_F_DESK13::UlozeniReceptu() {
   QString chybaZapisu;
   try {
     m_zamek->obnov();
-    ZapisRecept(ADO_SpojeniUpdate.db(), rec, leky, novy, Akt_Rec_Kartoteka().id, u, cislo);
+    ZapisRecept(ADO_SpojeniUpdate.db(), rec, leky, novy, Pacient().id, u, cislo);
     m_zamek->potvrd();
   } catch (const EHX_RadaVycerpana &e) {
     chybaZapisu = e.zprava();
@@ -967,7 +967,7 @@ void THX_F_DESK13::OdeslaniEReceptu() {
   if (Akt_Rec_Recepty.id.isNull())
     return;
   QString kanal, adresa;
-  if (eRecept.ZalozeniEReceptu(Akt_Rec_Recepty.id, Akt_Rec_Kartoteka(), kanal, adresa) && !eRecept.OznamPruvodku(kanal, adresa))
+  if (eRecept.ZalozeniEReceptu(Akt_Rec_Recepty.id, Pacient(), kanal, adresa) && !eRecept.OznamPruvodku(kanal, adresa))
     TiskReceptu();
   ZobrazRecepty(Akt_Rec_Recepty);
 }
@@ -980,13 +980,13 @@ void THX_F_DESK13::TiskReceptu() {
   if (Akt_Rec_Recepty.id.isNull())
     return;
   QString chyba;
-  if (!VytiskniUlozenyRecept(ADO_Spojeni.db(), Akt_Rec_Recepty.id, Akt_Rec_Kartoteka(), objectName(), this, chyba))
+  if (!VytiskniUlozenyRecept(ADO_Spojeni.db(), Akt_Rec_Recepty.id, Pacient(), objectName(), this, chyba))
     ZobrazChybu(QStringLiteral("Tisk receptu"), QStringLiteral("Při tisku receptu došlo k chybě!\n") + chyba);
 }
 
 void THX_F_DESK13::TiskHlavickyReceptu() {
   QString chyba;
-  if (!VytiskniHlavickuReceptu(Akt_Rec_Kartoteka(), objectName(), this, chyba))
+  if (!VytiskniHlavickuReceptu(Pacient(), objectName(), this, chyba))
     ZobrazChybu(QStringLiteral("Tisk hlavičky receptu"), QStringLiteral("Při tisku hlavičky receptu došlo k chybě!\n") + chyba);
 }
 

@@ -438,7 +438,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     if (filtrovano)
       podminky << filtr;
     podminky << PodminkaPacienta();
-    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky), {Akt_Rec_Kartoteka().id, pracoviste()});
+    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky), {Pacient().id, pracoviste()});
   }
   ProcesNacteni = true;
   M_Nalezy->nastav(m_radky);
@@ -558,7 +558,7 @@ void THX_F_DESK10::OdeslaniNalezu() {
 
 void THX_F_DESK10::OdesliNalez(const TRec_Nalezy &rec) {
   if (const auto &odeslat = odeslaniNalezu().odeslatZpravu)
-    odeslat(Akt_Rec_Kartoteka(), rec);
+    odeslat(Pacient(), rec);
 }
 
 void THX_F_DESK10::NastaveniVyberu() {
@@ -596,7 +596,7 @@ bool THX_F_DESK10::TiskNalezu(bool hlavicka) {
     dialog->deleteLater();
     if (!potvrzeno)
       return false;
-    if (hx::desk::tisk::TiskniNalezy(db, Akt_Rec_Kartoteka(), pracoviste(), akt.id, n, chyba))
+    if (hx::desk::tisk::TiskniNalezy(db, Pacient(), pracoviste(), akt.id, n, chyba))
       return true;
   } catch (const EHX_Databaze &e) {
     chyba = e.zprava();
@@ -635,13 +635,13 @@ void THX_F_DESK10::NovyNalez() {
   zahajNovy();
   TNalez n;
   n.rec.typNalez = Akt_TypDokumentace;
-  const TRec_KartotekaEvidence karta = Akt_Rec_KartotekaEvidence();
+  const TRec_KartotekaEvidence karta = KartaPacienta();
   n.rec.osLekarICL = karta.osLekarICL;
   n.rec.osLekar = karta.osLekar;
   n.rec.icp = HX_F_DM->Rec_Param_DokPoj.ICP;
   if (n.rec.typNalez == kTypOsDokum) {
     TNalez posledni;
-    if (NactiPosledniNalez(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste(), kTypOsDokum, posledni)) {
+    if (NactiPosledniNalez(ADO_Spojeni.db(), Pacient().id, pracoviste(), kTypOsDokum, posledni)) {
       if (n.rec.osLekarICL.isEmpty() && n.rec.osLekar.isEmpty()) {
         n.rec.osLekarICL = posledni.rec.osLekarICL;
         n.rec.osLekar = posledni.rec.osLekar;
@@ -763,7 +763,7 @@ bool THX_F_DESK10::UlozeniNalezu() {
   if (!zapisUpravu(
           KontrolaNalezu(n.rec, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred), n.rec.textNalezRTF,
           [&](const QSqlDatabase &db, const QString &podpis) {
-            ZapisNalez(db, n, Akt_Rec_Kartoteka(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
+            ZapisNalez(db, n, Pacient(), pracoviste(), HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
           },
           [this](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
             TRec_Nalezy zamceny;

@@ -302,7 +302,7 @@ void THX_F_DESK11::ZobrazAnamnezy(qint32 idNaKterem) {
                                                  "Users as Users on Anamnezy.UserName = Users.UserName where "
                                                  "Anamnezy.pacId = ? and Anamnezy.pracoviste = ? order by datAnamneza, "
                                                  "Anamnezy.id"),
-                                  {Akt_Rec_Kartoteka().id, pracoviste()});
+                                  {Pacient().id, pracoviste()});
     const hx::data::MapaSloupcu mapa(TRec_Anamnezy::recordInfo(), q);
     const int sloupec = q.record().indexOf(QStringLiteral("podpis"));
     while (q.next()) {
@@ -489,7 +489,7 @@ bool THX_F_DESK11::UlozeniAnamnezy() {
           anamnezy::KontrolaAnamnezy(a, sloty, HX_F_DM->Rec_CasoveTolerance.CasovaToleranceZaznamuVpred),
           a.textAnamnezaRTF,
           [&](const QSqlDatabase &db, const QString &podpis) {
-            anamnezy::ZapisAnamnezu(db, a, sloty, Akt_Rec_Kartoteka().id, pracoviste(),
+            anamnezy::ZapisAnamnezu(db, a, sloty, Pacient().id, pracoviste(),
                                     HX_F_DM->Rec_Akt_Uzivatel.UserName, podpis);
           },
           [this](hx::data::ZamekRadku &z, const QSqlDatabase &db) {
@@ -573,7 +573,7 @@ bool THX_F_DESK11::TiskAnamnezy(bool hlavicka) {
     dialog->deleteLater();
     if (!potvrzeno)
       return false;
-    if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka(), m_radky.at(m_radek).id, n,
+    if (hx::desk::tisk::TiskniAnamnezu(ADO_SpojeniNacteni.db(), Pacient(), m_radky.at(m_radek).id, n,
                                        chyba))
       return true;
   } catch (const EHX_Databaze &e) {
@@ -590,7 +590,7 @@ bool THX_F_DESK11::NactiAnamnezu(TDateTime DenAnamnezy, TObj_Anamneza *Obj_Anamn
     return false;
   try {
     HX_F_DM->NastavSpojeniForm(ADO_SpojeniNacteni);
-    return anamnezy::NactiAnamnezuDne(ADO_SpojeniNacteni.db(), Akt_Rec_Kartoteka().id, pracoviste(), DenAnamnezy,
+    return anamnezy::NactiAnamnezuDne(ADO_SpojeniNacteni.db(), Pacient().id, pracoviste(), DenAnamnezy,
                                       *Obj_Anamneza);
   } catch (const EHX_Databaze &) {
     return false;

@@ -557,7 +557,7 @@ void THX_F_DESK12::NovyDekurs() {
     dia = true;
   }
   if (!dia)
-    r.dia1 = Akt_Rec_KartotekaEvidence().dia;
+    r.dia1 = KartaPacienta().dia;
   NaplnEditor(r);
   zaostriNovy(r.icp, r.datDekurs, E_DatDekurs, E_ICP);
 }
@@ -716,7 +716,7 @@ bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
     const QSqlDatabase db = ADO_SpojeniNacteni.db();
     THX_F_DESK122_Nastaveni &n = Rec_NastaveniTiskuDekursu;
     n = hx::desk::tisk::VychoziNastaveniDekursu();
-    if (!hx::desk::dekursy::NavrhRozsahuTisku(db, Akt_Rec_Kartoteka().id, pracoviste(), akt.datDekurs, n.DatOd,
+    if (!hx::desk::dekursy::NavrhRozsahuTisku(db, Pacient().id, pracoviste(), akt.datDekurs, n.DatOd,
                                               n.DatDo))
       return false;
     n.Hlavicka = hlavicka;
@@ -725,12 +725,12 @@ bool THX_F_DESK12::TiskDekursu(bool hlavicka) {
     dialog->deleteLater();
     if (!potvrzeno)
       return false;
-    const QList<qint32> ids = n.TypTisk == 2 ? hx::desk::dekursy::DekursyKTisku(db, Akt_Rec_Kartoteka().id,
+    const QList<qint32> ids = n.TypTisk == 2 ? hx::desk::dekursy::DekursyKTisku(db, Pacient().id,
                                                                                  pracoviste(), n.DatOd, n.DatDo)
                                              : QList<qint32>{akt.id};
     if (ids.isEmpty())
       return false;
-    if (hx::desk::tisk::TiskniDekursy(db, Akt_Rec_Kartoteka(), ids, n, chyba))
+    if (hx::desk::tisk::TiskniDekursy(db, Pacient(), ids, n, chyba))
       return true;
   } catch (const EHX_Databaze &e) {
     chyba = e.zprava();

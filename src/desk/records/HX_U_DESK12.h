@@ -117,7 +117,7 @@ private:
   void NastavCasyDleVykazuJizd();
   void prepisDoDekursu(const QString &nadpis, const QString &radek);
   int aktualniRadek() const;
-  qint32 pacId() const { return Akt_Rec_Kartoteka().id; }
+  qint32 pacId() const { return Pacient().id; }
 
   hx::desk::zaznamy::TModelZaznamu<hx::desk::dekursy::TRadekDekursu> *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;

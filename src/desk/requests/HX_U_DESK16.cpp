@@ -352,7 +352,7 @@ void THX_F_DESK16::ZobrazZadanky(const TRec_Zadanky &zadanka) {
   m_seznam.Vyprazdni();
   if (PacientOtevren() && maPravo('p')) {
     try {
-      m_seznam.Nacti(ADO_Spojeni.db(), Akt_Rec_Kartoteka().id, pracoviste());
+      m_seznam.Nacti(ADO_Spojeni.db(), Pacient().id, pracoviste());
     } catch (const std::exception &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled vystavených žádanek"),
                                   QStringLiteral("Žádanky pacienta nelze načíst.\n") + QString::fromUtf8(e.what())});
@@ -489,7 +489,7 @@ void THX_F_DESK16::TiskZadanky() {
 }
 
 bool THX_F_DESK16::VytiskniZadanku(const TRec_Zadanky &zadanka) {
-  return hx::desk::zadanky::VytiskniZadanku(zadanka, Akt_Rec_Kartoteka(), ZadankyNode, this);
+  return hx::desk::zadanky::VytiskniZadanku(zadanka, Pacient(), ZadankyNode, this);
 }
 
 void THX_F_DESK16::NastaveniTiskuZadanek() {

@@ -57,7 +57,7 @@ class ZkusebniStrana : public TStranaDesky {
 public:
   using TStranaDesky::TStranaDesky;
   void Aktivace() override {
-    udalosti() << Titulek() + QStringLiteral(": aktivace ") + QString::number(Akt_Rec_Kartoteka().id);
+    udalosti() << Titulek() + QStringLiteral(": aktivace ") + QString::number(Pacient().id);
   }
   bool Deaktivace() override {
     udalosti() << Titulek() + QStringLiteral(": deaktivace");
@@ -155,17 +155,19 @@ protected:
     return HX_F_DESK01;
   }
 
-  /// A page of the desk for the patient `pacId` while `otevren` holds, handed the callbacks, shown and activated
-  /// as the desk does it.
+  /// The patient `pacId` while `otevren` holds, handed to the page as the desk hands him at each change.
+  static void predejPacienta(TStranaDesky *s, qint32 pacId, bool otevren) {
+    TRec_Kartoteka p;
+    p.id = otevren ? pacId : 0;
+    s->PrevezmiPacienta(p, {});
+  }
+  /// A page of the desk for the patient `pacId` while `otevren` holds, handed the callbacks and the patient, shown
+  /// and activated as the desk does it.
   template <class Strana> static Strana *stranaPacienta(const qint32 &pacId, const bool &otevren, QSize velikost) {
     auto *s = new Strana;
     s->FrameCreate(nullptr);
     s->SetFunction_ParentObject_GetPacientOtevren([&otevren] { return otevren; });
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([&pacId, &otevren] {
-      TRec_Kartoteka p;
-      p.id = otevren ? pacId : 0;
-      return p;
-    });
+    predejPacienta(s, pacId, otevren);
     s->resize(velikost);
     s->show();
     s->Aktivace();

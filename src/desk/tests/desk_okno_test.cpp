@@ -124,7 +124,7 @@ TEST_F(OknoDesky, EachWayOfOpeningAPatientReadsHisRowOnce) {
   TRec_CekarnaKartoteka cekajici;
   cekajici.pacId = id;
   const std::initializer_list<std::pair<const char *, std::function<void()>>> cesty = {
-      {"a window's card, through the splash and the desk's timers", [id] { hx::session::vstupyOken().kartaPacienta(id); }},
+      {"a window's card, through the splash and its timer", [id] { hx::session::vstupyOken().kartaPacienta(id); }},
       {"the search", [d, id] { d->PacientVyhledan(TRec_Kartoteka{.id = id}, true); }},
       {"the waiting room", [d, &cekajici] { d->PacientZCekarnyVybran(cekajici); }},
   };

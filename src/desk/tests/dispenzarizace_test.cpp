@@ -250,6 +250,7 @@ TEST_F(DispenzarizaceSuite, FilterKeepsTheRecordsValidTodayAndMarksTheTitle) {
 
   // Without a patient the list is empty and only the filter and refresh are offered.
   otevren = false;
+  predejPacienta(s.get(), pacId, otevren);
   s->AktualizaceKarty();
   EXPECT_EQ(s->G_Dispenzarizace->model()->rowCount(), 0);
   EXPECT_FALSE(s->Act_Dispenzarizace_Novy->isEnabled());

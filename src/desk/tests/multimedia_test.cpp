@@ -149,6 +149,7 @@ TEST_F(MultimediaSuite, ListIsInDateOrderWithoutEmptyObjectsAndLimitedToTheUsers
 
   // Without a patient nothing is listed and nothing can be added.
   otevren = false;
+  predejPacienta(s.get(), pacId, otevren);
   s->AktualizaceKarty();
   EXPECT_EQ(s->V_MultimDok->count(), 0);
   EXPECT_TRUE(s->Akt_Rec_MultimDok.id.isNull());

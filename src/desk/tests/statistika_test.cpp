@@ -267,6 +267,7 @@ TEST_F(StatistikaSuite, TodaysRecordIsDeletedAndAnEditIsNotDroppedWithoutAgreeme
 
   // Without a patient nothing but the settings is offered.
   otevren = false;
+  predejPacienta(s.get(), pacId, otevren);
   s->AktualizaceKarty();
   EXPECT_FALSE(s->Act_Statistika_Novy->isEnabled());
   EXPECT_FALSE(s->LV_StatSkupiny->isEnabled());

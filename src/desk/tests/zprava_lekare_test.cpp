@@ -59,12 +59,10 @@ protected:
     auto *s = new THX_F_DESK17;
     s->FrameCreate(nullptr);
     s->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka p;
-      p.id = pacient1;
-      p.rodCis = rc1;
-      return p;
-    });
+    TRec_Kartoteka p;
+    p.id = pacient1;
+    p.rodCis = rc1;
+    s->PrevezmiPacienta(p, {});
     s->resize(800, 500);
     s->show();
     s->Aktivace();
@@ -295,10 +293,9 @@ TEST_F(ZpravaLekareSuite, PrintoutOfEachFormatCarriesTheTextFromThePositionOnThe
     vytisteno << r;
   };
   std::unique_ptr<THX_F_DESK17> s(strana());
-  s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { TRec_Kartoteka p;
-    NactiRec_Kartoteka_Id(pacient1, p);
-    return p;
-  });
+  TRec_Kartoteka p;
+  NactiRec_Kartoteka_Id(pacient1, p);
+  s->PrevezmiPacienta(p, {});
   QTextCursor c = s->E_TextNalez->textCursor();
   c.setPosition(5);
   s->E_TextNalez->setTextCursor(c);

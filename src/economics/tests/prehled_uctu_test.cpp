@@ -432,12 +432,10 @@ TEST_F(TiskUctu, StranaUctuNapiseVydaAVytiskneUcet) {
   (new QVBoxLayout(&deska))->addWidget(strana);
   strana->FrameCreate(&deska);
   strana->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-  strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-    TRec_Kartoteka k{};
-    k.id = pacA;
-    k.rodCis = hx::registr::testing::rc("855101");
-    return k;
-  });
+  TRec_Kartoteka k{};
+  k.id = pacA;
+  k.rodCis = hx::registr::testing::rc("855101");
+  strana->PrevezmiPacienta(k, {});
   strana->HX_F_DESK0A_Filtr = {};
   deska.resize(1366, 768);
   deska.show();

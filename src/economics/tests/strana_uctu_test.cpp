@@ -59,14 +59,7 @@ protected:
     (new QVBoxLayout(deska.get()))->addWidget(strana);
     strana->FrameCreate(deska.get());
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevrena; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka k{};
-      if (otevrena) {
-        k.id = pacId;
-        k.rodCis = hx::registr::testing::rc("855101");
-      }
-      return k;
-    });
+    predejPacienta();
     // Every test starts from the filter of all accounts of the patient.
     strana->HX_F_DESK0A_Filtr = {};
     deska->resize(1366, 768);
@@ -115,6 +108,15 @@ protected:
 
   qint32 pacId = 0;
   bool otevrena = false;
+  /// The patient while `otevrena` holds, handed to the page as the desk hands him at each change.
+  void predejPacienta() {
+    TRec_Kartoteka k{};
+    if (otevrena) {
+      k.id = pacId;
+      k.rodCis = hx::registr::testing::rc("855101");
+    }
+    strana->PrevezmiPacienta(k, {});
+  }
   std::unique_ptr<QWidget> deska;
   THX_F_DESK0A *strana = nullptr;
   QStringList zpravy;
@@ -414,6 +416,7 @@ TEST_F(StranaUctu, HistoriePolozekBezPlanuANeplatnych) {
   EXPECT_EQ(h.at(0).kodPol, QStringLiteral("K1"));
   EXPECT_EQ(strana->findChild<THX_F_HISUCTY01 *>()->G_HisUcty->model()->rowCount(), 2);
   otevrena = false;
+  predejPacienta();
   strana->AktualizaceKarty();
   EXPECT_EQ(strana->findChild<THX_F_HISUCTY01 *>()->G_HisUcty->model()->rowCount(), 0);
   EXPECT_EQ(prvek<TVkDBGrid>("G_Ucty")->model()->rowCount(), 0);

@@ -360,10 +360,6 @@ void THX_F_IMG01::vytvorOvladani() {
   connect(E_Datum, &QDateEdit::dateChanged, this, [this] { ZmenaData(); });
 }
 
-void THX_F_IMG01::SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm) {
-  ParentObject_GetAkt_Rec_Kartoteka = std::move(procProm);
-}
-
 void THX_F_IMG01::SetFunction_ParentObject_DESK20_Refresh(TParentObject_DESK20_Refresh procProm) {
   ParentObject_DESK20_Refresh = std::move(procProm);
 }
@@ -410,7 +406,7 @@ void THX_F_IMG01::NovyObrazek(const QImage &Bitmap) {
 
 void THX_F_IMG01::VytvorDalsiOkno(const QImage &Bitmap) {
   THX_F_IMG01 *okno = VytvorImageForm();
-  okno->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(ParentObject_GetAkt_Rec_Kartoteka);
+  okno->SetAkt_Rec_Kartoteka(Akt_Rec_Kartoteka);
   okno->SetFunction_ParentObject_DESK20_Refresh(ParentObject_DESK20_Refresh);
   okno->SetFunction_ParentObject_DESK20_DalsiGrafikaTwain(ParentObject_DESK20_DalsiGrafikaTwain);
   okno->NovyObrazek(Bitmap);
@@ -708,7 +704,7 @@ void THX_F_IMG01::UlozitObrazek() {
           throw EHX_Databaze(QStringLiteral("Obrázek mezitím někdo smazal, změny nelze uložit."));
       } else {
         rec.id = VytvorGuid();
-        rec.pacId = ParentObject_GetAkt_Rec_Kartoteka ? ParentObject_GetAkt_Rec_Kartoteka().id : 0;
+        rec.pacId = Akt_Rec_Kartoteka.id;
         rec.pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
         hx::ui::vlozObrazekMultimDok(db, rec);
       }

@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_FCE_CallBack.h"
 #include "core/data/records_clinical.h"
+#include "core/data/records_patients.h"
 #include "core/types/HX_U_FCE_Typy.h"
 #include "ui/infra/VkForm.h"
 
@@ -71,7 +72,9 @@ public:
   explicit THX_F_IMG01(QWidget *parent = nullptr);
   ~THX_F_IMG01() override;
 
-  void SetFunction_ParentObject_GetAkt_Rec_Kartoteka(TParentObject_GetAkt_Rec_Kartoteka procProm);
+  /// The patient the opening page was handed: a new picture is saved to him. The page closes its pictures'
+  /// windows before its patient is closed, so a window never outlives him.
+  void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
   void SetFunction_ParentObject_DESK20_Refresh(TParentObject_DESK20_Refresh procProm);
   void SetFunction_ParentObject_DESK20_DalsiGrafikaTwain(TParentObject_DESK20_DalsiGrafikaTwain procProm);
 
@@ -211,7 +214,7 @@ private:
   void upravObrazek(const std::function<QImage(const QImage &)> &uprava);
   void ulozeniTwainZdroje();
 
-  TParentObject_GetAkt_Rec_Kartoteka ParentObject_GetAkt_Rec_Kartoteka;
+  TRec_Kartoteka Akt_Rec_Kartoteka;
   TParentObject_DESK20_Refresh ParentObject_DESK20_Refresh;
   TParentObject_DESK20_DalsiGrafikaTwain ParentObject_DESK20_DalsiGrafikaTwain;
 

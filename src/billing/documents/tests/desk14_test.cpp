@@ -54,12 +54,10 @@ protected:
     strana = std::make_unique<THX_F_DESK14>();
     strana->FrameCreate(nullptr);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka k{};
-      k.id = pacId;
-      k.kodPoj = QStringLiteral("111");
-      return k;
-    });
+    TRec_Kartoteka k{};
+    k.id = pacId;
+    k.kodPoj = QStringLiteral("111");
+    strana->PrevezmiPacienta(k, {});
     // Every document of the patient, whatever the stored filter says; the filter has a test of its own.
     strana->HX_F_DESK14_Filtr = {};
     strana->HX_F_DESK14_Filtr.TypStari = 1;
@@ -548,6 +546,7 @@ public:
   bool PacientOtevren() const override { return pacient.id != 0; }
   TRec_Kartoteka Pacient() const override { return pacient; }
   TRec_KartotekaEvidence KartaPacienta() const override { return {}; }
+  TRec_Kartoteka ObnovPacienta() override { return pacient; }
   bool NactiAnamnezu(TDateTime, TObj_Anamneza *) override { return false; }
   bool NactiPosledniAnamnezu(TObj_Anamneza *) override { return false; }
   bool NactiTextAnamnezy(TDateTime, QString &, bool &) override { return false; }
@@ -575,11 +574,10 @@ TEST_F(StranaSuite, EditorDostanePacientaJednouZaZmenuNaDesceIBezNi) {
     THX_F_DESK14 s;
     s.FrameCreate(naDesce ? &deska : nullptr);
     s.SetFunction_ParentObject_GetPacientOtevren([rozhrani] { return rozhrani->PacientOtevren(); });
-    s.SetFunction_ParentObject_GetAkt_Rec_Kartoteka([rozhrani] { return rozhrani->pacient; });
     const QLabel *pacient = s.HX_FR_DOKPOJ01->L_Pacient;
     ASSERT_NE(pacient, nullptr);
-    // The desk tells the change, which alone hands the patient over, and then activates its page; another host is
-    // only asked.
+    // The desk tells the change, which alone hands the patient over, and then activates its page; another host
+    // hands the patient to the page itself.
     const auto zmen = [&](const QString &jmeno) {
       rozhrani->pacient = {};
       if (!jmeno.isEmpty()) {
@@ -588,8 +586,10 @@ TEST_F(StranaSuite, EditorDostanePacientaJednouZaZmenuNaDesceIBezNi) {
         rozhrani->pacient.jmeno = jmeno;
       }
       if (naDesce) {
-        Q_EMIT rozhrani->PacientZmenen(rozhrani->pacient);
+        Q_EMIT rozhrani->PacientZmenen(rozhrani->pacient, rozhrani->KartaPacienta());
         EXPECT_EQ(pacient->text(), QStringList({rozhrani->pacient.prijmeni, jmeno}).join(QLatin1Char(' ')).trimmed());
+      } else {
+        s.PrevezmiPacienta(rozhrani->pacient, rozhrani->KartaPacienta());
       }
       s.Aktivace();
     };

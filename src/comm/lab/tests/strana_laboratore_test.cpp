@@ -40,7 +40,7 @@ protected:
     strana->FrameCreate(nullptr);
     hx::ui::testing::hlidejModelyOkna(strana.get());
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacient; });
+    strana->PrevezmiPacienta(pacient, {});
     strana->resize(1366, 768);
     strana->show();
     strana->Aktivace();
@@ -172,6 +172,7 @@ TEST_F(StranaLaboratore, CancellingAsksWithNoAsDefault) {
 
 TEST_F(StranaLaboratore, ANewRequestForAPatientWithoutBirthDateIsRefused) {
   pacient.datNar = {};
+  strana->PrevezmiPacienta(pacient, {});
   spust("Act_Zadanky_Nova");
   EXPECT_FALSE(ramec->ZmenaZadanky_InProgress);
   EXPECT_EQ(texty("Nová elektronická žádanka"),

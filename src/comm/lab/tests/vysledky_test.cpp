@@ -680,7 +680,7 @@ TEST_F(FrameVysledku, ConsultReportShowsCopiesAndPrints) {
   TRec_Kartoteka pacient;
   pacient.prijmeni = QStringLiteral("Dvořáková");
   pacient.rodCis = QStringLiteral("6055121234");
-  f->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([&] { return pacient; });
+  f->SetAkt_Rec_Kartoteka(pacient);
   f->show();
   f->AktivaceKONZVYS();
   EXPECT_FALSE(f->Act_PrepisDoSchranky->isEnabled()) << "no report yet";

@@ -55,12 +55,7 @@ protected:
     strana = new THX_F_DESK0C;
     strana->FrameCreate(nullptr);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] {
-      TRec_Kartoteka k{};
-      if (otevren)
-        NactiRec_Kartoteka_Id(pacId, k);
-      return k;
-    });
+    predejPacienta();
     strana->resize(1366, 700);
     strana->show();
     strana->Aktivace();
@@ -101,6 +96,13 @@ protected:
   qint32 pacId = 0;
   bool otevren = true;
   THX_F_DESK0C *strana = nullptr;
+  /// The patient's row while `otevren` holds, handed to the page as the desk hands him at each change.
+  void predejPacienta() {
+    TRec_Kartoteka k{};
+    if (otevren)
+      NactiRec_Kartoteka_Id(pacId, k);
+    strana->PrevezmiPacienta(k, {});
+  }
 };
 
 } // namespace
@@ -245,6 +247,7 @@ TEST_F(StranaNeschopenek, BezPacientaJsouAkceVypnuteZruseniPodanePotvrzeniOdmitn
   EXPECT_EQ(pocet("select count(*) from Neschopenky"), 1) << "a submitted certificate stays";
   EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Zrušení potvrzení pracovní neschopnosti | Vybrané potvrzení")));
   otevren = false;
+  predejPacienta();
   strana->AktualizaceKarty();
   for (const char *a : {"Act_Neschopenky_NovaNeschopenka", "Act_Neschopenky_OpravaNeschopenky",
                         "Act_Neschopenky_UlozeniNeschopenky", "Act_Neschopenky_TiskNeschopenky",

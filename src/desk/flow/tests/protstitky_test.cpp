@@ -308,6 +308,28 @@ TEST_F(ProtStitkySuite, ClosingThePatientDuringAChangeAsksAndNoKeepsIt) {
   EXPECT_FALSE(f->ZmenaProtStitku_InProgress);
 }
 
+TEST_F(ProtStitkySuite, TheWindowsFrameKeepsThePatientTheDeskHandsIt) {
+  const qint32 druhy = pacientSKartou(QStringLiteral("Zubatý"), QStringLiteral("Jan"), "790101");
+  stitek(2024, 1);
+  stitek(2024, 2, druhy);
+  stitek(2024, 3, druhy);
+  Odpovedi odpovedi;
+  THX_F_DESK01 *deska = desk();
+  THX_F_DESK0B *f = otevriOkno(deska);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->G_ProtStitky->model()->rowCount(), 1);
+  deska->PacientVyhledan(TRec_Kartoteka{.id = druhy}, true);
+  EXPECT_EQ(f->G_ProtStitky->model()->rowCount(), 2) << "another patient opened on the desk";
+  // The workplace change closes the patient for the frame and hands him back with his card there.
+  ASSERT_TRUE(deska->Priprava_ZmenaPracoviste());
+  EXPECT_EQ(f->G_ProtStitky->model()->rowCount(), 0);
+  deska->ZmenaPracoviste();
+  f->AktualizaceKarty();
+  EXPECT_EQ(f->G_ProtStitky->model()->rowCount(), 2) << "the same patient after the change";
+  EXPECT_TRUE(deska->UzavreniKarty());
+  EXPECT_EQ(f->G_ProtStitky->model()->rowCount(), 0) << "the close";
+}
+
 TEST_F(ProtStitkySuite, ALabelAnotherWorkstationHoldsGivesTheLockedRowMessage) {
   const QUuid id = stitek(2025, 1);
   THX_Spojeni druha(QStringLiteral("druha_stanice"));

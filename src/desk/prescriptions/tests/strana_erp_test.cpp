@@ -38,14 +38,10 @@ protected:
       strana->FrameDestroy();
     strana = std::make_unique<THX_F_DESK13>();
     strana->FrameCreate(nullptr);
-    const auto karta = [this] {
-      TRec_Kartoteka k{};
-      NactiRec_Kartoteka_Id(pacId, k);
-      return k;
-    };
+    TRec_Kartoteka karta{};
+    NactiRec_Kartoteka_Id(pacId, karta);
     strana->SetFunction_ParentObject_GetPacientOtevren([] { return true; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(karta);
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh(karta);
+    strana->PrevezmiPacienta(karta, {});
     strana->HX_F_DESK13_Filtr.TypStari = 1;
     strana->HX_F_DESK13_Filtr.Platnost = 1;
     strana->NastavVychoziTypCisLec(QStringLiteral("VZP"));

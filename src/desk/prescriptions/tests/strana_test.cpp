@@ -71,14 +71,7 @@ protected:
     auto *s = new THX_F_DESK13;
     s->FrameCreate(nullptr);
     s->SetFunction_ParentObject_GetPacientOtevren([otevrenPacient] { return *otevrenPacient; });
-    const auto karta = [this, otevrenPacient] {
-      TRec_Kartoteka k{};
-      if (*otevrenPacient)
-        NactiRec_Kartoteka_Id(pacId, k);
-      return k;
-    };
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka(karta);
-    s->SetFunction_ParentObject_GetAkt_Rec_Kartoteka_Refresh(karta);
+    predejPacienta(s, *otevrenPacient);
     s->HX_F_DESK13_Filtr.TypStari = 1;
     s->HX_F_DESK13_Filtr.Platnost = 1;
     s->NastavVychoziTypCisLec(QStringLiteral("VZP"));
@@ -89,6 +82,13 @@ protected:
     s->Aktivace();
     s->AktualizaceKarty();
     return s;
+  }
+  /// The patient's row while a patient is open, handed to the page as the desk hands him at each change.
+  void predejPacienta(THX_F_DESK13 *s, bool otevrenPacient) {
+    TRec_Kartoteka k{};
+    if (otevrenPacient)
+      NactiRec_Kartoteka_Id(pacId, k);
+    s->PrevezmiPacienta(k, {});
   }
   template <class T = QWidget> T *prvek(const char *nazev, THX_F_DESK13 *s = nullptr) {
     T *w = (s ? s : strana)->findChild<T *>(QString::fromLatin1(nazev));
@@ -139,6 +139,7 @@ TEST_F(StranaReceptuSuite, BezPacientaAPrazdnySeznam) {
     EXPECT_FALSE(prvek(n)->isEnabled()) << n;
 
   otevren = true;
+  predejPacienta(strana, otevren);
   strana->AktualizaceKarty();
   EXPECT_EQ(povolene(strana), QStringList({"Novy", "TiskHlavicky", "LekovyZaznam", "Nastaveni", "Filtr"}));
   EXPECT_EQ(prvek<TVkDateEdit>("E_DatRecept")->Datum(), TDateTime::today());

@@ -34,7 +34,7 @@ protected:
     strana = std::make_unique<THX_F_DESK16>();
     strana->FrameCreate(nullptr);
     strana->SetFunction_ParentObject_GetPacientOtevren([this] { return otevren; });
-    strana->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([this] { return pacient; });
+    strana->PrevezmiPacienta(pacient, {});
     strana->resize(900, 600);
     strana->show();
     strana->AktivaceZadanky();

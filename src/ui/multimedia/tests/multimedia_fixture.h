@@ -39,11 +39,9 @@ protected:
   /// A new window as the desk page opens it: the open patient 7, the page's refresh recorded.
   THX_F_IMG01 *noveOkno() {
     THX_F_IMG01 *okno = VytvorImageForm();
-    okno->SetFunction_ParentObject_GetAkt_Rec_Kartoteka([] {
-      TRec_Kartoteka k = VratPrazdnyRec_Kartoteka();
-      k.id = 7;
-      return k;
-    });
+    TRec_Kartoteka k = VratPrazdnyRec_Kartoteka();
+    k.id = 7;
+    okno->SetAkt_Rec_Kartoteka(k);
     okno->SetFunction_ParentObject_DESK20_Refresh([this](TRec_MultimDok &rec) { obnoveno << rec.id; });
     okno->SetFunction_ParentObject_DESK20_DalsiGrafikaTwain([this] { ++dalsiSken; });
     return okno;
