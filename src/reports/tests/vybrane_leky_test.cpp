@@ -210,8 +210,9 @@ TEST_F(VybraneLeky, TheDialogOffersMassProducedMedicinesAndGeneratesTheReport) {
     ASSERT_EQ(zpravy.size(), 1) << c.text;
     EXPECT_EQ(zpravy[0].text, QString::fromUtf8(c.text));
     EXPECT_EQ(zpravy[0].titulek, QStringLiteral("Chyba zadaných údajů"));
-    if (c.ovladac)
+    if (c.ovladac) {
       EXPECT_EQ(okno->focusWidget(), c.ovladac) << c.text;
+    }
     EXPECT_TRUE(tisky.isEmpty());
   }
 
