@@ -48,7 +48,7 @@ void TEetUctu::UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const 
   t.commit();
 }
 
-bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad) {
+bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const QSqlDatabase &db, const TRec_UctyDoklady &doklad) {
   const bool zapnuto = HX_F_DM && HX_F_DM->Akt_Parametry && HX_F_DM->Akt_Parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat;
   if (!zapnuto || !klient) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Information, QStringLiteral("Neúplné nastavení EET"),
@@ -63,7 +63,7 @@ bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad) 
     return false;
   }
   try {
-    UlozOdpoved(HX_F_DM->ADO_Spojeni(), doklad.id, o);
+    UlozOdpoved(db, doklad.id, o);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
                                  QStringLiteral("Tržba byla zaregistrována (FIK %1), ale kód se nepodařilo uložit k dokladu!\n\n")

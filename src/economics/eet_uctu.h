@@ -30,7 +30,7 @@ public:
   static Klient KlientPortalu();
 
   /// The frame's action: the receipt registered and its codes stored on `db`; the messages are its own.
-  bool ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad);
+  bool ZaregistrujTrzbu(QWidget *rodic, const QSqlDatabase &db, const TRec_UctyDoklady &doklad);
   /// Stores the codes of the answer with the receipt.
   static void UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const TOdpovedEet &odpoved);
 };
