@@ -17,10 +17,10 @@ TEetUctu &TEetUctu::instance() {
 }
 
 TEetUctu::Klient TEetUctu::KlientPortalu() {
-  return [](const TRec_UctyDoklady &d, TOdpovedEet &o, QString &chyba) {
+  return [](const QSqlDatabase &db, const TRec_UctyDoklady &d, TOdpovedEet &o, QString &chyba) {
     Currency celkem;
     try {
-      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
+      QSqlQuery q = hx::data::spust(db,
                                     QStringLiteral("select coalesce(sum(dp.cenaCelkemPol), 0) from UctyDokladyPolozky dp "
                                                    "join UctyPolozky p on p.id = dp.polozkaId where p.ucetId = ?"),
                                     {d.ucetId});
@@ -57,7 +57,7 @@ bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const QSqlDatabase &db, const TR
   }
   TOdpovedEet o;
   QString chyba;
-  if (!klient(doklad, o, chyba)) {
+  if (!klient(db, doklad, o, chyba)) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
                                  QStringLiteral("Registrace tržby se nezdařila!\n\n") + chyba});
     return false;

@@ -499,7 +499,7 @@ TEST_F(TiskUctu, RegistraceTrzbyUloziKodyOdpovedi) {
   ASSERT_TRUE(NactiUcet(db(), a.id, z, d));
   EXPECT_EQ(d.eetCisloUctenky, QStringLiteral("OORD112"));
   TRec_UctyDoklady predany;
-  TEetUctu::instance().klient = [&](const TRec_UctyDoklady &doklad, TOdpovedEet &o, QString &) {
+  TEetUctu::instance().klient = [&](const QSqlDatabase &, const TRec_UctyDoklady &doklad, TOdpovedEet &o, QString &) {
     predany = doklad;
     o.fik = QStringLiteral("b3a09b52-7c87-4014-a496-4c7a53cf9125-ff");
     o.bkp = QStringLiteral("01234567-89abcdef-01234567-89abcdef-01234567");
