@@ -3,8 +3,8 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "reports/obdobi_sestav.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "ui/infra/VkComboEdit.h"
 
 #include <QtWidgets/QCheckBox>
@@ -46,11 +46,10 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
        .textPolozek = QStringLiteral("Sestava s položkami účtů"),
        .nestrankovat = true});
   m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu, CB_ZaSkupinamiNestrankovat);
-  pravy->addWidget(
-      BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Ordinace, E_Ordinace);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   auto *typy = new QGroupBox(QStringLiteral("Typy dokladů"), this);
   auto *lt = new QVBoxLayout(typy);
   CB_HotovostniDoklady = pojmenuj(new QCheckBox(QStringLiteral("Příjmové pokladní doklady"), typy), "CB_HotovostniDoklady");
@@ -58,10 +57,6 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
   lt->addWidget(CB_HotovostniDoklady);
   lt->addWidget(CB_BezhotovostniDoklady);
   levy->addWidget(typy);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
   levy->addStretch();
   pravy->addStretch();
 

@@ -3,8 +3,8 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "reports/obdobi_sestav.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "ui/infra/VkComboEdit.h"
 
 #include <QtWidgets/QDateEdit>
@@ -39,16 +39,11 @@ THX_F_REP111::THX_F_REP111(QWidget *parent)
                          .textPolozek = QStringLiteral("Sestava s položkami (jednotlivé reg. poplatky)"),
                          .nestrankovat = true});
   m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu, CB_ZaSkupinamiNestrankovat);
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_PSymboly, hx::ciselniky::PridejKodCisPSym_ComboEdit);
-  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::PSymboly, E_PSymboly);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Odbornosti, E_Odbornosti);
   levy->addStretch();
   pravy->addStretch();
 

@@ -2,8 +2,8 @@
 #include "reports/HX_U_REP59.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
 
@@ -43,17 +43,12 @@ THX_F_REP59::THX_F_REP59(QWidget *parent)
   m_volby->predej(RG_Trideni, CB_SestavaSKody, CB_TiskVyberu);
   levy->addStretch();
 
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Odbornosti, E_Odbornosti);
   pravy->addStretch();
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
 
   NaplnSeznam(LV_DokladyPoj, HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase(),
               QStringLiteral("select kod, hodnota from CisDokladyPoj where pocitatelny = 1 order by kod"));

@@ -4,6 +4,7 @@
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "reports/druhy_kodu.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
 
@@ -29,13 +30,12 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
   levy->addWidget(BoxObdobi(prvni, QStringLiteral("Výkony účtované v období"), E_DatumOd, E_DatumDo));
   m_volby = new TVolbyTrideni(levy, prvni, {.trideni = TVolbyTrideni::TrideniPojistoven()});
   m_volby->predej(RG_Trideni, CB_TiskVyberu);
-  levy->addWidget(BoxKodu(prvni, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
+  PridejSeznamKodu(levy, prvni, TSeznamKodu::Pojistovny, E_Pojistovny);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(prvni, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(
-      BoxKodu(prvni, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::PSymboly, E_PSymboly);
   pravy->addStretch();
 
   QWidget *druhy = st.druha;
@@ -59,11 +59,6 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
   d1->addStretch();
   d2->addStretch();
 
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_PSymboly, hx::ciselniky::PridejKodCisPSym_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
   PripojVyber(this, E_KodyVykony, hx::ciselniky::PridejKodCisVYK_ComboEdit);
   PripojVyber(this, E_KodyDoprava, hx::ciselniky::PridejKodCisDOP_ComboEdit);
   PripojVyber(this, E_KodyHVLP, hx::ciselniky::PridejKodCisHVL_ComboEdit);

@@ -1,8 +1,8 @@
 // The conditions dialog of the billed dental material.
 #include "reports/HX_U_REP79.h"
 
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "codebooks/browse/HX_U_FCE_CIS.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
 
@@ -28,15 +28,11 @@ THX_F_REP79::THX_F_REP79(QWidget *parent)
   m_volby = new TVolbyTrideni(levy, this, {.trideni = TVolbyTrideni::TrideniPojistoven()});
   m_volby->predej(RG_Trideni, CB_TiskVyberu);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   pravy->addStretch();
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
 
   THX_F_REP80_Nastaveni &n = HX_F_REP79_Nastaveni;
   DnyAktualnihoObdobi(n.datumOd, n.datumDo);

@@ -1,7 +1,7 @@
 // The conditions dialog of the daily overview of direct payments.
 #include "reports/HX_U_REP83.h"
 
-#include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
 
@@ -30,15 +30,11 @@ THX_F_REP83::THX_F_REP83(QWidget *parent)
                                .textPolozek = QStringLiteral("Sestava s kódy výkonů, dopravy a ZUM")});
   m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Ordinace, E_Ordinace);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   pravy->addStretch();
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
 
   THX_F_REP84_Nastaveni &n = HX_F_REP83_Nastaveni;
   n.datumOd = n.datumDo = QDate::currentDate();

@@ -4,6 +4,7 @@
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "reports/druhy_kodu.h"
+#include "reports/seznamy_kodu.h"
 #include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
 
@@ -31,9 +32,9 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
   m_volby->predej(RG_Trideni, CB_TiskVyberu);
   levy->addStretch();
   pravy->addWidget(BoxKodu(prvni, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,014,12395-12399,55066"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Lekari, E_Lekari);
   pravy->addStretch();
   QWidget *druha = st.druha;
   auto *dl = new QVBoxLayout(druha);
@@ -48,9 +49,6 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
                         "Například 00901,00902-00910,00946"));
   dl->addStretch();
   PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
   PripojVyber(this, E_KodyVlastniCenikovePolozky, hx::ciselniky::PridejKodCenik_ComboEdit);
   PripojVyber(this, E_KodyVykony, hx::ciselniky::PridejKodCisVYK_ComboEdit);
   PripojVyber(this, E_KodyStomatologickeVyrobky, hx::ciselniky::PridejKodCisSTO_ComboEdit);
