@@ -245,7 +245,7 @@ void prepare() {
     g_tiskarna = ZjistiVychoziTiskarnu();
   TRec_Recepty rec = formular();
   rec.pacId = g_pacient.id;
-  g_promenne = hx::recepty::PromenneTiskuReceptu(rec, {}, leky(), g_pacient, hx::recepty::HostPortaluReceptu());
+  g_promenne = hx::recepty::PromenneTiskuReceptu(rec, {}, leky(), g_pacient, hx::recepty::HostPortaluReceptu(db));
 }
 
 void uklid() {

@@ -950,7 +950,9 @@ void THX_F_UCTY01::TiskUctu() {
 }
 
 void THX_F_UCTY01::EetRegistraceTrzby() {
-  if (!TEetUctu::instance().ZaregistrujTrzbu(this, Akt_Rec_UctyDoklady))
+  // The codes are stored on the session's connection, outside the window's edit.
+  const QSqlDatabase sezeni = HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase();
+  if (!TEetUctu::instance().ZaregistrujTrzbu(this, sezeni, Akt_Rec_UctyDoklady))
     return;
   zavolejZobrazUcty(Akt_Rec_Ucty);
 }

@@ -17,10 +17,10 @@ TEetUctu &TEetUctu::instance() {
 }
 
 TEetUctu::Klient TEetUctu::KlientPortalu() {
-  return [](const TRec_UctyDoklady &d, TOdpovedEet &o, QString &chyba) {
+  return [](const QSqlDatabase &db, const TRec_UctyDoklady &d, TOdpovedEet &o, QString &chyba) {
     Currency celkem;
     try {
-      QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
+      QSqlQuery q = hx::data::spust(db,
                                     QStringLiteral("select coalesce(sum(dp.cenaCelkemPol), 0) from UctyDokladyPolozky dp "
                                                    "join UctyPolozky p on p.id = dp.polozkaId where p.ucetId = ?"),
                                     {d.ucetId});
@@ -48,7 +48,7 @@ void TEetUctu::UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const 
   t.commit();
 }
 
-bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad) {
+bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const QSqlDatabase &db, const TRec_UctyDoklady &doklad) {
   const bool zapnuto = HX_F_DM && HX_F_DM->Akt_Parametry && HX_F_DM->Akt_Parametry->Rec_Parametry.eet.eetTrzbyAutomatickyRegistrovat;
   if (!zapnuto || !klient) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Information, QStringLiteral("Neúplné nastavení EET"),
@@ -57,13 +57,13 @@ bool TEetUctu::ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad) 
   }
   TOdpovedEet o;
   QString chyba;
-  if (!klient(doklad, o, chyba)) {
+  if (!klient(db, doklad, o, chyba)) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
                                  QStringLiteral("Registrace tržby se nezdařila!\n\n") + chyba});
     return false;
   }
   try {
-    UlozOdpoved(HX_F_DM->ADO_Spojeni(), doklad.id, o);
+    UlozOdpoved(db, doklad.id, o);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(rodic, {QMessageBox::Critical, QStringLiteral("EET - Registrace tržby"),
                                  QStringLiteral("Tržba byla zaregistrována (FIK %1), ale kód se nepodařilo uložit k dokladu!\n\n")

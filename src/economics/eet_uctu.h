@@ -23,14 +23,16 @@ class TEetUctu {
 public:
   static TEetUctu &instance();
 
-  /// Registers the receipt with the state's service: true with the codes, false with the error text.
-  using Klient = std::function<bool(const TRec_UctyDoklady &doklad, TOdpovedEet &odpoved, QString &chyba)>;
+  /// Registers the receipt with the state's service: true with the codes, false with the error text. `db` is the
+  /// connection the receipt's lines are read on.
+  using Klient =
+      std::function<bool(const QSqlDatabase &db, const TRec_UctyDoklady &doklad, TOdpovedEet &odpoved, QString &chyba)>;
   Klient klient;
   /// The client of the tax portal: the receipt sent with the total of its stored lines.
   static Klient KlientPortalu();
 
   /// The frame's action: the receipt registered and its codes stored on `db`; the messages are its own.
-  bool ZaregistrujTrzbu(QWidget *rodic, const TRec_UctyDoklady &doklad);
+  bool ZaregistrujTrzbu(QWidget *rodic, const QSqlDatabase &db, const TRec_UctyDoklady &doklad);
   /// Stores the codes of the answer with the receipt.
   static void UlozOdpoved(const QSqlDatabase &db, const QUuid &dokladId, const TOdpovedEet &odpoved);
 };

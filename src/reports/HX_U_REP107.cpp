@@ -3,9 +3,9 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "reports/obdobi_sestav.h"
-#include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/seznamy_kodu.h"
+#include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
-#include "ui/infra/radiogroup.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -38,22 +38,18 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
   obsah()->addLayout(radek);
   static_cast<TObdobiMesicu &>(*this) = BoxObdobiMesicu(this, QStringLiteral("Platby v období"), QStringLiteral("Výběr dle data vystavení účtu"));
   levy->addWidget(GB_Obdobi);
-  RG_Trideni = pojmenuj(new hx::ui::RadioGroup(this), "RG_Trideni");
-  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
-  RG_Trideni->setColumns(2);
-  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"), QStringLiteral("Pracoviště"), QStringLiteral("Ordinace"), QStringLiteral("Období v roce")});
-  levy->addWidget(RG_Trideni);
-  CB_SestavaSPolozkami = pojmenuj(new QCheckBox(QStringLiteral("Sestava s položkami účtů"), this), "CB_SestavaSPolozkami");
-  CB_TiskVyberu = pojmenuj(new QCheckBox(QStringLiteral("Tisk výběrových informací"), this), "CB_TiskVyberu");
-  CB_ZaSkupinamiNestrankovat =
-      pojmenuj(new QCheckBox(QStringLiteral("Za součtovými skupinami nestránkovat"), this), "CB_ZaSkupinamiNestrankovat");
-  levy->addWidget(CB_SestavaSPolozkami);
-  levy->addWidget(CB_TiskVyberu);
-  levy->addWidget(CB_ZaSkupinamiNestrankovat);
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  m_volby = new TVolbyTrideni(
+      levy, this,
+      {.trideni = {QStringLiteral("Celé zařízení"), QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"),
+                   QStringLiteral("Pracoviště"), QStringLiteral("Ordinace"), QStringLiteral("Období v roce")},
+       .nazevPolozek = "CB_SestavaSPolozkami",
+       .textPolozek = QStringLiteral("Sestava s položkami účtů"),
+       .nestrankovat = true});
+  m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu, CB_ZaSkupinamiNestrankovat);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Ordinace, E_Ordinace);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   auto *typy = new QGroupBox(QStringLiteral("Typy dokladů"), this);
   auto *lt = new QVBoxLayout(typy);
   CB_HotovostniDoklady = pojmenuj(new QCheckBox(QStringLiteral("Příjmové pokladní doklady"), typy), "CB_HotovostniDoklady");
@@ -61,20 +57,16 @@ THX_F_REP107::THX_F_REP107(QWidget *parent)
   lt->addWidget(CB_HotovostniDoklady);
   lt->addWidget(CB_BezhotovostniDoklady);
   levy->addWidget(typy);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
   levy->addStretch();
   pravy->addStretch();
 
   THX_F_REP108_Nastaveni &n = HX_F_REP107_Nastaveni;
   VychoziObdobiMesicu(PoleObdobi(n));
   ZobrazObdobiMesicu(*this, PoleObdobi(n));
-  RG_Trideni->setItemIndex(n.trideni);
-  CB_SestavaSPolozkami->setChecked(n.sestavaSPolozkami);
-  CB_TiskVyberu->setChecked(n.tiskVyberu);
-  CB_ZaSkupinamiNestrankovat->setChecked(n.zaSkupinamiNestrankovat);
+  m_volby->zobraz({.trideni = n.trideni,
+                   .polozky = n.sestavaSPolozkami,
+                   .tiskVyberu = n.tiskVyberu,
+                   .nestrankovat = n.zaSkupinamiNestrankovat});
   CB_HotovostniDoklady->setChecked(n.hotovostniDoklady);
   CB_BezhotovostniDoklady->setChecked(n.bezhotovostniDoklady);
   nastavObdobi();
@@ -92,16 +84,17 @@ void THX_F_REP107::nastavObdobi() {
 void THX_F_REP107::vytvorSestavu() {
   THX_F_REP108_Nastaveni &n = HX_F_REP107_Nastaveni;
   NactiObdobiMesicu(*this, PoleObdobi(n), false);
-  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  const TVolbyTrideni::Volby volby = m_volby->volby();
+  n.trideni = volby.trideni;
   n.pracoviste = E_Pracoviste->text();
   n.ordinace = E_Ordinace->text();
   n.lekari = E_Lekari->text();
   n.strediska = E_Strediska->text();
   n.hotovostniDoklady = CB_HotovostniDoklady->isChecked();
   n.bezhotovostniDoklady = CB_BezhotovostniDoklady->isChecked();
-  n.sestavaSPolozkami = CB_SestavaSPolozkami->isChecked();
-  n.zaSkupinamiNestrankovat = CB_ZaSkupinamiNestrankovat->isChecked();
-  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  n.sestavaSPolozkami = volby.polozky;
+  n.zaSkupinamiNestrankovat = volby.nestrankovat;
+  n.tiskVyberu = volby.tiskVyberu;
   QString zprava;
   if (QWidget *w = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava)) {
     chyba(zprava, w);

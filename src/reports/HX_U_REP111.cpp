@@ -3,11 +3,10 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "reports/obdobi_sestav.h"
-#include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/seznamy_kodu.h"
+#include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
-#include "ui/infra/radiogroup.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -21,13 +20,6 @@ HX_FORMULAR(THX_F_REP111, HX_F_REP111)
 
 using namespace hx::sestavy;
 
-namespace {
-template <class T> T *pojmenuj(T *w, const char *nazev) {
-  w->setObjectName(QLatin1String(nazev));
-  return w;
-}
-} // namespace
-
 THX_F_REP111::THX_F_REP111(QWidget *parent)
     : TDialogSestavy(QStringLiteral("HX_F_REP111"), QStringLiteral("Přehled regulačních poplatků"), QStringLiteral("REP111"), parent) {
   auto *radek = new QHBoxLayout;
@@ -38,38 +30,30 @@ THX_F_REP111::THX_F_REP111(QWidget *parent)
   obsah()->addLayout(radek);
   static_cast<TObdobiMesicu &>(*this) = BoxObdobiMesicu(this, QStringLiteral("Platby v období"), QStringLiteral("Výběr dle data výkonu reg. poplatku"));
   levy->addWidget(GB_Obdobi);
-  RG_Trideni = pojmenuj(new hx::ui::RadioGroup(this), "RG_Trideni");
-  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
-  RG_Trideni->setColumns(2);
-  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("Pojišťovna"), QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"), QStringLiteral("P.symbol"), QStringLiteral("Odbornost"), QStringLiteral("Období v roce")});
-  levy->addWidget(RG_Trideni);
-  CB_SestavaSPolozkami = pojmenuj(new QCheckBox(QStringLiteral("Sestava s položkami (jednotlivé reg. poplatky)"), this), "CB_SestavaSPolozkami");
-  CB_TiskVyberu = pojmenuj(new QCheckBox(QStringLiteral("Tisk výběrových informací"), this), "CB_TiskVyberu");
-  CB_ZaSkupinamiNestrankovat =
-      pojmenuj(new QCheckBox(QStringLiteral("Za součtovými skupinami nestránkovat"), this), "CB_ZaSkupinamiNestrankovat");
-  levy->addWidget(CB_SestavaSPolozkami);
-  levy->addWidget(CB_TiskVyberu);
-  levy->addWidget(CB_ZaSkupinamiNestrankovat);
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_PSymboly, hx::ciselniky::PridejKodCisPSym_ComboEdit);
-  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
+  m_volby =
+      new TVolbyTrideni(levy, this,
+                        {.trideni = {QStringLiteral("Celé zařízení"), QStringLiteral("Pojišťovna"),
+                                     QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"), QStringLiteral("P.symbol"),
+                                     QStringLiteral("Odbornost"), QStringLiteral("Období v roce")},
+                         .nazevPolozek = "CB_SestavaSPolozkami",
+                         .textPolozek = QStringLiteral("Sestava s položkami (jednotlivé reg. poplatky)"),
+                         .nestrankovat = true});
+  m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu, CB_ZaSkupinamiNestrankovat);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::PSymboly, E_PSymboly);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Odbornosti, E_Odbornosti);
   levy->addStretch();
   pravy->addStretch();
 
   THX_F_REP112_Nastaveni &n = HX_F_REP111_Nastaveni;
   VychoziObdobiMesicu(PoleObdobi(n));
   ZobrazObdobiMesicu(*this, PoleObdobi(n));
-  RG_Trideni->setItemIndex(n.trideni);
-  CB_SestavaSPolozkami->setChecked(n.sestavaSPolozkami);
-  CB_TiskVyberu->setChecked(n.tiskVyberu);
-  CB_ZaSkupinamiNestrankovat->setChecked(n.zaSkupinamiNestrankovat);
+  m_volby->zobraz({.trideni = n.trideni,
+                   .polozky = n.sestavaSPolozkami,
+                   .tiskVyberu = n.tiskVyberu,
+                   .nestrankovat = n.zaSkupinamiNestrankovat});
 
   nastavObdobi();
   dokonci();
@@ -86,15 +70,16 @@ void THX_F_REP111::nastavObdobi() {
 void THX_F_REP111::vytvorSestavu() {
   THX_F_REP112_Nastaveni &n = HX_F_REP111_Nastaveni;
   NactiObdobiMesicu(*this, PoleObdobi(n), false);
-  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  const TVolbyTrideni::Volby volby = m_volby->volby();
+  n.trideni = volby.trideni;
   n.pojistovny = E_Pojistovny->text();
   n.lekari = E_Lekari->text();
   n.strediska = E_Strediska->text();
   n.psymboly = E_PSymboly->text();
   n.odbornosti = E_Odbornosti->text();
-  n.sestavaSPolozkami = CB_SestavaSPolozkami->isChecked();
-  n.zaSkupinamiNestrankovat = CB_ZaSkupinamiNestrankovat->isChecked();
-  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  n.sestavaSPolozkami = volby.polozky;
+  n.zaSkupinamiNestrankovat = volby.nestrankovat;
+  n.tiskVyberu = volby.tiskVyberu;
   QString zprava;
   if (QWidget *w = ChybaObdobiMesicu(*this, PoleObdobi(n), zprava)) {
     chyba(zprava, w);

@@ -13,6 +13,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 /// The period box is its base: the controls stand under their names.
 class THX_F_REP111 : public TDialogSestavy, public hx::sestavy::TObdobiMesicu {
@@ -38,6 +41,7 @@ protected:
   void vytvorSestavu() override;
 
 private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
   void nastavObdobi();
 };
 

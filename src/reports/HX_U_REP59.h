@@ -10,6 +10,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 class THX_F_REP59 : public TDialogSestavy {
   Q_OBJECT
@@ -34,6 +37,9 @@ public:
 protected:
   QWidget *prvniOvladac() override;
   void vytvorSestavu() override;
+
+private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP59, HX_F_REP59)

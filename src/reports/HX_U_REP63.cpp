@@ -2,7 +2,7 @@
 #include "reports/HX_U_REP63.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/seznamy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/radiogroup.h"
@@ -43,10 +43,8 @@ THX_F_REP63::THX_F_REP63(QWidget *parent)
   RG_TrideniPac->setTitle(QStringLiteral("Třídění výpisu pacientů"));
   RG_TrideniPac->setItems({QStringLiteral("Příjmení, jméno"), QStringLiteral("Rodné číslo"), QStringLiteral("Datum registrace")});
   levy->addWidget(RG_TrideniPac);
-  levy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  levy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
+  PridejSeznamKodu(levy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(levy, this, TSeznamKodu::Lekari, E_Lekari);
 
   auto *stavy = new QGroupBox(QStringLiteral("Výběr stavů registrací"), this);
   auto *ls = new QVBoxLayout(stavy);

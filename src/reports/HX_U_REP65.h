@@ -10,6 +10,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 class THX_F_REP65 : public TDialogSestavy {
   Q_OBJECT
@@ -39,6 +42,7 @@ protected:
   void vytvorSestavu() override;
 
 private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
   void nastavKody();
 };
 

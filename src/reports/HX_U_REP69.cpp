@@ -2,8 +2,8 @@
 #include "reports/HX_U_REP69.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "reports/seznamy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -50,14 +50,10 @@ THX_F_REP69::THX_F_REP69(QWidget *parent)
                         QStringLiteral("Středisko"), QStringLiteral("Kód odbornosti"), QStringLiteral("Období v roce")});
   levy->addWidget(RG_Trideni);
 
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Odbornosti, E_Odbornosti);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
   CB_SKody = pojmenuj(new QCheckBox(QStringLiteral("Sestava s kódy výkonů"), this), "CB_SKody");
   CB_TiskPoDnech = pojmenuj(new QCheckBox(QStringLiteral("Tisk jednotlivých dnů"), this), "CB_TiskPoDnech");
   CB_TiskVyberu = pojmenuj(new QCheckBox(QStringLiteral("Tisk výběrových informací"), this), "CB_TiskVyberu");

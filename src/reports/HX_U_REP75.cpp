@@ -4,8 +4,9 @@
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "reports/druhy_kodu.h"
+#include "reports/seznamy_kodu.h"
+#include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
-#include "ui/infra/radiogroup.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -27,23 +28,14 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
   QWidget *prvni = st.prvni;
   QVBoxLayout *levy = st.levy, *pravy = st.pravy;
   levy->addWidget(BoxObdobi(prvni, QStringLiteral("Výkony účtované v období"), E_DatumOd, E_DatumDo));
-  RG_Trideni = new hx::ui::RadioGroup(prvni);
-  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
-  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
-  RG_Trideni->setColumns(2);
-  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("Kód pojišťovny"), QStringLiteral("IČL/IČP"),
-                        QStringLiteral("Středisko"), QStringLiteral("Pracoviště")});
-  levy->addWidget(RG_Trideni);
-  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), prvni);
-  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
-  levy->addWidget(CB_TiskVyberu);
-  levy->addWidget(BoxKodu(prvni, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
+  m_volby = new TVolbyTrideni(levy, prvni, {.trideni = TVolbyTrideni::TrideniPojistoven()});
+  m_volby->predej(RG_Trideni, CB_TiskVyberu);
+  PridejSeznamKodu(levy, prvni, TSeznamKodu::Pojistovny, E_Pojistovny);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(prvni, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(
-      BoxKodu(prvni, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::PSymboly, E_PSymboly);
   pravy->addStretch();
 
   QWidget *druhy = st.druha;
@@ -67,11 +59,6 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
   d1->addStretch();
   d2->addStretch();
 
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_PSymboly, hx::ciselniky::PridejKodCisPSym_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
   PripojVyber(this, E_KodyVykony, hx::ciselniky::PridejKodCisVYK_ComboEdit);
   PripojVyber(this, E_KodyDoprava, hx::ciselniky::PridejKodCisDOP_ComboEdit);
   PripojVyber(this, E_KodyHVLP, hx::ciselniky::PridejKodCisHVL_ComboEdit);
@@ -83,8 +70,7 @@ THX_F_REP75::THX_F_REP75(QWidget *parent)
   DnyAktualnihoObdobi(n.datumOd, n.datumDo);
   E_DatumOd->setDate(n.datumOd);
   E_DatumDo->setDate(n.datumDo);
-  RG_Trideni->setItemIndex(n.trideni);
-  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  m_volby->zobraz({.trideni = n.trideni, .tiskVyberu = n.tiskVyberu});
   for (QCheckBox *b : {CB_Vykony, CB_Doprava, CB_HVLP, CB_IVLP, CB_PZT, CB_STO}) {
     b->setChecked(true);
     connect(b, &QCheckBox::toggled, this, [this] { nastavKody(); });
@@ -112,7 +98,8 @@ void THX_F_REP75::vytvorSestavu() {
   THX_F_REP76_Nastaveni &n = HX_F_REP75_Nastaveni;
   n.datumOd = E_DatumOd->date();
   n.datumDo = E_DatumDo->date();
-  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  const TVolbyTrideni::Volby volby = m_volby->volby();
+  n.trideni = volby.trideni;
   n.pojistovny = E_Pojistovny->text();
   n.pracoviste = E_Pracoviste->text();
   n.lekari = E_Lekari->text();
@@ -124,7 +111,7 @@ void THX_F_REP75::vytvorSestavu() {
   PrectiDruhKodu(CB_IVLP, E_KodyIVLP, n.ivlp, n.kodyIvlp);
   PrectiDruhKodu(CB_PZT, E_KodyPZT, n.pzt, n.kodyPzt);
   PrectiDruhKodu(CB_STO, E_KodySTO, n.sto, n.kodySto);
-  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  n.tiskVyberu = volby.tiskVyberu;
   if (n.datumOd > n.datumDo) {
     PC_Podminky->setCurrentIndex(0);
     chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);

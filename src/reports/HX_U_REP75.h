@@ -11,6 +11,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 class THX_F_REP75 : public TDialogSestavy {
   Q_OBJECT
@@ -49,6 +52,7 @@ protected:
   void vytvorSestavu() override;
 
 private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
   void nastavKody();
 };
 

@@ -9,6 +9,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 class THX_F_REP79 : public TDialogSestavy {
   Q_OBJECT
@@ -30,6 +33,9 @@ public:
 protected:
   QWidget *prvniOvladac() override;
   void vytvorSestavu() override;
+
+private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP79, HX_F_REP79)

@@ -1,11 +1,10 @@
 // The conditions dialog of the daily overview of direct payments.
 #include "reports/HX_U_REP83.h"
 
-#include "codebooks/practice/vybery_ciselniku.h"
+#include "reports/seznamy_kodu.h"
+#include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
-#include "ui/infra/radiogroup.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -25,37 +24,23 @@ THX_F_REP83::THX_F_REP83(QWidget *parent)
   radek->addLayout(pravy);
   obsah()->addLayout(radek);
   levy->addWidget(BoxObdobi(this, QStringLiteral("Platby v období"), E_DatumOd, E_DatumDo));
-  RG_Trideni = new hx::ui::RadioGroup(this);
-  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
-  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
-  RG_Trideni->setColumns(2);
-  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"),
-                        QStringLiteral("Pracoviště"), QStringLiteral("Ordinace")});
-  levy->addWidget(RG_Trideni);
-  CB_SestavaSPolozkami = new QCheckBox(QStringLiteral("Sestava s kódy výkonů, dopravy a ZUM"), this);
-  CB_SestavaSPolozkami->setObjectName(QStringLiteral("CB_SestavaSPolozkami"));
-  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), this);
-  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
-  levy->addWidget(CB_SestavaSPolozkami);
-  levy->addWidget(CB_TiskVyberu);
+  m_volby = new TVolbyTrideni(levy, this,
+                              {.trideni = TVolbyTrideni::TrideniOrdinaci(),
+                               .nazevPolozek = "CB_SestavaSPolozkami",
+                               .textPolozek = QStringLiteral("Sestava s kódy výkonů, dopravy a ZUM")});
+  m_volby->predej(RG_Trideni, CB_SestavaSPolozkami, CB_TiskVyberu);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Ordinace, E_Ordinace);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   pravy->addStretch();
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
 
   THX_F_REP84_Nastaveni &n = HX_F_REP83_Nastaveni;
   n.datumOd = n.datumDo = QDate::currentDate();
   E_DatumOd->setDate(n.datumOd);
   E_DatumDo->setDate(n.datumDo);
-  RG_Trideni->setItemIndex(n.trideni);
-  CB_SestavaSPolozkami->setChecked(n.sestavaSPolozkami);
-  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  m_volby->zobraz({.trideni = n.trideni, .polozky = n.sestavaSPolozkami, .tiskVyberu = n.tiskVyberu});
   dokonci();
 }
 
@@ -67,13 +52,14 @@ void THX_F_REP83::vytvorSestavu() {
   THX_F_REP84_Nastaveni &n = HX_F_REP83_Nastaveni;
   n.datumOd = E_DatumOd->date();
   n.datumDo = E_DatumDo->date();
-  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  const TVolbyTrideni::Volby volby = m_volby->volby();
+  n.trideni = volby.trideni;
   n.pracoviste = E_Pracoviste->text();
   n.ordinace = E_Ordinace->text();
   n.lekari = E_Lekari->text();
   n.strediska = E_Strediska->text();
-  n.sestavaSPolozkami = CB_SestavaSPolozkami->isChecked();
-  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  n.sestavaSPolozkami = volby.polozky;
+  n.tiskVyberu = volby.tiskVyberu;
   if (n.datumOd > n.datumDo) {
     chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);
     return;

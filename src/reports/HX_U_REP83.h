@@ -9,6 +9,9 @@ class TVkComboEdit;
 namespace hx::ui {
 class RadioGroup;
 }
+namespace hx::sestavy {
+class TVolbyTrideni;
+}
 
 class THX_F_REP83 : public TDialogSestavy {
   Q_OBJECT
@@ -31,6 +34,9 @@ public:
 protected:
   QWidget *prvniOvladac() override;
   void vytvorSestavu() override;
+
+private:
+  hx::sestavy::TVolbyTrideni *m_volby = nullptr;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_REP83, HX_F_REP83)

@@ -1,8 +1,8 @@
 // The conditions dialog of the results of direct payments.
 #include "reports/HX_U_REP85.h"
 
-#include "codebooks/practice/vybery_ciselniku.h"
 #include "core/data/HX_U_DM.h"
+#include "reports/seznamy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -53,10 +53,10 @@ THX_F_REP85::THX_F_REP85(QWidget *parent)
   levy->addWidget(CB_SestavaSPolozkami);
   levy->addWidget(CB_TiskVyberu);
   levy->addStretch();
-  pravy->addWidget(BoxKodu(this, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,002-101,501"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Ordinace, E_Ordinace);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
   auto *skupina = new QGroupBox(QStringLiteral("Výběr ceníkové skupiny"), this);
   auto *ls = new QVBoxLayout(skupina);
   ls->addWidget(new QLabel(QStringLiteral("Vyberte požadovanou ceníkovou skupinu."), skupina));
@@ -68,10 +68,6 @@ THX_F_REP85::THX_F_REP85(QWidget *parent)
   ls->addWidget(CB_CenikovaSkupina);
   pravy->addWidget(skupina);
   pravy->addStretch();
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
 
   THX_F_REP86_Nastaveni &n = HX_F_REP85_Nastaveni;
   VychoziObdobiMesicu(PoleObdobi(n));

@@ -4,8 +4,9 @@
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "codebooks/practice/vybery_ciselniku.h"
 #include "reports/druhy_kodu.h"
+#include "reports/seznamy_kodu.h"
+#include "reports/volby_trideni.h"
 #include "ui/infra/VkComboEdit.h"
-#include "ui/infra/radiogroup.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -27,21 +28,13 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
   QWidget *prvni = st.prvni;
   QVBoxLayout *levy = st.levy, *pravy = st.pravy;
   levy->addWidget(BoxObdobi(prvni, QStringLiteral("Kódy účtované v období"), E_DatumOd, E_DatumDo));
-  RG_Trideni = new hx::ui::RadioGroup(prvni);
-  RG_Trideni->setObjectName(QStringLiteral("RG_Trideni"));
-  RG_Trideni->setTitle(QStringLiteral("Výběr třídění"));
-  RG_Trideni->setColumns(2);
-  RG_Trideni->setItems({QStringLiteral("Celé zařízení"), QStringLiteral("IČL/IČP"), QStringLiteral("Středisko"),
-                        QStringLiteral("Pracoviště"), QStringLiteral("Ordinace")});
-  levy->addWidget(RG_Trideni);
-  CB_TiskVyberu = new QCheckBox(QStringLiteral("Tisk výběrových informací"), prvni);
-  CB_TiskVyberu->setObjectName(QStringLiteral("CB_TiskVyberu"));
-  levy->addWidget(CB_TiskVyberu);
+  m_volby = new TVolbyTrideni(levy, prvni, {.trideni = TVolbyTrideni::TrideniOrdinaci()});
+  m_volby->predej(RG_Trideni, CB_TiskVyberu);
   levy->addStretch();
   pravy->addWidget(BoxKodu(prvni, "Výběr ordinací", E_Ordinace, "E_Ordinace", "Například 001,014,12395-12399,55066"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr pracovišť", E_Pracoviste, "E_Pracoviste", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(prvni, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Pracoviste, E_Pracoviste);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, prvni, TSeznamKodu::Lekari, E_Lekari);
   pravy->addStretch();
   QWidget *druha = st.druha;
   auto *dl = new QVBoxLayout(druha);
@@ -56,9 +49,6 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
                         "Například 00901,00902-00910,00946"));
   dl->addStretch();
   PripojVyber(this, E_Ordinace, hx::ciselniky::PridejKodCisOrd_ComboEdit);
-  PripojVyber(this, E_Pracoviste, hx::ciselniky::PridejKodCisPrac_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
   PripojVyber(this, E_KodyVlastniCenikovePolozky, hx::ciselniky::PridejKodCenik_ComboEdit);
   PripojVyber(this, E_KodyVykony, hx::ciselniky::PridejKodCisVYK_ComboEdit);
   PripojVyber(this, E_KodyStomatologickeVyrobky, hx::ciselniky::PridejKodCisSTO_ComboEdit);
@@ -67,8 +57,7 @@ THX_F_REP97::THX_F_REP97(QWidget *parent)
   DnyAktualnihoObdobi(n.datumOd, n.datumDo);
   E_DatumOd->setDate(n.datumOd);
   E_DatumDo->setDate(n.datumDo);
-  RG_Trideni->setItemIndex(n.trideni);
-  CB_TiskVyberu->setChecked(n.tiskVyberu);
+  m_volby->zobraz({.trideni = n.trideni, .tiskVyberu = n.tiskVyberu});
   CB_VlastniCenikovePolozky->setChecked(n.vlastniCenikovePolozky);
   CB_Vykony->setChecked(n.vykony);
   CB_StomatologickeVyrobky->setChecked(n.stomatologickeVyrobky);
@@ -94,7 +83,8 @@ void THX_F_REP97::vytvorSestavu() {
   THX_F_REP98_Nastaveni &n = HX_F_REP97_Nastaveni;
   n.datumOd = E_DatumOd->date();
   n.datumDo = E_DatumDo->date();
-  n.trideni = qMax(0, RG_Trideni->itemIndex());
+  const TVolbyTrideni::Volby volby = m_volby->volby();
+  n.trideni = volby.trideni;
   n.ordinace = E_Ordinace->text();
   n.pracoviste = E_Pracoviste->text();
   n.strediska = E_Strediska->text();
@@ -102,7 +92,7 @@ void THX_F_REP97::vytvorSestavu() {
   PrectiDruhKodu(CB_VlastniCenikovePolozky, E_KodyVlastniCenikovePolozky, n.vlastniCenikovePolozky, n.kodyVlastniCenikovePolozky);
   PrectiDruhKodu(CB_Vykony, E_KodyVykony, n.vykony, n.kodyVykony);
   PrectiDruhKodu(CB_StomatologickeVyrobky, E_KodyStomatologickeVyrobky, n.stomatologickeVyrobky, n.kodyStomatologickeVyrobky);
-  n.tiskVyberu = CB_TiskVyberu->isChecked();
+  n.tiskVyberu = volby.tiskVyberu;
   if (n.datumOd > n.datumDo) {
     PC_Podminky->setCurrentIndex(0);
     chyba(QStringLiteral("Datum do musí být větší nebo roven datumu od!"), E_DatumDo);

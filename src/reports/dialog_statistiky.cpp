@@ -2,9 +2,9 @@
 #include "reports/dialog_statistiky.h"
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
-#include "codebooks/practice/vybery_ciselniku.h"
-#include "reports/obdobi_sestav.h"
 #include "core/data/HX_U_DM.h"
+#include "reports/obdobi_sestav.h"
+#include "reports/seznamy_kodu.h"
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/radiogroup.h"
 
@@ -78,12 +78,11 @@ TDialogStatistiky::TDialogStatistiky(const QString &nazev, const QString &titule
     E_VekDo->setEnabled(b);
   });
 
-  pravy->addWidget(BoxKodu(this, "Výběr pojišťoven", E_Pojistovny, "E_Pojistovny", "Například 111,207-217,222"));
-  pravy->addWidget(BoxKodu(this, "Výběr lékařů", E_Lekari, "E_Lekari", "Například 32000001,32100001-32100999,32102002"));
-  pravy->addWidget(BoxKodu(this, "Výběr středisek", E_Strediska, "E_Strediska", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(
-      BoxKodu(this, "Výběr pomocných symbolů", E_PSymboly, "E_PSymboly", "Například 140010,140015-140020,140030"));
-  pravy->addWidget(BoxKodu(this, "Výběr odborností", E_Odbornosti, "E_Odbornosti", "Například 001,002-101,501"));
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Pojistovny, E_Pojistovny);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Lekari, E_Lekari);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Strediska, E_Strediska);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::PSymboly, E_PSymboly);
+  PridejSeznamKodu(pravy, this, TSeznamKodu::Odbornosti, E_Odbornosti);
   if (m_osetreni) {
     CB_NetisknoutSoucty = pojmenuj(new QCheckBox(QStringLiteral("Netisknout součty"), this), "CB_NetisknoutSoucty");
     pravy->addWidget(CB_NetisknoutSoucty);
@@ -91,11 +90,6 @@ TDialogStatistiky::TDialogStatistiky(const QString &nazev, const QString &titule
   CB_TiskVyberu = pojmenuj(new QCheckBox(QStringLiteral("Tisk výběrových informací"), this), "CB_TiskVyberu");
   pravy->addWidget(CB_TiskVyberu);
   pravy->addStretch();
-  PripojVyber(this, E_Pojistovny, hx::ciselniky::PridejKodCisPoj_ComboEdit);
-  PripojVyber(this, E_Lekari, hx::ciselniky::PridejKodCisLek_ComboEdit);
-  PripojVyber(this, E_Strediska, hx::ciselniky::PridejKodCisVar_ComboEdit);
-  PripojVyber(this, E_PSymboly, hx::ciselniky::PridejKodCisPSym_ComboEdit);
-  PripojVyber(this, E_Odbornosti, hx::ciselniky::PridejKodCisODB_ComboEdit);
 
   const QSqlDatabase db = HX_F_DM ? HX_F_DM->ADO_Spojeni() : QSqlDatabase();
   NaplnSeznam(LV_DokladyPoj, db, QStringLiteral("select kod, hodnota from CisDokladyPoj where pocitatelny = 1 order by kod"));

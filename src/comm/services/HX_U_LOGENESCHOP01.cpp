@@ -4,7 +4,7 @@
 HX_FORMULAR(THX_F_LOGENESCHOP01, HX_F_LOGENESCHOP01)
 
 THX_F_LOGENESCHOP01::THX_F_LOGENESCHOP01(QWidget *parent)
-    : hx::recepty::TPrehledKomunikace(
+    : hx::ui::TPrehledKomunikace(
           {QStringLiteral("LogENeschop"), QStringLiteral("neschopenkaId"), QStringLiteral("Přehled komunikace s ČSSZ"),
            QStringLiteral("HX_F_LOGENESCHOP01"), QStringLiteral("G_LogENeschop"), QStringLiteral("LogENeschop_Width"),
            QStringLiteral("&Komunikace s ČSSZ"), QStringLiteral("LogENeschop_"),

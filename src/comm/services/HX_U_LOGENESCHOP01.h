@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/data/records_flow.h"
-#include "desk/prescriptions/prehled_komunikace.h"
+#include "ui/infra/prehled_komunikace.h"
 #include "ui/filtry/HX_F_LOGENESCHOP_Filtr.h"
 #include "ui/katalog/katalog_oken.h"
 
-class THX_F_LOGENESCHOP01 : public hx::recepty::TPrehledKomunikace {
+class THX_F_LOGENESCHOP01 : public hx::ui::TPrehledKomunikace {
   Q_OBJECT
 public:
   explicit THX_F_LOGENESCHOP01(QWidget *parent = nullptr);

@@ -189,7 +189,8 @@ THX_F_SMS03::THX_F_SMS03(QWidget *parent) : TVkForm(parent) {
 
 THX_F_SMS03::~THX_F_SMS03() {
   UlozPoziciOkna(this, true);
-  // Closing the connections ends the open transaction and with it the row's lock.
+  // The row's lock ends, rolled back, before its connection closes.
+  m_zamek.reset();
   if (HX_F_DM) {
     HX_F_DM->UkonciSpojeniForm(*ADO_SpojeniUpdate);
     HX_F_DM->UkonciSpojeniForm(*ADO_Spojeni);
@@ -241,6 +242,9 @@ bool THX_F_SMS03::otevri(TRec_SMSKomunikace &rec, TTypOperace typ) {
   Akt_Rec_SMSKomunikace = rec;
   VysledekFormular = false;
   ShowModal();
+  // The corrected row is let go as the dialog closes.
+  if (m_zamek)
+    m_zamek->uvolni();
   if (VysledekFormular)
     rec = Akt_Rec_SMSKomunikace;
   return VysledekFormular;
@@ -266,21 +270,15 @@ void THX_F_SMS03::priZobrazeni() {
       B_Zavrit->setFocus();
       setEnabled(false);
       // The row stays locked for this dialog until it ends.
-      QSqlDatabase db = ADO_SpojeniUpdate->db();
-      db.transaction();
-      m_transakce = true;
-      QSqlRecord radek;
-      if (!hx::data::zamkniRadek(db, QStringLiteral("SMSKomunikace"), QStringLiteral("id"), r.id, radek)) {
-        db.rollback();
-        m_transakce = false;
+      if (!zamkniSMS()) {
         setEnabled(true);
         HX_F_DM->ZobrazInfZamceno();
         Zavri();
         return;
       }
     } catch (const EHX_Databaze &e) {
-      ADO_SpojeniUpdate->db().rollback();
-      m_transakce = false;
+      if (m_zamek)
+        m_zamek->uvolni();
       setEnabled(true);
       if (e.jeZamceno())
         HX_F_DM->ZobrazInfZamceno();
@@ -300,6 +298,23 @@ void THX_F_SMS03::priZobrazeni() {
   }
   ZapomenZmeny();
   Nacteno = true;
+}
+
+bool THX_F_SMS03::zamkniSMS(std::optional<EHX_Databaze> *drzena) {
+  const QSqlDatabase db = ADO_SpojeniUpdate->db();
+  if (!m_zamek)
+    m_zamek = std::make_unique<hx::data::ZamekRadku>(db);
+  const QUuid id = Akt_Rec_SMSKomunikace.id;
+  return m_zamek->zamkni([&] {
+    QSqlRecord radek;
+    try {
+      return hx::data::zamkniRadek(db, QStringLiteral("SMSKomunikace"), QStringLiteral("id"), id, radek);
+    } catch (const EHX_Databaze &e) {
+      if (drzena && e.jeZamceno())
+        *drzena = e;
+      throw;
+    }
+  });
 }
 
 void THX_F_SMS03::nastavPacienta(const TRec_Kartoteka &p, bool sTelefonem) {
@@ -412,32 +427,38 @@ void THX_F_SMS03::UlozSMS() {
         ->setFocus();
     return;
   }
-  QSqlDatabase db = ADO_SpojeniUpdate->db();
+  const QSqlDatabase db = ADO_SpojeniUpdate->db();
+  if (!m_zamek)
+    m_zamek = std::make_unique<hx::data::ZamekRadku>(db);
   try {
     if (TypOperace == OperaceOprava) {
-      if (!m_transakce) {
+      if (!m_zamek->aktivni()) {
         // A failed save let the lock go: it is taken again, without waiting for another workstation.
-        db.transaction();
-        m_transakce = true;
-        QSqlRecord radek;
-        if (!hx::data::zamkniRadek(db, QStringLiteral("SMSKomunikace"), QStringLiteral("id"), Akt_Rec_SMSKomunikace.id, radek))
-          throw EHX_Databaze(QStringLiteral("SMS již neexistuje."));
+        std::optional<EHX_Databaze> drzena;
+        if (!zamkniSMS(&drzena))
+          throw drzena ? *drzena : EHX_Databaze(QStringLiteral("SMS již neexistuje."));
       }
-      r.id = Akt_Rec_SMSKomunikace.id;
-      UlozOpravuSMS(db, r);
+      // A lock that went with a cut connection is taken again while the row is as it was read; otherwise the save
+      // is refused with the reason and the lock stays lost for the next one.
+      m_zamek->obnov();
     } else {
-      db.transaction();
-      m_transakce = true;
-      UlozNovouSMS(db, r);
+      m_zamek->zahaj();
     }
-    if (!db.commit())
-      throw EHX_Databaze(QStringLiteral("Uložení nelze potvrdit."));
-    m_transakce = false;
+    try {
+      if (TypOperace == OperaceOprava) {
+        r.id = Akt_Rec_SMSKomunikace.id;
+        UlozOpravuSMS(db, r);
+      } else {
+        UlozNovouSMS(db, r);
+      }
+      m_zamek->potvrd();
+    } catch (const EHX_Databaze &) {
+      m_zamek->uvolni();
+      throw;
+    }
     TRec_SMSKomunikace ulozena;
     Akt_Rec_SMSKomunikace = NactiSMS(ADO_Spojeni->db(), r.id, ulozena) ? ulozena : r;
   } catch (const EHX_Databaze &e) {
-    db.rollback();
-    m_transakce = false;
     // The dialog stays open with what was typed, so the user can try again or copy the text.
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Uložení SMS"),
                                 QStringLiteral("Při pokusu o uložení SMS!\n") + e.zprava() +

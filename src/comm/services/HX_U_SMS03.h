@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class EHX_Databaze;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -21,6 +22,9 @@ class THX_Spojeni;
 class TVkComboEdit;
 class TVkEdit;
 class TVkMemo;
+namespace hx::data {
+class ZamekRadku;
+}
 
 namespace hx::sms {
 
@@ -99,11 +103,15 @@ private:
   TRec_SMSKomunikace NaplnRecZFormulare() const;
   void UlozSMS();
   void nastavPacienta(const TRec_Kartoteka &p, bool sTelefonem);
+  /// Locks the row of the SMS corrected under the dialog's lock; false when it is gone or another workstation holds
+  /// it, that workstation's refusal then in `drzena` when asked for.
+  bool zamkniSMS(std::optional<EHX_Databaze> *drzena = nullptr);
   std::unique_ptr<THX_Spojeni> ADO_Spojeni;
   std::unique_ptr<THX_Spojeni> ADO_SpojeniUpdate;
+  /// The corrected row held for as long as the dialog is open; a new SMS is written in its transaction alone.
+  std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   QTimer *TimerShow = nullptr;
   bool m_plneni = false;
-  bool m_transakce = false;
 };
 
 HX_FORMULAR_DEKLARACE(THX_F_SMS03, HX_F_SMS03)

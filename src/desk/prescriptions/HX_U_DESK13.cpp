@@ -390,7 +390,7 @@ void THX_F_DESK13::ZobrazAktRadek() {
   for (int slot = 1; slot <= 2; ++slot) {
     NastavTypLeku(slot);
     const TRec_ReceptyLeky &l = Tab_Rec_ReceptyLeky[size_t(slot - 1)];
-    NastavBarvuLeku(slot, l.typKod == QLatin1String("1") && KontrolaPozitivnihoListu()
+    NastavBarvuLeku(slot, l.typKod == QLatin1String("1") && KontrolaPozitivnihoListu(ADO_Spojeni.db())
                               ? ZjistiPozitivniList(l, Akt_Rec_Recepty.datRecept)
                               : -1);
   }
@@ -542,7 +542,7 @@ void THX_F_DESK13::ZmenaKodu(int slot) {
     c.E_TypCis->setText(Vychozi_TypCisLec);
     (slot == 1 ? ZmenaUhrada1 : ZmenaUhrada2) = false;
     PrepocitejLek(slot);
-    if (KontrolaPozitivnihoListu()) {
+    if (KontrolaPozitivnihoListu(ADO_Spojeni.db())) {
       NastavBarvuLeku(slot, ZjistiPozitivniList(NactiLek(slot), datum));
       KontrolaPozitivnihoListuLeku(slot);
     }
@@ -588,7 +588,7 @@ void THX_F_DESK13::KontrolaPozitivnihoListuLeku(int slot) {
 }
 
 void THX_F_DESK13::KontrolaPozitivnihoListuKopie() {
-  if (!KontrolaPozitivnihoListu())
+  if (!KontrolaPozitivnihoListu(ADO_Spojeni.db()))
     return;
   QList<TRec_ReceptyLeky> mimo;
   for (int slot = 1; slot <= 2; ++slot) {

@@ -4,7 +4,7 @@
 HX_FORMULAR(THX_F_LOGERP01, HX_F_LOGERP01)
 
 THX_F_LOGERP01::THX_F_LOGERP01(QWidget *parent)
-    : hx::recepty::TPrehledKomunikace({QStringLiteral("LogErp"), QStringLiteral("recId"),
+    : hx::ui::TPrehledKomunikace({QStringLiteral("LogErp"), QStringLiteral("recId"),
                                        QStringLiteral("Přehled komunikace s CÚER"), QStringLiteral("HX_F_LOGERP01"),
                                        QStringLiteral("G_LogErp"), QStringLiteral("LogErp_Width"), QStringLiteral("Přehled"),
                                        QString(), QStringList()},

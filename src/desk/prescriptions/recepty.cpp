@@ -214,12 +214,11 @@ qint32 ZjistiPozitivniList(const TRec_ReceptyLeky &lek, TDateTime datum, QString
   return NactiRec_PozitivniListy_Atc(a) ? 1 : 2;
 }
 
-bool KontrolaPozitivnihoListu() {
-  if (!HX_F_DM || !HX_F_DM->jePripojeno())
+bool KontrolaPozitivnihoListu(const QSqlDatabase &db) {
+  if (!db.isOpen())
     return false;
-  hx::data::VypujceneSpojeni s;
   QSqlRecord r;
-  if (!hx::data::prvniRadek(s.db(), QStringLiteral("select parValue from Parametry where lower(parName) = lower(?)"),
+  if (!hx::data::prvniRadek(db, QStringLiteral("select parValue from Parametry where lower(parName) = lower(?)"),
                             {QStringLiteral("KontrolaPozitivnihoListu")}, r))
     return false;
   const QString v = r.value(0).toString().trimmed().toLower();

@@ -74,8 +74,8 @@ TCastkyLeku CastkyLeku(const TRec_ReceptyLeky &lek);
 /// Positive-list status of a kind "1" line at the date: 0 on the list, 1 not while its ATC group is, 2 neither;
 /// -1 without a status (another kind, or no ATC group). `atc` gets the group looked at.
 qint32 ZjistiPozitivniList(const TRec_ReceptyLeky &lek, TDateTime datum, QString *atc = nullptr);
-/// The practice asks for the positive-list check.
-bool KontrolaPozitivnihoListu();
+/// The practice asks for the positive-list check (the parameter read on `db`; no without a connection).
+bool KontrolaPozitivnihoListu(const QSqlDatabase &db);
 /// The warning after a copy for its lines not on the list ("code - name" each); empty when there is none.
 QString TextKontrolyPozitivnihoListuKopie(const QList<TRec_ReceptyLeky> &mimoList);
 

@@ -34,14 +34,13 @@ QString spoj(const QStringList &casti, const QString &oddelovac) {
 
 } // namespace
 
-QString HostPortaluReceptu() {
+QString HostPortaluReceptu(const QSqlDatabase &db) {
   const QString vychozi = QStringLiteral("epreskripce.cz");
-  if (!HX_F_DM || !HX_F_DM->jePripojeno())
+  if (!db.isOpen())
     return vychozi;
   try {
-    hx::data::VypujceneSpojeni s;
     QSqlRecord r;
-    if (hx::data::prvniRadek(s.db(), QStringLiteral("select parValue from Parametry where lower(parName) = lower(?)"),
+    if (hx::data::prvniRadek(db, QStringLiteral("select parValue from Parametry where lower(parName) = lower(?)"),
                              {QStringLiteral("eRpHostPortaluQR")}, r) &&
         !r.value(0).toString().trimmed().isEmpty())
       return r.value(0).toString().trimmed();
@@ -234,7 +233,7 @@ bool VytiskniUlozenyRecept(const QSqlDatabase &db, const QUuid &id, const TRec_K
     chyba = e.zprava();
     return false;
   }
-  const QMap<QString, QVariant> promenne = PromenneTiskuReceptu(rec, cislo, leky, pacient, HostPortaluReceptu());
+  const QMap<QString, QVariant> promenne = PromenneTiskuReceptu(rec, cislo, leky, pacient, HostPortaluReceptu(db));
   const bool delegovany = !rec.delegovanaPreskripce.isEmpty() || !rec.delegovanaPreskripceICP.isEmpty();
   return VytiskniRecept(promenne, formular, delegovany, vlastnik, chyba);
 }

@@ -17,8 +17,9 @@ namespace hx::recepty {
 inline const char *const kFormularReceptu = "DESK13_TiskReceptu";
 inline const char *const kZalozniSablonaReceptu = "{D1BE3243-540B-435b-9E66-D419B6A987E4}";
 
-/// The host of the public e-prescription portal in the QR payload: the organisation parameter, else the portal's.
-QString HostPortaluReceptu();
+/// The host of the public e-prescription portal in the QR payload: the organisation parameter read on `db`, else the
+/// portal's (also without a connection).
+QString HostPortaluReceptu(const QSqlDatabase &db);
 /// "https://" host "/erp?i=" id "&d=" validity end as yyyymmdd; empty for a paper prescription.
 QString QRReceptu(const QString &erpIdDokladu, TDateTime platnostDo, const QString &host);
 /// Characters 1–4, 5–8 and 9–12 of the e-prescription's id with a space between.

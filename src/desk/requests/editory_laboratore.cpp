@@ -30,13 +30,11 @@ HX_FORMULAR_EDITORU(HIS)
 
 namespace {
 
-/// The sexes codebook, code and value.
-QList<std::pair<QString, QString>> pohlavi() {
+/// The sexes codebook, code and value; empty when it cannot be read.
+QList<std::pair<QString, QString>> pohlavi(const QSqlDatabase &db) {
   QList<std::pair<QString, QString>> out;
-  if (!HX_F_DM)
-    return out;
   try {
-    QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QStringLiteral("select kod, hodnota from CisPohlavi order by id"));
+    QSqlQuery q = hx::data::spust(db, QStringLiteral("select kod, hodnota from CisPohlavi order by id"));
     while (q.next())
       out.push_back({q.value(0).toString(), q.value(1).toString()});
   } catch (const std::exception &) {
@@ -171,7 +169,7 @@ THX_F_DESK16_OKBEUC::THX_F_DESK16_OKBEUC(QWidget *parent)
   Text("E_TitulZa", QStringLiteral("za:"), "titulZa", 20);
   KonecRadku();
   Datum("E_DatNar", QStringLiteral("Datum nar.:"), "datNar");
-  CB_Pohlavi = Vyber("CB_Pohlavi", QStringLiteral("Pohlaví:"), "pohlavi", pohlavi());
+  CB_Pohlavi = Vyber("CB_Pohlavi", QStringLiteral("Pohlaví:"), "pohlavi", pohlavi(ADO_Spojeni.db()));
   Text("E_Telefon", QStringLiteral("Telefon:"), "telefon", 30);
   Text("E_Fax", QStringLiteral("Fax:"), "fax", 30);
   Radek(QStringLiteral("Diagnózy:"));

@@ -497,18 +497,18 @@ TEST_F(TiskUctu, RegistraceTrzbyUloziKodyOdpovedi) {
   ASSERT_TRUE(NactiUcet(db(), a.id, z, d));
   EXPECT_EQ(d.eetCisloUctenky, QStringLiteral("OORD112"));
   TRec_UctyDoklady predany;
-  TEetUctu::instance().klient = [&](const TRec_UctyDoklady &doklad, TOdpovedEet &o, QString &) {
+  TEetUctu::instance().klient = [&](const QSqlDatabase &, const TRec_UctyDoklady &doklad, TOdpovedEet &o, QString &) {
     predany = doklad;
     o.fik = QStringLiteral("b3a09b52-7c87-4014-a496-4c7a53cf9125-ff");
     o.bkp = QStringLiteral("01234567-89abcdef-01234567-89abcdef-01234567");
     return true;
   };
-  EXPECT_TRUE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, d));
+  EXPECT_TRUE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, db(), d));
   TEetUctu::instance().klient = nullptr;
   EXPECT_EQ(predany.eetCisloUctenky, QStringLiteral("OORD112"));
   EXPECT_EQ(radky("select eetFik from UctyDoklady"), QStringList{"b3a09b52-7c87-4014-a496-4c7a53cf9125-ff"});
   // Without the client the user is told what is missing.
-  EXPECT_FALSE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, d));
+  EXPECT_FALSE(TEetUctu::instance().ZaregistrujTrzbu(nullptr, db(), d));
   EXPECT_EQ(zpravy.last(), QStringLiteral("Neúplné nastavení EET: Chybí nastavení parametrů pro komunikaci s daňovým portálem"));
 }
 

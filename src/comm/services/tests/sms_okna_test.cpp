@@ -57,6 +57,13 @@ protected:
     QKeyEvent stisk(QEvent::KeyPress, 0, Qt::NoModifier, znak);
     QApplication::sendEvent(w, &stisk);
   }
+  /// The correction of the row in a detail made for it and freed after.
+  static bool opravaVNovemDetailu(TRec_SMSKomunikace &r) {
+    Vytvor_HX_F_SMS03();
+    const bool ulozeno = HX_F_SMS03->OpravaSMS(r);
+    Uvolni_HX_F_SMS03();
+    return ulozeno;
+  }
   int pocetSms() { return pocet(QStringLiteral("select count(*) from SMSKomunikace")); }
 };
 
@@ -192,6 +199,66 @@ TEST_F(SmsOknaSuite, PripominkaOpraviCekajiciANovaPoOdeslane) {
   EXPECT_EQ(typ, OperaceNovy);
   EXPECT_EQ(pocetSms(), 2);
   EXPECT_NE(r.id, id);
+}
+
+// The corrected SMS is held for as long as its detail is open and let go as it closes; a row another workstation
+// holds is not opened; a lock that went with the detail's cut session is taken again by the save.
+TEST_F(SmsOknaSuite, OpravaDrziRadekPoDobuDetailu) {
+  const QUuid id = QUuid::createUuid();
+  sql(QStringLiteral("insert into SMSKomunikace (id, smerZpravy, pacId, kontakt, zarazeni, telCislo, zprava) values "
+                     "(?, '1', 0, 'Pan Novák', '2025-01-01 08:00', '601', 'Termín')"),
+      {id});
+  QSqlDatabase jina = QSqlDatabase::cloneDatabase(db(), QStringLiteral("sms03_jina_stanice"));
+  ASSERT_TRUE(jina.open());
+  // Whether the other workstation gets the row, its transaction left open when `drzet`.
+  const auto zamkneJinde = [&](bool drzet) {
+    jina.transaction();
+    QSqlQuery q(jina);
+    q.prepare(QStringLiteral("select id from SMSKomunikace where id = ? for update nowait"));
+    q.addBindValue(id);
+    const bool ok = q.exec();
+    if (!drzet || !ok)
+      jina.rollback();
+    return ok;
+  };
+  TRec_SMSKomunikace r;
+  r.id = id;
+  const auto oprava = [&](const std::function<void(THX_F_SMS03 *)> &krok) {
+    vDetailu([&] { opravaVNovemDetailu(r); }, krok);
+  };
+
+  bool drzenoDetailem = true;
+  oprava([&](THX_F_SMS03 *o) {
+    drzenoDetailem = !zamkneJinde(false);
+    o->Act_Zavrit->trigger();
+  });
+  EXPECT_TRUE(drzenoDetailem);
+  EXPECT_TRUE(zamkneJinde(true)) << "let go as the detail closed";
+
+  EXPECT_FALSE(opravaVNovemDetailu(r));
+  jina.rollback();
+  ASSERT_EQ(zamceno.size(), 1);
+  EXPECT_EQ(zamceno[0], QStringLiteral("Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel."));
+
+  oprava([&](THX_F_SMS03 *o) {
+    EXPECT_EQ(pocet(QStringLiteral("select count(pg_terminate_backend(pid, 10000)) from pg_locks where locktype = "
+                                   "'relation' and relation = 'smskomunikace'::regclass and pid <> pg_backend_pid()")),
+              1);
+    o->E_Zprava->setPlainText(QStringLiteral("Termín přeložen"));
+    o->Act_Ulozit->trigger();
+    // A refused save leaves the detail open; it is closed so that the expectations below say why.
+    if (o->isVisible()) {
+      o->ZapomenZmeny();
+      o->Zavri();
+    }
+  });
+  EXPECT_TRUE(texty().isEmpty()) << texty().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(hodnota(QStringLiteral("select zprava from SMSKomunikace where id = ?"), {id}).toString(),
+            QStringLiteral("Termín přeložen"));
+  EXPECT_TRUE(zamkneJinde(false));
+  jina.close();
+  jina = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("sms03_jina_stanice"));
 }
 
 TEST_F(SmsOknaSuite, OvladaciOknoSleduje) {

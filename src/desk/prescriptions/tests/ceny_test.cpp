@@ -132,9 +132,9 @@ TEST_F(CenySuite, PozitivniList) {
   EXPECT_EQ(ZjistiPozitivniList(lek(kHvlpMimoList), d), 2);
   EXPECT_EQ(ZjistiPozitivniList(lek(kIvlp, "VZP", "2"), d), -1);
   EXPECT_EQ(ZjistiPozitivniList(lek(kSuklHrazeny, "SUKL"), d), 1);
-  EXPECT_FALSE(KontrolaPozitivnihoListu());
+  EXPECT_FALSE(KontrolaPozitivnihoListu(db()));
   sql("insert into Parametry (parName, parValue) values ('KontrolaPozitivnihoListu', '1')");
-  EXPECT_TRUE(KontrolaPozitivnihoListu());
+  EXPECT_TRUE(KontrolaPozitivnihoListu(db()));
   sql("delete from Parametry where parName = 'KontrolaPozitivnihoListu'");
 
   TRec_ReceptyLeky a = lek(kHvlpU), b = lek(kHvlpMimoList);

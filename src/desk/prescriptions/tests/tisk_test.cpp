@@ -113,7 +113,7 @@ TEST_F(TiskReceptuSuite, PromenneReceptuALeku) {
   EXPECT_EQ(SpolecneUdajeReceptu(r), QStringLiteral("Pohotovost; Nutná a neodkladná péče"));
   r.pocetVydani = 3;
   EXPECT_EQ(SpolecneUdajeReceptu(r), QStringLiteral("Repetatur III (ter)\r\nPohotovost; Nutná a neodkladná péče"));
-  EXPECT_EQ(HostPortaluReceptu(), QStringLiteral("epreskripce.cz"));
+  EXPECT_EQ(HostPortaluReceptu(QSqlDatabase()), QStringLiteral("epreskripce.cz"));
 }
 
 TEST_F(TiskReceptuSuite, TiskarnaPocitacePredUzivatelem) {

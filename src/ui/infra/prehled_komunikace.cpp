@@ -1,5 +1,5 @@
 // The viewer of an online service's message log.
-#include "desk/prescriptions/prehled_komunikace.h"
+#include "ui/infra/prehled_komunikace.h"
 
 #include "core/data/parametry_formularu.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -25,7 +25,7 @@ const char *const kPole[] = {"datumCasPodaniTxt", "datumCasKomunikaceTxt", "meto
 constexpr int kMinSirkaSeznamu = 300;
 } // namespace
 
-namespace hx::recepty {
+namespace hx::ui {
 
 QList<TRadekKomunikace> NactiKomunikaci(const QSqlDatabase &db, const TPopisLoguKomunikace &log, const QUuid &id,
                                         const QString &podminka) {
@@ -200,7 +200,7 @@ void TPrehledKomunikace::ZobrazObsah() {
   ZobrazXmlStromem(TV_Obsah, i >= 0 && i < m_model->radky().size() ? m_model->radky().at(i).obsah : QByteArray());
 }
 
-} // namespace hx::recepty
+} // namespace hx::ui
 
 void ZobrazXmlStromem(QTreeWidget *strom, const QByteArray &xml) {
   strom->clear();

@@ -13,7 +13,7 @@ class QSplitter;
 class QTreeWidget;
 class TVkDBGrid;
 
-namespace hx::recepty {
+namespace hx::ui {
 
 /// One message of the list with the server's texts of its two times.
 struct TRadekKomunikace {
@@ -93,7 +93,7 @@ private:
   TModelKomunikace *m_model = nullptr;
 };
 
-} // namespace hx::recepty
+} // namespace hx::ui
 
 /// The message as a tree of elements, attributes and texts; a message that is no XML shows as its text.
 void ZobrazXmlStromem(QTreeWidget *strom, const QByteArray &xml);
