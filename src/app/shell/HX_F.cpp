@@ -701,8 +701,7 @@ bool THX_F::PrihlaseniUzivatele() { return krokySezeni().PrihlaseniUzivatele(); 
 
 bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
-  return krokySezeni().AutomatickePrihlaseniUzivatele(userName, password, pracoviste, kontrolaVerze,
-                                                                   bezNastaveni);
+  return krokySezeni().AutomatickePrihlaseniUzivatele(userName, password, pracoviste, kontrolaVerze, bezNastaveni);
 }
 
 void THX_F::ZahajeniSezeni() { krokySezeni().ZahajeniSezeni(); }

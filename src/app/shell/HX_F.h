@@ -46,8 +46,8 @@ struct TCompInfo {
   QString OSVersion; ///< the product name of the operating system
 };
 
-/// The window carries its session's state and codebooks, its menus and toolbars, and answers what its steps ask of it; the steps
-/// themselves live in their own units and never see the window.
+/// The window carries its session's state and codebooks, its menus and toolbars, and answers what its steps
+/// ask of it; the steps themselves live in their own units and never see the window.
 class THX_F : public QMainWindow,
               public hx::session::TCiselnikySezeni,
               public TStavHlavnihoOkna,

@@ -722,8 +722,9 @@ void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
   nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
   nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
   const int pracovist = c->CisAktPracoviste ? c->CisAktPracoviste->PocetPolozek() : 0;
-  nastavSDuvodem("Act_VolbaPracoviste", pracovist >= 2,
-                 hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? c->CisAktPracoviste->ZjistiKod_Index(0) : QString()));
+  nastavSDuvodem(
+      "Act_VolbaPracoviste", pracovist >= 2,
+      hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? c->CisAktPracoviste->ZjistiKod_Index(0) : QString()));
   nastav("Act_OrdCekarna", c->CisAktCekarny && c->CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
   nastav("Act_Implementace", okno("Act_Implementace"));
   nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),

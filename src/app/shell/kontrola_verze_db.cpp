@@ -35,11 +35,12 @@ void TKontrolaVerzeDB::NactiVerziDB() {
   dm.TransakceCommitForm(*spojeni);
   dm.TransakceBeginForm(*spojeni);
   QSqlRecord r;
-  const bool je = hx::data::prvniRadek(spojeni->db(),
-                                       QStringLiteral("select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild "
-                                                      "from Versions order by versNrMajor desc, versNrMinor desc, "
-                                                      "versNrRelease desc, versNrBuild desc limit 1"),
-                                       {}, r);
+  const bool je =
+      hx::data::prvniRadek(spojeni->db(),
+                           QStringLiteral("select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild "
+                                          "from Versions order by versNrMajor desc, versNrMinor desc, "
+                                          "versNrRelease desc, versNrBuild desc limit 1"),
+                           {}, r);
   dm.TransakceCommitForm(*spojeni);
   dm.DatabaseVersion = je ? r.value(0).toString() : QString();
   dm.DatabaseVersionInt = je ? VerzeNaCislo(r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toLongLong(),

@@ -145,8 +145,8 @@ void TPracovisteHlavnihoOkna::NastavObdobiZpracovani() {
     dm.Rec_Akt_Obdobi.mesic = qint8(dm.Akt_Parametry->Rec_Parametry.obdobi.mesic);
   }
   o->nastavPanel(TPanelStavu::Obdobi, QStringLiteral("Období: %1/%2")
-                                         .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
-                                         .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
+                                          .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
+                                          .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
   if (dm.Rec_Akt_Obdobi.rok != dnes.year() || dm.Rec_Akt_Obdobi.mesic != dnes.month())
     o->Zprava(QMessageBox::Warning, QStringLiteral("Období zpracování"),
               QStringLiteral("Pozor, aktuální datum neodpovídá nastavenému období zpracování!\n\nNastavte provozní "
