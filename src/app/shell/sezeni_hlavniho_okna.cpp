@@ -189,20 +189,21 @@ void TSezeniHlavnihoOkna::ulozZnovuOtevreni() {
 }
 
 bool TSezeniHlavnihoOkna::zavriModuloveOkna() {
-  while (!o->mdiArea()->subWindowList().isEmpty()) {
-    QMdiSubWindow *aktivni = o->mdiArea()->activeSubWindow();
+  QMdiArea *plocha = o->mdiArea();
+  while (!plocha->subWindowList().isEmpty()) {
+    QMdiSubWindow *aktivni = plocha->activeSubWindow();
     if (!aktivni)
-      aktivni = o->mdiArea()->subWindowList().constLast();
+      aktivni = plocha->subWindowList().constLast();
     const QPointer<QMdiSubWindow> hlidane(aktivni);
-    o->mdiArea()->setActiveSubWindow(aktivni);
+    plocha->setActiveSubWindow(aktivni);
     aktivni->show();
     hx::session::zpracujUdalosti();
     if (hlidane)
       hlidane->close();
     hx::session::zpracujUdalosti();
     // A window that refused to close stays the active one.
-    if (hlidane && !o->mdiArea()->subWindowList().isEmpty() && o->mdiArea()->subWindowList().contains(hlidane.data()) &&
-        (o->mdiArea()->activeSubWindow() == hlidane.data() || !o->mdiArea()->activeSubWindow()))
+    if (hlidane && !plocha->subWindowList().isEmpty() && plocha->subWindowList().contains(hlidane.data()) &&
+        (plocha->activeSubWindow() == hlidane.data() || !plocha->activeSubWindow()))
       return false;
   }
   return true;
