@@ -2,12 +2,12 @@
 // real start of the program, login and logout, the workplace and the session's parameters and codebooks.
 #pragma once
 
-#include "app/shell/akce_hlavniho_okna.h"
 #include "app/shell/okno_akci.h"
 #include "app/shell/okno_pracoviste.h"
 #include "app/shell/okno_sezeni.h"
 #include "app/shell/okno_verze_db.h"
 #include "app/shell/stav_hlavniho_okna.h"
+#include "app/shell/vybaveni_hlavniho_okna.h"
 #include "core/session/ciselniky_sezeni.h"
 
 #include <QtCore/QPointer>
@@ -35,6 +35,7 @@ class TUzivatelParametry;
 class TVkBarvyNastaveni;
 class TVkOvladaniNastaveni;
 class TVkGlobTextoveVzory;
+class TAkceHlavnihoOkna;
 class TKontrolaVerzeDB;
 class TPracovisteHlavnihoOkna;
 class TSezeniHlavnihoOkna;

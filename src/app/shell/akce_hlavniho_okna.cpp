@@ -9,6 +9,7 @@
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
 #include "app/shell/stav_hlavniho_okna.h"
+#include "app/shell/vybaveni_hlavniho_okna.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
