@@ -1,10 +1,9 @@
-// The main window's frame: creation, the status bar and information labels, menu states, the real
-// start run by the start timer, the first-run set-up, the two-pass close, the entries of its session,
-// workplace and version steps, and the toolbar buttons lent to module windows.
+// The main window's frame: creation, the status bar and information labels, the real start run by the
+// start timer, the first-run set-up, the two-pass close, the entries of its action, session, workplace and
+// version steps with what it answers them, and the toolbar buttons lent to module windows.
 #include "app/shell/HX_F.h"
 
 #include "app/shell/akce_hlavniho_okna.h"
-#include "app/shell/duvody_akci.h"
 #include "app/shell/aktualizace.h"
 #include "app/shell/kontrola_verze_db.h"
 #include "app/shell/obrazky.h"
@@ -27,14 +26,14 @@
 #include "ui/katalog/odlozeny_zapis.h"
 #include "platform/registry.h"
 #include "platform/system.h"
+#include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkNastaveni.h"
+#include "ui/infra/nastaveni_tisku.h"
 #include "ui/richtext/VkTextoveVzory.h"
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
-#include "app/shell/HX_U_Nastaveni.h"
-#include "app/shell/vychozi_databaze.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -50,8 +49,10 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
@@ -490,96 +491,12 @@ void THX_F::KontrolaVerzeOS() {
 
 void THX_F::NastavMenuOdhlasen() {
   postavVybaveni();
-  TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
-  const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
-  for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
-    m->menuAction()->setVisible(false);
-  MI_Sestavy->menuAction()->setVisible(true);
-  const auto nastav = [this](const char *nazev, bool on) {
-    if (QAction *a = akce(QString::fromLatin1(nazev)))
-      a->setEnabled(on);
-  };
-  nastav("Act_UzivatelskeParametry", false);
-  nastav("Act_LogIn", dialog || m_prihlaseniSelhalo);
-  nastav("Act_LogOut", false);
-  nastav("Act_ZmenaHesla", false);
-  nastav("Act_Aktualizace", false);
-  nastav("Act_ArchivaceDat", false);
-  nastav("Act_ObnovaArchivu", false);
-  nastav("Act_VolbaPracoviste", false);
-  nastav("Act_OrdCekarna", false);
-  nastav("Act_Implementace", bool(hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_Implementace"))->otevri));
-  nastav("Act_PrevodMAGMA", false);
-  nastav("Act_OrdIZIPNastaveniDekursu", false);
-  nastav("Act_OrdIZIPNastaveniNalezu", false);
-  // Signed out, what the session said of its actions no longer holds.
-  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"})
-    if (QAction *a = akce(QString::fromLatin1(n))) {
-      a->setStatusTip(a->property("hx_napoveda").toString());
-      a->setToolTip(a->statusTip());
-      a->setProperty("hx_duvod", QString());
-    }
+  krokyAkci().nastavMenuOdhlasen();
 }
 
 void THX_F::NastavMenuPrihlasen() {
   postavVybaveni();
-  TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
-  const THX_F_DM &dm = *HX_F_DM;
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
-  for (QMenu *m : {MI_Ordinace, MI_Pojistovna, MI_Ciselniky})
-    m->menuAction()->setVisible(true);
-  const auto nastav = [this](const char *nazev, bool on) {
-    if (QAction *a = akce(QString::fromLatin1(nazev)))
-      a->setEnabled(on);
-  };
-  // An action that is off for a reason of this session says it where its hint shows (the status bar, the tip).
-  const auto nastavSDuvodem = [this](const char *nazev, bool on, const QString &duvod) {
-    QAction *a = akce(QString::fromLatin1(nazev));
-    if (!a)
-      return;
-    a->setEnabled(on);
-    const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
-    a->setStatusTip(tip);
-    a->setToolTip(tip);
-    a->setProperty("hx_duvod", on ? QString() : duvod);
-  };
-  const auto okno = [this](const char *nazev) {
-    const hx::session::TOknoKatalogu *r =
-        hx::session::KatalogOken::instance().najdi(m_oknaAkci.value(QString::fromLatin1(nazev)));
-    return r && r->otevri;
-  };
-  nastav("Act_UzivatelskeParametry", bool(hx::session::vstupyOken().zmenaParametru));
-  nastav("Act_LogIn", false);
-  nastav("Act_LogOut", dm.LoginType == 0);
-  // A login the server authenticates through the operating system has no password of the program: the server
-  // asks none, and a password set for the login would never be used.
-  nastavSDuvodem("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2,
-                 hx::shell::duvodBezZmenyHesla(!dm.Domena.isEmpty()));
-  nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(s.VyberZdrojeAktualizace));
-  nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
-  nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
-  const int pracovist = CisAktPracoviste ? CisAktPracoviste->PocetPolozek() : 0;
-  nastavSDuvodem("Act_VolbaPracoviste", pracovist >= 2,
-                 hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? CisAktPracoviste->ZjistiKod_Index(0) : QString()));
-  nastav("Act_OrdCekarna", CisAktCekarny && CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
-  nastav("Act_Implementace", okno("Act_Implementace"));
-  nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
-                 hx::shell::jakZapnoutMagma());
-  nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
-  nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
-  nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
-
-  if (!PouzeSpravaUzivatelu)
-    return;
-  // Signed in only to set up users: the practice's work stays closed.
-  for (QMenu *m : {MI_Ordinace, MI_Pojistovna})
-    m->menuAction()->setVisible(false);
-  for (QAction *a : MI_Ciselniky->actions())
-    if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
-      a->setEnabled(false);
-  for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
-    nastav(n, false);
-  nastavSDuvodem("Act_VolbaPracoviste", false, hx::shell::duvodBezVolbyPracovisteSpravy());
+  krokyAkci().nastavMenuPrihlasen();
 }
 
 void THX_F::TimerZacatekTimer() {
@@ -780,60 +697,46 @@ void THX_F::SpustProcesAktualizaceAplikace() { Aktualizace->SpustProcesAktualiza
 // The session, the workplace and the database version are steps of their own units; the window keeps
 // the entries the other modules and the tests call.
 
-bool THX_F::PrihlaseniUzivatele() { return TSezeniHlavnihoOkna(*this).PrihlaseniUzivatele(); }
+bool THX_F::PrihlaseniUzivatele() { return krokySezeni().PrihlaseniUzivatele(); }
 
 bool THX_F::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
-  return TSezeniHlavnihoOkna(*this).AutomatickePrihlaseniUzivatele(userName, password, pracoviste, kontrolaVerze,
-                                                                   bezNastaveni);
+  return krokySezeni().AutomatickePrihlaseniUzivatele(userName, password, pracoviste, kontrolaVerze, bezNastaveni);
 }
 
-void THX_F::ZahajeniSezeni() { TSezeniHlavnihoOkna(*this).ZahajeniSezeni(); }
+void THX_F::ZahajeniSezeni() { krokySezeni().ZahajeniSezeni(); }
 
-void THX_F::NastaveniSezeni(const QString &pracoviste) { TSezeniHlavnihoOkna(*this).NastaveniSezeni(pracoviste); }
+void THX_F::NastaveniSezeni(const QString &pracoviste) { krokySezeni().NastaveniSezeni(pracoviste); }
 
 bool THX_F::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
-  return TSezeniHlavnihoOkna(*this).OdhlaseniUzivatele(archivace, neodeslane);
+  return krokySezeni().OdhlaseniUzivatele(archivace, neodeslane);
 }
 
-void THX_F::ZmenaHesla() { TSezeniHlavnihoOkna(*this).ZmenaHesla(); }
+void THX_F::ZmenaHesla() { krokySezeni().ZmenaHesla(); }
 
-void THX_F::ZmenaParametru() { TSezeniHlavnihoOkna(*this).ZmenaParametru(); }
+void THX_F::ZmenaParametru() { krokySezeni().ZmenaParametru(); }
 
-void THX_F::KontrolaNeodeslanychZaznamu() { TSezeniHlavnihoOkna(*this).KontrolaNeodeslanychZaznamu(); }
+void THX_F::KontrolaNeodeslanychZaznamu() { krokySezeni().KontrolaNeodeslanychZaznamu(); }
 
-QSqlDatabase THX_F::spojeni() const {
-  return m_spojeni && m_spojeni->jePripojeno() ? m_spojeni->db() : HX_F_DM->ADO_Spojeni();
-}
-
-void THX_F::prihlaseniSelhalo(bool selhalo) {
-  // The signed-out menus already show an unchanged outcome; a login that goes on sets them anyway.
-  if (m_prihlaseniSelhalo == selhalo)
-    return;
-  m_prihlaseniSelhalo = selhalo;
-  if (!UzivatelPrihlasen)
-    NastavMenuOdhlasen();
-}
-
-void THX_F::KontrolaVerzeDB() { TKontrolaVerzeDB(*this).KontrolaVerzeDB(); }
+void THX_F::KontrolaVerzeDB() { krokyVerzeDB().KontrolaVerzeDB(); }
 
 bool THX_F::ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana) {
   return ::ExistujeAktualizaceDB(aktualni, pozadovana);
 }
 
-void THX_F::NactiVerziDB() { TKontrolaVerzeDB(*this).NactiVerziDB(); }
+void THX_F::NactiVerziDB() { krokyVerzeDB().NactiVerziDB(); }
 
-void THX_F::VolbaPracoviste(const QString &Pracoviste) { TPracovisteHlavnihoOkna(*this).VolbaPracoviste(Pracoviste); }
+void THX_F::VolbaPracoviste(const QString &Pracoviste) { krokyPracoviste().VolbaPracoviste(Pracoviste); }
 
-void THX_F::ZmenaPrirazeniUzivatele() { TPracovisteHlavnihoOkna(*this).ZmenaPrirazeniUzivatele(); }
+void THX_F::ZmenaPrirazeniUzivatele() { krokyPracoviste().ZmenaPrirazeniUzivatele(); }
 
-void THX_F::NactiParametryPracoviste() { TPracovisteHlavnihoOkna(*this).NactiParametryPracoviste(); }
+void THX_F::NactiParametryPracoviste() { krokyPracoviste().NactiParametryPracoviste(); }
 
-void THX_F::NactiNastaveniPracovisteUzivatele() { TPracovisteHlavnihoOkna(*this).NactiNastaveniPracovisteUzivatele(); }
+void THX_F::NactiNastaveniPracovisteUzivatele() { krokyPracoviste().NactiNastaveniPracovisteUzivatele(); }
 
-void THX_F::NactiParametryUzivatele() { TPracovisteHlavnihoOkna(*this).NactiParametryUzivatele(); }
+void THX_F::NactiParametryUzivatele() { krokyPracoviste().NactiParametryUzivatele(); }
 
-void THX_F::NastavObdobiZpracovani() { TPracovisteHlavnihoOkna(*this).NastavObdobiZpracovani(); }
+void THX_F::NastavObdobiZpracovani() { krokyPracoviste().NastavObdobiZpracovani(); }
 
 void THX_F::VytvorCiselniky() { vytvor(spojeni(), HX_F_DM->Rec_Akt_Uzivatel.UserName); }
 
@@ -849,16 +752,17 @@ void THX_F::UvolniCiselniky() { uvolni(); }
 
 QAction *THX_F::akce(const QString &nazev) {
   zajistiVybaveni();
-  return m_akcePodleJmena.value(nazev);
+  return m_stavAkci.najdi(nazev);
 }
 
 bool THX_F::postavVybaveni() {
   if (m_vybaveni)
     return false;
   m_vybaveni = true;
-  TAkceHlavnihoOkna vybaveni(*this);
-  vybaveni.vytvorAkce();
-  vybaveni.vytvorNastrojoveListy();
+  TAkceHlavnihoOkna vybaveni = krokyAkci();
+  vybaveni.vytvorAkce(*this);
+  PrinterSetupDialog = new TPrinterSetupDialog(this);
+  vybaveni.vytvorNastrojoveListy(*this);
   rozvrhniStavovyRadek();
   rozmistiInformace();
   m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
@@ -875,12 +779,12 @@ void THX_F::zajistiVybaveni() {
   if (m_zobrazeno && !UzivatelPrihlasen)
     NastavMenuOdhlasen();
   else
-    TAkceHlavnihoOkna(*this).nastavSluzbyModulu();
+    krokyAkci().nastavSluzbyModulu();
 }
 
 void THX_F::spustAkci(const QString &nazev) {
   const QAction *a = akce(nazev);
-  chranene(a ? a->iconText() : windowTitle(), [this, nazev] { TAkceHlavnihoOkna(*this).provedAkci(nazev); });
+  chranene(a ? a->iconText() : windowTitle(), [this, nazev] { krokyAkci().provedAkci(nazev); });
 }
 
 void THX_F::ZrusHintTlacitka(QToolButton *tlacitko) {
@@ -898,17 +802,6 @@ void THX_F::pujcTlacitko(QToolButton *b, QAction *a) {
     a->setIcon(hx::shell::ObrazekAkce(b->property("ImageIndex").toInt()));
   b->setEnabled(true);
   b->setDefaultAction(a);
-}
-
-void THX_F::usporadejIkony() {
-  // Minimised module windows are lined up along the bottom edge of the frame.
-  int x = 0;
-  for (QMdiSubWindow *w : m_mdi->subWindowList()) {
-    if (!w->isMinimized())
-      continue;
-    w->move(x, m_mdi->viewport()->height() - w->height());
-    x += w->width();
-  }
 }
 
 void THX_F::vratTlacitko(QToolButton *b) {
@@ -959,39 +852,62 @@ HX_PUJCOVANE_TLACITKO(NastaveniPrehledu, B_NastaveniPrehledu, ZakazButton_Nastav
 HX_PUJCOVANE_TLACITKO(NastaveniFiltru, B_NastaveniFiltru, ZakazButton_NastaveniFiltru)
 HX_PUJCOVANE_TLACITKO(NastaveniStranek, B_NastaveniStranek, ZakazButton_NastaveniStranek)
 
-// The connection settings, and the embedded default database where the settings name no server.
-bool THX_F::NactiAktNastaveni() {
-  const bool nastaveni = ::NactiAktNastaveni(UzivatelPrihlasen);
-  // Settings read again after a restore, an upgrade, a password change or the settings dialog: a
-  // session on the private cluster signs in there again, not at the driver's default socket.
-  if (!m_vychoziServer.isEmpty() && HX_F_DM->DataSource.isEmpty())
-    nastavVychoziDatabazi();
-  return nastaveni;
+bool THX_F::NactiAktNastaveni() { return krokySezeni().NactiAktNastaveni(); }
+
+bool THX_F::PouzijVychoziDatabazi() { return krokySezeni().PouzijVychoziDatabazi(); }
+
+// What the steps ask of the window.
+
+TAkceHlavnihoOkna THX_F::krokyAkci() { return {m_stavAkci, *this, *this, *this}; }
+
+TSezeniHlavnihoOkna THX_F::krokySezeni() { return {*this, *this, *this}; }
+
+TPracovisteHlavnihoOkna THX_F::krokyPracoviste() { return {*this, *this, *this}; }
+
+TKontrolaVerzeDB THX_F::krokyVerzeDB() { return {*this, *this}; }
+
+void THX_F::nastavPanel(TPanelStavu panel, const QString &text) {
+  // In the order of the panels' kinds.
+  QLabel *const panely[] = {StBar_Panel_Uzivatel, StBar_Panel_Obdobi, StBar_Panel_Pracoviste, StBar_Panel_ICP};
+  nastavPanel(panely[static_cast<int>(panel)], text);
 }
 
-void THX_F::nastavVychoziDatabazi() {
-  THX_F_DM &dm = *HX_F_DM;
-  dm.DataSource = m_vychoziServer;
-  dm.DatabaseName = m_vychoziDatabaze;
-  // The private cluster knows the account of this computer: the integrated login.
-  dm.LoginType = 2;
-  dm.Domena.clear();
+QMenuBar *THX_F::listaNabidek() { return menuBar(); }
+
+QToolBar *THX_F::pridejNastrojovouListu(const QString &nazev) { return addToolBar(nazev); }
+
+void THX_F::pridejAkciOkna(QAction *a) { addAction(a); }
+
+QString THX_F::titulekOkna() const { return windowTitle(); }
+
+void THX_F::zavriOkno() { close(); }
+
+void THX_F::nastaveniTisku() { PrinterSetupDialog->Execute(); }
+
+QObject *THX_F::vlastnikRelace() { return this; }
+
+void THX_F::obnovVelikostOkna() {
+  if (isMaximized())
+    showNormal();
 }
 
-bool THX_F::PouzijVychoziDatabazi() {
-  const QString host = qEnvironmentVariable("HX_DEFAULT_PGHOST");
-  if (host.isEmpty())
-    return false;
-  const QString databaze = hx::shell::nazevVychoziDatabaze();
-  QString chyba;
-  if (!hx::shell::pripravVychoziDatabazi(host, databaze, &chyba)) {
-    ZapisUdalostAplikace(Log_Error, QStringLiteral("Start aplikace"), QStringLiteral("Výchozí databáze: ") + chyba);
-    Zprava(QMessageBox::Critical, QStringLiteral("Chyba během startu aplikace"),
-           QStringLiteral("Výchozí databázi aplikace se nepodařilo připravit.\n\n") + chyba);
-    return false;
-  }
-  m_vychoziServer = host;
-  m_vychoziDatabaze = databaze;
-  nastavVychoziDatabazi();
-  return true;
+void THX_F::nactiPoziciOkna() { NactiPoziciOkna(this, false); }
+
+void THX_F::ulozPoziciOkna() { UlozPoziciOkna(this, false); }
+
+void THX_F::zobrazVerziDB(const QString &verze) {
+  L_VerzeDB->setText(verze);
+  L_VerzeDBNadpis->show();
+  L_VerzeDB->show();
+  rozmistiInformace();
 }
+
+void THX_F::skryjVerziDB() {
+  L_VerzeDBNadpis->hide();
+  L_VerzeDB->clear();
+  L_VerzeDB->hide();
+}
+
+void THX_F::nabidniAktualizaciCiselniku() { Aktualizace->NabidniAktualizaciCiselniku(); }
+
+void THX_F::ObnovaArchivu() { krokyAkci().Act_ObnovaArchivuExecute(); }

@@ -2,9 +2,14 @@
 // real start of the program, login and logout, the workplace and the session's parameters and codebooks.
 #pragma once
 
+#include "app/shell/okno_akci.h"
+#include "app/shell/okno_pracoviste.h"
+#include "app/shell/okno_sezeni.h"
+#include "app/shell/okno_verze_db.h"
+#include "app/shell/stav_hlavniho_okna.h"
+#include "app/shell/vybaveni_hlavniho_okna.h"
 #include "core/session/ciselniky_sezeni.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -18,7 +23,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class QMenu;
+class QMenuBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -30,7 +35,10 @@ class TUzivatelParametry;
 class TVkBarvyNastaveni;
 class TVkOvladaniNastaveni;
 class TVkGlobTextoveVzory;
-class QSqlDatabase;
+class TAkceHlavnihoOkna;
+class TKontrolaVerzeDB;
+class TPracovisteHlavnihoOkna;
+class TSezeniHlavnihoOkna;
 
 /// What the program knows of this computer (read by many modules).
 struct TCompInfo {
@@ -39,7 +47,17 @@ struct TCompInfo {
   QString OSVersion; ///< the product name of the operating system
 };
 
-class THX_F : public QMainWindow, public hx::session::TCiselnikySezeni {
+/// The window carries its session's state and codebooks, its menus and toolbars, and answers what its steps
+/// ask of it; the steps themselves live in their own units and never see the window.
+class THX_F : public QMainWindow,
+              public hx::session::TCiselnikySezeni,
+              public TStavHlavnihoOkna,
+              public TNabidkyHlavnihoOkna,
+              public TNastrojoveListy,
+              public IOknoAkci,
+              public IOknoSezeni,
+              public IOknoPracoviste,
+              public IOknoVerzeDB {
   Q_OBJECT
 public:
   /// When the menus and toolbars are built and the status bar panels and the information labels take
@@ -49,14 +67,13 @@ public:
   explicit THX_F(QWidget *parent = nullptr, Vybaveni vybaveni = Vybaveni::sOknem);
   ~THX_F() override;
 
-  QMdiArea *mdiArea() const { return m_mdi; }
+  QMdiArea *mdiArea() const override { return m_mdi; }
 
   /// A later copy of the program for this session asked to be replaced by this one: restore the
   /// window and bring it to the front.
   void ZpracujZpravu();
 
   // --- the start and the close
-  bool UzivatelPrihlasen = false;
   bool KonecPrvniPruchod = true;
   TCompInfo CompInfo;
   TUzivatelParametry *UzivatelParametry = nullptr;
@@ -67,7 +84,7 @@ public:
   /// The main window's half of the program update, with the window's services in its slots.
   THX_AktualizaceAplikace *Aktualizace = nullptr;
   /// The SMS control; its panel is the right end of the status bar.
-  THX_SmsKomunikace *SmsKomunikace() const { return m_sms.get(); }
+  THX_SmsKomunikace *SmsKomunikace() const override { return m_sms.get(); }
 
   QLabel *StBar_Panel_Main = nullptr;
   QLabel *StBar_Panel_Uzivatel = nullptr;
@@ -87,9 +104,9 @@ public:
   QLabel *L_VerzeRozhraniEReceptuNadpis = nullptr;
   QLabel *L_VerzeRozhraniEReceptu = nullptr;
 
-  void NastavMenuOdhlasen();
-  void NastavMenuPrihlasen();
-  void NastaveniAplikace();
+  void NastavMenuOdhlasen() override;
+  void NastavMenuPrihlasen() override;
+  void NastaveniAplikace() override;
   void PoinstalacniNastaveni();
   void KontrolaDokumentace();
   void KontrolaVerzeOS();
@@ -97,55 +114,51 @@ public:
   static bool JeZastaralyOS(int build);
   void AktualizujStavKlavesnice();
   void ZrusHintTlacitka(QToolButton *tlacitko);
-  void VyberZdrojeAktualizace();
+  void VyberZdrojeAktualizace() override;
   /// The callback of the download and copy windows: the prepared update runs 2 s later.
   void SpustProcesAktualizaceAplikace();
   /// Reads the connection settings of the session's key into the data module; false when the key
   /// holds no `LoginType` (then the data module has the defaults). The credentials stay while signed in.
-  bool NactiAktNastaveni();
+  bool NactiAktNastaveni() override;
   /// Where the settings name no database server, the private cluster of this computer: true when
   /// the session is set to it (creating its database on first use).
   bool PouzijVychoziDatabazi();
 
   // --- login, logout and the session
-  bool PrihlaseniUzivatele();
+  bool PrihlaseniUzivatele() override;
   bool AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
-                                      bool kontrolaVerze, bool bezNastaveni);
+                                      bool kontrolaVerze, bool bezNastaveni) override;
   void ZahajeniSezeni();
   void NastaveniSezeni(const QString &pracoviste);
-  bool OdhlaseniUzivatele(bool archivace, bool neodeslane);
-  void ZmenaHesla();
-  void ZmenaParametru();
+  bool OdhlaseniUzivatele(bool archivace, bool neodeslane) override;
+  void ZmenaHesla() override;
+  void ZmenaParametru() override;
   void KontrolaNeodeslanychZaznamu();
   /// Releases the event-log writers and ends the data module's session, before the program restarts.
   void UvolniSpojeni();
-  /// The session serves only to set up users (an administrator without a `Users` row).
-  bool PouzeSpravaUzivatelu = false;
   /// The main window's own connection.
-  THX_Spojeni *ADO_Spojeni() const { return m_spojeni.get(); }
+  THX_Spojeni *ADO_Spojeni() const { return spojeniOkna.get(); }
 
   // --- the database structure version
-  void KontrolaVerzeDB();
+  void KontrolaVerzeDB() override;
   static bool ExistujeAktualizaceDB(qint64 aktualni, qint64 pozadovana);
-  void NactiVerziDB();
+  void NactiVerziDB() override;
 
   // --- the workplace and the session's parameters
-  void VolbaPracoviste(const QString &Pracoviste);
+  void VolbaPracoviste(const QString &Pracoviste) override;
   void NactiParametryPracoviste();
   void NactiNastaveniPracovisteUzivatele();
   void NactiParametryUzivatele();
-  void NastavObdobiZpracovani();
+  void NastavObdobiZpracovani() override;
   /// The signed-in user's workplaces, waiting rooms or appointment books were saved: the session reads
   /// them again, chooses a workplace when it has none it may use, and the menus and the open windows
   /// that keep copies of them follow.
   void ZmenaPrirazeniUzivatele();
-  /// The keys whose values could not be read at the last load, each with its group.
-  QStringList ChybneParametry;
 
   // --- the session codebooks (the fields of TCiselnikySezeni)
-  void VytvorCiselniky();
-  void NactiCiselnikyPracoviste();
-  void UvolniCiselniky();
+  void VytvorCiselniky() override;
+  void NactiCiselnikyPracoviste() override;
+  void UvolniCiselniky() override;
 
   // --- actions, menus and the lent toolbar buttons
   /// Builds the actions, menus and toolbars and lays out the status bar and the information labels, where
@@ -156,24 +169,8 @@ public:
   /// Every action of the window in the order of its menus.
   QList<QAction *> vsechnyAkce() {
     zajistiVybaveni();
-    return m_akce;
+    return m_stavAkci.akce;
   }
-  QMenu *MI_Aplikace = nullptr;
-  QMenu *MI_Ordinace = nullptr;
-  QMenu *MI_Pojistovna = nullptr;
-  QMenu *MI_Sestavy = nullptr;
-  QMenu *MI_Ciselniky = nullptr;
-  QMenu *MI_Okna = nullptr;
-  QMenu *MI_Napoveda = nullptr;
-  QToolBar *ToolBar1 = nullptr;
-  QToolBar *ToolBar2 = nullptr;
-  QToolButton *B_ChangeItem = nullptr;
-  QToolButton *B_NewItem = nullptr;
-  QToolButton *B_DeleteItem = nullptr;
-  QToolButton *B_AktualizacePrehledu = nullptr;
-  QToolButton *B_NastaveniPrehledu = nullptr;
-  QToolButton *B_NastaveniFiltru = nullptr;
-  QToolButton *B_NastaveniStranek = nullptr;
   /// `Act_Nastaveni_Tisku` shows it; its choice becomes the program's current printer.
   TPrinterSetupDialog *PrinterSetupDialog = nullptr;
 
@@ -211,7 +208,7 @@ public:
   void nastavPanel(QLabel *panel, const QString &text);
   /// The user panel names the signed-in user by the name of his row in the users codebook, read anew (the
   /// row may just have been corrected); by his login while the row has no name.
-  void NastavPanelUzivatele();
+  void NastavPanelUzivatele() override;
 
   /// Message boxes of the main window; tests answer them.
   std::function<QMessageBox::StandardButton(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
@@ -219,10 +216,7 @@ public:
       zprava;
   QMessageBox::StandardButton Zprava(QMessageBox::Icon ikona, const QString &titulek, const QString &text,
                                      QMessageBox::StandardButtons tlacitka = QMessageBox::Ok,
-                                     QMessageBox::StandardButton vychozi = QMessageBox::NoButton);
-
-  /// How long the exit window waits for the module windows to be released.
-  int CekaniNaUvolneniMs = 10000;
+                                     QMessageBox::StandardButton vychozi = QMessageBox::NoButton) override;
 
 protected:
   void showEvent(QShowEvent *e) override;
@@ -230,12 +224,29 @@ protected:
   bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-  // The helpers the window calls for its actions, its session, its workplace and the database version
-  // work on its menus, panels and connection.
-  friend class TAkceHlavnihoOkna;
-  friend class TSezeniHlavnihoOkna;
-  friend class TPracovisteHlavnihoOkna;
-  friend class TKontrolaVerzeDB;
+  // The steps of the window's actions, session, workplace and database version, over its state and
+  // through what it answers them.
+  TAkceHlavnihoOkna krokyAkci();
+  TSezeniHlavnihoOkna krokySezeni();
+  TPracovisteHlavnihoOkna krokyPracoviste();
+  TKontrolaVerzeDB krokyVerzeDB();
+
+  // What the steps ask of the window.
+  void nastavPanel(TPanelStavu panel, const QString &text) override;
+  QMenuBar *listaNabidek() override;
+  QToolBar *pridejNastrojovouListu(const QString &nazev) override;
+  void pridejAkciOkna(QAction *a) override;
+  QString titulekOkna() const override;
+  void zavriOkno() override;
+  void nastaveniTisku() override;
+  QObject *vlastnikRelace() override;
+  void obnovVelikostOkna() override;
+  void nactiPoziciOkna() override;
+  void ulozPoziciOkna() override;
+  void zobrazVerziDB(const QString &verze) override;
+  void skryjVerziDB() override;
+  void nabidniAktualizaciCiselniku() override;
+  void ObnovaArchivu() override;
 
   void vytvorStavovyRadek();
   void rozvrhniStavovyRadek();
@@ -247,39 +258,25 @@ private:
   void rozmistiInformace();
   void TimerZacatekTimer();
   void TimerKonecTimer();
-  void spustAkci(const QString &nazev);
+  void spustAkci(const QString &nazev) override;
   /// Runs a step of the event loop; an error that escapes it is shown and the program goes on.
   void chranene(const QString &titulek, const std::function<void()> &krok);
-  /// The main window's own connection while it is open, else the data module's.
-  QSqlDatabase spojeni() const;
   void pujcTlacitko(QToolButton *b, QAction *a);
   void vratTlacitko(QToolButton *b);
   void umozniTlacitko(QToolButton *b);
-  void usporadejIkony();
 
   QMdiArea *m_mdi = nullptr;
   bool m_zobrazeno = false;
   bool m_vybaveni = false;
-  // The private cluster the session was set to at start; every later read of the settings keeps it.
-  QString m_vychoziServer;
-  QString m_vychoziDatabaze;
-  // The last sign-in failed: the login action stays available whatever the login type, so that the user
-  // can try again without a restart.
-  bool m_prihlaseniSelhalo = false;
-  void nastavVychoziDatabazi();
-  void prihlaseniSelhalo(bool selhalo);
   /// The window of the catalogue is built and the signed-in user may open it.
   bool MuzeOtevrit(const QString &nazev) const;
   QWidget *m_informace = nullptr;
-  std::unique_ptr<THX_Spojeni> m_spojeni;
   std::unique_ptr<TVkBarvyNastaveni> m_barvy;
   std::unique_ptr<TVkOvladaniNastaveni> m_ovladani;
   // Destroyed before the status bar that holds its panel; its thread ends with it.
   std::unique_ptr<THX_SmsKomunikace> m_sms;
   QPointer<TVkGlobTextoveVzory> m_vzory;
-  QList<QAction *> m_akce;
-  QHash<QString, QAction *> m_akcePodleJmena;
-  QHash<QString, QString> m_oknaAkci; ///< action → catalogue window it opens
+  TStavAkci m_stavAkci;
 };
 
 /// The one main window.

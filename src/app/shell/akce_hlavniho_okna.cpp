@@ -1,17 +1,21 @@
 // The main window's actions: the seven menus with captions, hints and shortcuts, the actions outside the
-// menus, the toolbars, and the handlers that hold logic of their own.
+// menus, the toolbars, the actions' state signed in and signed out, and the handlers that hold logic of
+// their own.
 #include "app/shell/akce_hlavniho_okna.h"
 
-#include "app/shell/HX_F.h"
+#include "app/shell/duvody_akci.h"
 #include "app/shell/obrazky.h"
+#include "app/shell/okno_akci.h"
 #include "app/shell/sluzby_shellu.h"
-#include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
+#include "app/shell/stav_hlavniho_okna.h"
+#include "app/shell/vybaveni_hlavniho_okna.h"
+#include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
-#include "ui/infra/nastaveni_tisku.h"
+#include "core/session/ciselniky_sezeni.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QCoreApplication>
@@ -332,7 +336,7 @@ const std::pair<const char *, int> kObrazkyAkci[] = {
 
 } // namespace
 
-void TAkceHlavnihoOkna::vytvorAkce() {
+void TAkceHlavnihoOkna::vytvorAkce(TNabidkyHlavnihoOkna &n) {
   QHash<QString, QMenu *> menu;
   std::function<QMenu *(const QString &)> dejMenu;
   dejMenu = [&](const QString &cesta) -> QMenu * {
@@ -346,17 +350,17 @@ void TAkceHlavnihoOkna::vytvorAkce() {
       rodic = dejMenu(cesta.left(i));
       titulek = cesta.mid(i + 1);
     }
-    QMenu *m = rodic ? rodic->addMenu(titulek) : o->menuBar()->addMenu(titulek);
+    QMenu *m = rodic ? rodic->addMenu(titulek) : o->listaNabidek()->addMenu(titulek);
     m->setObjectName(QStringLiteral("MI_") + QString(cesta).replace(QLatin1Char('/'), QLatin1Char('_')));
     menu.insert(cesta, m);
     return m;
   };
   // The main menus in their order; their names go without the diacritics of their captions.
   const std::initializer_list<std::tuple<QMenu **, const char *, const char *>> hlavni{
-      {&o->MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&o->MI_Ordinace, "Ordinace", "MI_Ordinace"},
-      {&o->MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&o->MI_Sestavy, "Sestavy", "MI_Sestavy"},
-      {&o->MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&o->MI_Okna, "Okna", "MI_Okna"},
-      {&o->MI_Napoveda, "Nápověda", "MI_Napoveda"}};
+      {&n.MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&n.MI_Ordinace, "Ordinace", "MI_Ordinace"},
+      {&n.MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&n.MI_Sestavy, "Sestavy", "MI_Sestavy"},
+      {&n.MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&n.MI_Okna, "Okna", "MI_Okna"},
+      {&n.MI_Napoveda, "Nápověda", "MI_Napoveda"}};
   for (const auto &[pole, titulek, nazev] : hlavni) {
     *pole = dejMenu(QString::fromUtf8(titulek));
     (*pole)->setObjectName(QString::fromLatin1(nazev));
@@ -369,12 +373,13 @@ void TAkceHlavnihoOkna::vytvorAkce() {
       m->addSeparator();
       continue;
     }
-    if (QAction *existujici = o->akce(nazev)) {
+    if (QAction *existujici = sa->najdi(nazev)) {
       // One action in a second place of the menus.
       m->addAction(existujici);
       continue;
     }
-    auto *a = new QAction(QString::fromUtf8(r.titulek), o);
+    // The menu bar lives as long as the window and owns the actions with it.
+    auto *a = new QAction(QString::fromUtf8(r.titulek), o->listaNabidek());
     a->setObjectName(nazev);
     a->setIconText(a->text());
     const QString napoveda = QString::fromUtf8(r.napoveda);
@@ -388,52 +393,57 @@ void TAkceHlavnihoOkna::vytvorAkce() {
     if (m)
       m->addAction(a);
     else
-      o->addAction(a);
-    o->m_akce.append(a);
-    o->m_akcePodleJmena.insert(nazev, a);
+      o->pridejAkciOkna(a);
+    sa->akce.append(a);
+    sa->podleJmena.insert(nazev, a);
     if (*r.okno)
-      o->m_oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
-    QObject::connect(a, &QAction::triggered, o, [o = o, nazev] { o->spustAkci(nazev); });
+      sa->oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
+    QObject::connect(a, &QAction::triggered, a, [o = o, nazev] { o->spustAkci(nazev); });
   }
   for (const auto &[nazev, cislo] : kObrazkyAkci)
-    if (QAction *a = o->akce(QString::fromLatin1(nazev))) {
+    if (QAction *a = sa->najdi(QString::fromLatin1(nazev))) {
       a->setProperty("ImageIndex", cislo);
       a->setIcon(hx::shell::ObrazekAkce(cislo));
     }
   for (const JinyTitulek &j : kJineTitulky)
-    if (QAction *a = o->akce(QString::fromLatin1(j.akce)))
+    if (QAction *a = sa->najdi(QString::fromLatin1(j.akce)))
       a->setText(QString::fromUtf8(j.titulekMenu));
   for (const char *skryte : {"MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
-    o->akce(QString::fromLatin1(skryte))->setVisible(false);
+    sa->najdi(QString::fromLatin1(skryte))->setVisible(false);
   for (const char *vzdy :
        {"Act_LabVys_Prehled", "Act_LabVys_CisLabNCLP", "MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
-    o->akce(QString::fromLatin1(vzdy))->setEnabled(false);
+    sa->najdi(QString::fromLatin1(vzdy))->setEnabled(false);
 
   // The window list of the MDI frame below the three arrangement items.
-  o->MI_Okna->addSeparator();
-  QObject::connect(o->MI_Okna, &QMenu::aboutToShow, o, [o = o] {
-    for (QAction *a : o->MI_Okna->actions())
+  n.MI_Okna->addSeparator();
+  QObject::connect(n.MI_Okna, &QMenu::aboutToShow, n.MI_Okna, [okna = n.MI_Okna, plocha = o->mdiArea()] {
+    for (QAction *a : okna->actions())
       if (a->property("hx_seznam_oken").toBool())
         delete a;
-    for (QMdiSubWindow *w : o->m_mdi->subWindowList()) {
-      QAction *a = o->MI_Okna->addAction(w->windowTitle());
+    for (QMdiSubWindow *w : plocha->subWindowList()) {
+      QAction *a = okna->addAction(w->windowTitle());
       a->setProperty("hx_seznam_oken", true);
       a->setCheckable(true);
-      a->setChecked(w == o->m_mdi->activeSubWindow());
-      QObject::connect(a, &QAction::triggered, o, [o = o, w] { o->m_mdi->setActiveSubWindow(w); });
+      a->setChecked(w == plocha->activeSubWindow());
+      QObject::connect(a, &QAction::triggered, plocha, [plocha, w] { plocha->setActiveSubWindow(w); });
     }
   });
+  sa->nabidkaOrdinace = n.MI_Ordinace->menuAction();
+  sa->nabidkaPojistovna = n.MI_Pojistovna->menuAction();
+  sa->nabidkaSestavy = n.MI_Sestavy->menuAction();
+  sa->nabidkaCiselniky = n.MI_Ciselniky->menuAction();
+  sa->polozkyCiselniku = n.MI_Ciselniky->actions();
 }
 
 void TAkceHlavnihoOkna::nastavSluzbyModulu() {
   // Module actions are on exactly when their module has entered the window in the catalogue.
   const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
-  for (auto i = o->m_oknaAkci.cbegin(); i != o->m_oknaAkci.cend(); ++i) {
+  for (auto i = sa->oknaAkci.cbegin(); i != sa->oknaAkci.cend(); ++i) {
     const hx::session::TOknoKatalogu *r = k.najdi(i.value());
-    if (QAction *a = o->akce(i.key()))
+    if (QAction *a = sa->najdi(i.key()))
       a->setEnabled(r && r->otevri);
   }
-  o->akce(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
+  sa->najdi(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
 }
 
 void TAkceHlavnihoOkna::otevriOkno(const QString &nazevOkna, const QString &varianta) {
@@ -443,9 +453,9 @@ void TAkceHlavnihoOkna::otevriOkno(const QString &nazevOkna, const QString &vari
   try {
     r->otevri(varianta);
   } catch (const EHX_Databaze &e) {
-    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->windowTitle() : r->titulek, e.zprava());
+    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->titulekOkna() : r->titulek, e.zprava());
   } catch (const std::exception &e) {
-    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->windowTitle() : r->titulek, QString::fromUtf8(e.what()));
+    o->Zprava(QMessageBox::Critical, r->titulek.isEmpty() ? o->titulekOkna() : r->titulek, QString::fromUtf8(e.what()));
   }
 }
 
@@ -470,13 +480,13 @@ void TAkceHlavnihoOkna::provedAkci(const QString &nazev) {
   else if (je("Act_ObnovaArchivu"))
     Act_ObnovaArchivuExecute();
   else if (je("Act_Exit"))
-    o->close();
+    o->zavriOkno();
   else if (je("Act_WinKaskada"))
-    o->m_mdi->cascadeSubWindows();
+    o->mdiArea()->cascadeSubWindows();
   else if (je("Act_WinDlazdice"))
-    o->m_mdi->tileSubWindows();
+    o->mdiArea()->tileSubWindows();
   else if (je("Act_WinUsporadat"))
-    o->usporadejIkony();
+    usporadejIkony();
   else if (je("Act_HelpDokumentace"))
     Act_HelpDokumentaceExecute();
   else if (je("Act_HelpOnLinePomoc"))
@@ -486,12 +496,12 @@ void TAkceHlavnihoOkna::provedAkci(const QString &nazev) {
   else if (je("Act_VolbaMetodyInternet"))
     Act_VolbaMetodyInternetExecute();
   else if (je("Act_Nastaveni_Tisku"))
-    o->PrinterSetupDialog->Execute();
-  else if (o->m_oknaAkci.contains(nazev)) {
+    o->nastaveniTisku();
+  else if (sa->oknaAkci.contains(nazev)) {
     for (const Import &i : kImporty)
       if (nazev == QLatin1String(i.akce) && !HX_F_DM->IsUserSysAdmin(HX_F_DM->Rec_Akt_Uzivatel.UserName)) {
-        const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(o->m_oknaAkci.value(nazev));
-        o->Zprava(QMessageBox::Critical, r ? r->titulek : o->akce(nazev)->text(), QString::fromUtf8(i.text));
+        const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(sa->oknaAkci.value(nazev));
+        o->Zprava(QMessageBox::Critical, r ? r->titulek : sa->najdi(nazev)->text(), QString::fromUtf8(i.text));
         return;
       }
     for (const BranaVerze &b : kBranyVerze)
@@ -501,7 +511,7 @@ void TAkceHlavnihoOkna::provedAkci(const QString &nazev) {
     for (const RadekMenu &r : kMenu)
       if (nazev == QLatin1String(r.akce) && *r.varianta)
         varianta = QString::fromLatin1(r.varianta);
-    otevriOkno(o->m_oknaAkci.value(nazev), varianta);
+    otevriOkno(sa->oknaAkci.value(nazev), varianta);
   }
 }
 
@@ -533,7 +543,7 @@ void TAkceHlavnihoOkna::Act_ObnovaArchivuExecute() {
       HX_F_DMOPR->ZobrazChybuOpravneni(titulek);
     return;
   }
-  if (!o->m_mdi->subWindowList().isEmpty() &&
+  if (!o->mdiArea()->subWindowList().isEmpty() &&
       o->Zprava(QMessageBox::Warning, titulek,
                 QStringLiteral("Před provedením obnovy databáze z archivu je nezbytné ukončit veškerou činnost v "
                                "aplikaci!\n\nPřejete si pokračovat v obnově databáze z archivu?"),
@@ -582,18 +592,17 @@ void TAkceHlavnihoOkna::Act_VolbaMetodyInternetExecute() {
             QStringLiteral("Aktuálně nastavená volba metody Internet je ") + p.metodaInternet + QLatin1Char('.'));
 }
 
-void TAkceHlavnihoOkna::vytvorNastrojoveListy() {
-  o->PrinterSetupDialog = new TPrinterSetupDialog(o);
-  o->ToolBar2 = o->addToolBar(QStringLiteral("ToolBar2"));
-  o->ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-  o->ToolBar2->setMovable(false);
-  o->ToolBar2->setIconSize(QSize(16, 16));
-  o->ToolBar1 = o->addToolBar(QStringLiteral("ToolBar1"));
-  o->ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  o->ToolBar1->setMovable(false);
-  o->ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+void TAkceHlavnihoOkna::vytvorNastrojoveListy(TNastrojoveListy &l) {
+  l.ToolBar2 = o->pridejNastrojovouListu(QStringLiteral("ToolBar2"));
+  l.ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+  l.ToolBar2->setMovable(false);
+  l.ToolBar2->setIconSize(QSize(16, 16));
+  l.ToolBar1 = o->pridejNastrojovouListu(QStringLiteral("ToolBar1"));
+  l.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  l.ToolBar1->setMovable(false);
+  l.ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-  const auto tlacitko = [o = o](QToolBar *lista, const char *jmeno, QAction *a) {
+  const auto tlacitko = [](QToolBar *lista, const char *jmeno, QAction *a) {
     auto *b = new QToolButton(lista);
     b->setObjectName(QString::fromLatin1(jmeno));
     if (a)
@@ -604,31 +613,136 @@ void TAkceHlavnihoOkna::vytvorNastrojoveListy() {
     lista->addWidget(b);
     return b;
   };
-  tlacitko(o->ToolBar2, "ToolButton1", o->akce(QStringLiteral("Act_Exit")));
-  o->ToolBar2->addSeparator();
-  o->B_ChangeItem = tlacitko(o->ToolBar2, "B_ChangeItem", nullptr);
-  o->B_NewItem = tlacitko(o->ToolBar2, "B_NewItem", nullptr);
-  o->B_DeleteItem = tlacitko(o->ToolBar2, "B_DeleteItem", nullptr);
-  o->ToolBar2->addSeparator();
-  tlacitko(o->ToolBar2, "ToolButton4", o->akce(QStringLiteral("Act_Nastaveni_Tisku")));
-  o->ToolBar2->addSeparator();
-  o->B_AktualizacePrehledu = tlacitko(o->ToolBar2, "B_AktualizacePrehledu", nullptr);
-  o->B_NastaveniPrehledu = tlacitko(o->ToolBar2, "B_NastaveniPrehledu", nullptr);
-  o->B_NastaveniFiltru = tlacitko(o->ToolBar2, "B_NastaveniFiltru", nullptr);
-  o->B_NastaveniStranek = tlacitko(o->ToolBar2, "B_NastaveniStranek", nullptr);
+  tlacitko(l.ToolBar2, "ToolButton1", sa->najdi(QStringLiteral("Act_Exit")));
+  l.ToolBar2->addSeparator();
+  l.B_ChangeItem = tlacitko(l.ToolBar2, "B_ChangeItem", nullptr);
+  l.B_NewItem = tlacitko(l.ToolBar2, "B_NewItem", nullptr);
+  l.B_DeleteItem = tlacitko(l.ToolBar2, "B_DeleteItem", nullptr);
+  l.ToolBar2->addSeparator();
+  tlacitko(l.ToolBar2, "ToolButton4", sa->najdi(QStringLiteral("Act_Nastaveni_Tisku")));
+  l.ToolBar2->addSeparator();
+  l.B_AktualizacePrehledu = tlacitko(l.ToolBar2, "B_AktualizacePrehledu", nullptr);
+  l.B_NastaveniPrehledu = tlacitko(l.ToolBar2, "B_NastaveniPrehledu", nullptr);
+  l.B_NastaveniFiltru = tlacitko(l.ToolBar2, "B_NastaveniFiltru", nullptr);
+  l.B_NastaveniStranek = tlacitko(l.ToolBar2, "B_NastaveniStranek", nullptr);
   // A lent button shows its own picture, and its function's name where the picture is missing, until a
   // window lends its action.
   const std::tuple<QToolButton *, int, const char *> vlastni[] = {
-      {o->B_ChangeItem, 2, "Oprava"},         {o->B_NewItem, 1, "Nový"},
-      {o->B_DeleteItem, 3, "Zrušení"},        {o->B_AktualizacePrehledu, 22, "Obnovit"},
-      {o->B_NastaveniPrehledu, 5, "Přehled"}, {o->B_NastaveniFiltru, 10, "Filtr"},
-      {o->B_NastaveniStranek, 12, "Stránky"}};
+      {l.B_ChangeItem, 2, "Oprava"},         {l.B_NewItem, 1, "Nový"},
+      {l.B_DeleteItem, 3, "Zrušení"},        {l.B_AktualizacePrehledu, 22, "Obnovit"},
+      {l.B_NastaveniPrehledu, 5, "Přehled"}, {l.B_NastaveniFiltru, 10, "Filtr"},
+      {l.B_NastaveniStranek, 12, "Stránky"}};
   for (const auto &[b, cislo, text] : vlastni) {
     b->setProperty("ImageIndex", cislo);
     b->setText(QString::fromUtf8(text));
     b->setIcon(hx::shell::ObrazekAkce(cislo));
     b->setProperty("hx_vychozi_text", b->text());
   }
-  QToolButton *prac = tlacitko(o->ToolBar1, "ToolButton3", o->akce(QStringLiteral("Act_VolbaPracoviste")));
+  QToolButton *prac = tlacitko(l.ToolBar1, "ToolButton3", sa->najdi(QStringLiteral("Act_VolbaPracoviste")));
   prac->setMinimumSize(86, 21);
+}
+
+void TAkceHlavnihoOkna::usporadejIkony() {
+  // Minimised module windows are lined up along the bottom edge of the frame.
+  QMdiArea *plocha = o->mdiArea();
+  int x = 0;
+  for (QMdiSubWindow *w : plocha->subWindowList()) {
+    if (!w->isMinimized())
+      continue;
+    w->move(x, plocha->viewport()->height() - w->height());
+    x += w->width();
+  }
+}
+
+void TAkceHlavnihoOkna::nastavMenuOdhlasen() {
+  nastavSluzbyModulu();
+  const bool dialog = HX_F_DM && HX_F_DM->LoginType == 0;
+  for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna, sa->nabidkaCiselniky})
+    m->setVisible(false);
+  sa->nabidkaSestavy->setVisible(true);
+  const auto nastav = [this](const char *nazev, bool on) {
+    if (QAction *a = sa->najdi(QString::fromLatin1(nazev)))
+      a->setEnabled(on);
+  };
+  nastav("Act_UzivatelskeParametry", false);
+  nastav("Act_LogIn", dialog || s->prihlaseniSelhalo);
+  nastav("Act_LogOut", false);
+  nastav("Act_ZmenaHesla", false);
+  nastav("Act_Aktualizace", false);
+  nastav("Act_ArchivaceDat", false);
+  nastav("Act_ObnovaArchivu", false);
+  nastav("Act_VolbaPracoviste", false);
+  nastav("Act_OrdCekarna", false);
+  nastav("Act_Implementace", bool(hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_Implementace"))->otevri));
+  nastav("Act_PrevodMAGMA", false);
+  nastav("Act_OrdIZIPNastaveniDekursu", false);
+  nastav("Act_OrdIZIPNastaveniNalezu", false);
+  // Signed out, what the session said of its actions no longer holds.
+  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"})
+    if (QAction *a = sa->najdi(QString::fromLatin1(n))) {
+      a->setStatusTip(a->property("hx_napoveda").toString());
+      a->setToolTip(a->statusTip());
+      a->setProperty("hx_duvod", QString());
+    }
+}
+
+void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
+  nastavSluzbyModulu();
+  const THX_F_DM &dm = *HX_F_DM;
+  const hx::shell::TSluzbyShellu &sluzby = hx::shell::SluzbyShellu();
+  for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna, sa->nabidkaCiselniky})
+    m->setVisible(true);
+  const auto nastav = [this](const char *nazev, bool on) {
+    if (QAction *a = sa->najdi(QString::fromLatin1(nazev)))
+      a->setEnabled(on);
+  };
+  // An action that is off for a reason of this session says it where its hint shows (the status bar, the tip).
+  const auto nastavSDuvodem = [this](const char *nazev, bool on, const QString &duvod) {
+    QAction *a = sa->najdi(QString::fromLatin1(nazev));
+    if (!a)
+      return;
+    a->setEnabled(on);
+    const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
+    a->setStatusTip(tip);
+    a->setToolTip(tip);
+    a->setProperty("hx_duvod", on ? QString() : duvod);
+  };
+  const auto okno = [this](const char *nazev) {
+    const hx::session::TOknoKatalogu *r =
+        hx::session::KatalogOken::instance().najdi(sa->oknaAkci.value(QString::fromLatin1(nazev)));
+    return r && r->otevri;
+  };
+  nastav("Act_UzivatelskeParametry", bool(hx::session::vstupyOken().zmenaParametru));
+  nastav("Act_LogIn", false);
+  nastav("Act_LogOut", dm.LoginType == 0);
+  // A login the server authenticates through the operating system has no password of the program: the server
+  // asks none, and a password set for the login would never be used.
+  nastavSDuvodem("Act_ZmenaHesla", dm.Domena.isEmpty() && dm.LoginType != 2,
+                 hx::shell::duvodBezZmenyHesla(!dm.Domena.isEmpty()));
+  nastav("Act_Aktualizace", !StartupState().RezimAktualizace && bool(sluzby.VyberZdrojeAktualizace));
+  nastav("Act_ArchivaceDat", bool(hx::session::vstupyOken().archivaceDatabaze));
+  nastav("Act_ObnovaArchivu", bool(hx::session::vstupyOken().obnovaDatabaze));
+  const int pracovist = c->CisAktPracoviste ? c->CisAktPracoviste->PocetPolozek() : 0;
+  nastavSDuvodem(
+      "Act_VolbaPracoviste", pracovist >= 2,
+      hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? c->CisAktPracoviste->ZjistiKod_Index(0) : QString()));
+  nastav("Act_OrdCekarna", c->CisAktCekarny && c->CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
+  nastav("Act_Implementace", okno("Act_Implementace"));
+  nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
+                 hx::shell::jakZapnoutMagma());
+  nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
+  nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
+  nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
+
+  if (!s->PouzeSpravaUzivatelu)
+    return;
+  // Signed in only to set up users: the practice's work stays closed.
+  for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna})
+    m->setVisible(false);
+  for (QAction *a : std::as_const(sa->polozkyCiselniku))
+    if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
+      a->setEnabled(false);
+  for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
+    nastav(n, false);
+  nastavSDuvodem("Act_VolbaPracoviste", false, hx::shell::duvodBezVolbyPracovisteSpravy());
 }

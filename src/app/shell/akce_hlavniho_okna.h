@@ -1,31 +1,46 @@
 // The main window's actions: the menus and toolbars it builds, the module actions the catalogue enables,
-// and what each action does when chosen.
+// the actions' state signed in and signed out, and what each action does when chosen.
 #pragma once
 
 #include <QtCore/QString>
 
-class THX_F;
+class IOknoAkci;
+struct TNabidkyHlavnihoOkna;
+struct TNastrojoveListy;
+struct TStavAkci;
+struct TStavHlavnihoOkna;
+namespace hx::session {
+struct TCiselnikySezeni;
+}
 
 class TAkceHlavnihoOkna {
 public:
-  explicit TAkceHlavnihoOkna(THX_F &okno) : o(&okno) {}
+  TAkceHlavnihoOkna(TStavAkci &akce, const TStavHlavnihoOkna &stav, const hx::session::TCiselnikySezeni &ciselniky,
+                    IOknoAkci &okno)
+      : sa(&akce), s(&stav), c(&ciselniky), o(&okno) {}
 
   /// The seven menus with captions, hints and shortcuts, and the actions outside the menus.
-  void vytvorAkce();
+  void vytvorAkce(TNabidkyHlavnihoOkna &n);
   /// The two toolbars with the buttons the module windows borrow.
-  void vytvorNastrojoveListy();
+  void vytvorNastrojoveListy(TNastrojoveListy &l);
   /// Module actions are on exactly when their module has entered the window in the catalogue.
   void nastavSluzbyModulu();
+  void nastavMenuOdhlasen();
+  void nastavMenuPrihlasen();
   void provedAkci(const QString &nazev);
   void Act_ObnovaArchivuExecute();
 
 private:
   void otevriOkno(const QString &nazevOkna, const QString &varianta = {});
+  void usporadejIkony();
   void Act_ArchivaceDatExecute();
   void Act_HelpDokumentaceExecute();
   void Act_HelpOnLinePomocExecute();
   void Act_VolbaMetodyZipExecute();
   void Act_VolbaMetodyInternetExecute();
 
-  THX_F *const o;
+  TStavAkci *const sa;
+  const TStavHlavnihoOkna *const s;
+  const hx::session::TCiselnikySezeni *const c;
+  IOknoAkci *const o;
 };

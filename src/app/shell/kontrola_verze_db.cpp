@@ -2,15 +2,14 @@
 // the administrator's upgrade with the archive offer, the sign-out of the session and the re-login.
 #include "app/shell/kontrola_verze_db.h"
 
-#include "app/shell/HX_F.h"
-#include "app/shell/akce_hlavniho_okna.h"
+#include "app/shell/okno_verze_db.h"
+#include "app/shell/stav_hlavniho_okna.h"
 #include "core/data/HX_U_DM.h"
 #include "core/session/HX_U_DB01.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtSql/QSqlRecord>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 
 namespace {
@@ -30,26 +29,24 @@ QString textVerze(qint64 cislo) {
 
 void TKontrolaVerzeDB::NactiVerziDB() {
   THX_F_DM &dm = *HX_F_DM;
-  THX_Spojeni *s = o->ADO_Spojeni();
-  if (!s || !s->jePripojeno())
+  THX_Spojeni *spojeni = s->spojeniOkna.get();
+  if (!spojeni || !spojeni->jePripojeno())
     return;
-  dm.TransakceCommitForm(*s);
-  dm.TransakceBeginForm(*s);
+  dm.TransakceCommitForm(*spojeni);
+  dm.TransakceBeginForm(*spojeni);
   QSqlRecord r;
-  const bool je = hx::data::prvniRadek(s->db(),
-                                       QStringLiteral("select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild "
-                                                      "from Versions order by versNrMajor desc, versNrMinor desc, "
-                                                      "versNrRelease desc, versNrBuild desc limit 1"),
-                                       {}, r);
-  dm.TransakceCommitForm(*s);
+  const bool je =
+      hx::data::prvniRadek(spojeni->db(),
+                           QStringLiteral("select versNr, versNrMajor, versNrMinor, versNrRelease, versNrBuild "
+                                          "from Versions order by versNrMajor desc, versNrMinor desc, "
+                                          "versNrRelease desc, versNrBuild desc limit 1"),
+                           {}, r);
+  dm.TransakceCommitForm(*spojeni);
   dm.DatabaseVersion = je ? r.value(0).toString() : QString();
   dm.DatabaseVersionInt = je ? VerzeNaCislo(r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toLongLong(),
                                             r.value(4).toLongLong())
                              : 0;
-  o->L_VerzeDB->setText(dm.DatabaseVersion);
-  o->L_VerzeDBNadpis->show();
-  o->L_VerzeDB->show();
-  o->rozmistiInformace();
+  o->zobrazVerziDB(dm.DatabaseVersion);
 }
 
 void TKontrolaVerzeDB::KontrolaVerzeDB() {
@@ -142,5 +139,5 @@ void TKontrolaVerzeDB::KontrolaVerzeDB() {
                          "být nekonzistentní!\nDoporučujeme provést obnovu databáze z archivu!\n\nPřejete si "
                          "provést obnovu databáze z archivu?"),
           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-    TAkceHlavnihoOkna(*o).Act_ObnovaArchivuExecute();
+    o->ObnovaArchivu();
 }

@@ -2,15 +2,17 @@
 // the version the program needs and the administrator's upgrade with the archive offer and the re-login.
 #pragma once
 
-class THX_F;
+class IOknoVerzeDB;
+struct TStavHlavnihoOkna;
 
 class TKontrolaVerzeDB {
 public:
-  explicit TKontrolaVerzeDB(THX_F &okno) : o(&okno) {}
+  TKontrolaVerzeDB(TStavHlavnihoOkna &stav, IOknoVerzeDB &okno) : s(&stav), o(&okno) {}
 
   void NactiVerziDB();
   void KontrolaVerzeDB();
 
 private:
-  THX_F *const o;
+  TStavHlavnihoOkna *const s;
+  IOknoVerzeDB *const o;
 };

@@ -2,17 +2,18 @@
 // session units load, the told windows and the processing period.
 #include "app/shell/pracoviste_hlavniho_okna.h"
 
-#include "app/shell/HX_F.h"
 #include "app/shell/HX_F_VyberPracoviste.h"
+#include "app/shell/okno_pracoviste.h"
+#include "app/shell/stav_hlavniho_okna.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/Parametry.h"
 #include "core/session/HX_LOGAPP.h"
+#include "core/session/ciselniky_sezeni.h"
 #include "core/session/parametry_sezeni.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QDate>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -30,12 +31,12 @@ void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
       r->uvolni();
 
   QString kod = Pracoviste;
-  if (kod.isEmpty() && o->CisAktPracoviste) {
-    if (o->CisAktPracoviste->PocetPolozek() == 1) {
-      kod = o->CisAktPracoviste->ZjistiKod_Index(0);
-    } else if (o->CisAktPracoviste->PocetPolozek() >= 2) {
+  if (kod.isEmpty() && c->CisAktPracoviste) {
+    if (c->CisAktPracoviste->PocetPolozek() == 1) {
+      kod = c->CisAktPracoviste->ZjistiKod_Index(0);
+    } else if (c->CisAktPracoviste->PocetPolozek() >= 2) {
       QString vyber = dm.Rec_Akt_Pracoviste.kod;
-      if (HX_F_VyberPracoviste && HX_F_VyberPracoviste->VyberPracoviste(vyber, *o->CisAktPracoviste))
+      if (HX_F_VyberPracoviste && HX_F_VyberPracoviste->VyberPracoviste(vyber, *c->CisAktPracoviste))
         kod = vyber;
       else
         kod = dm.Rec_Akt_Pracoviste.kod;
@@ -49,9 +50,9 @@ void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
   dm.Rec_Param_DokPoj.Stredisko.clear();
   dm.Rec_Param_DokPoj.Ordinace.clear();
   dm.Rec_Param_DokPoj.PSymbol.clear();
-  o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: "));
-  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
-  o->ChybneParametry.clear();
+  o->nastavPanel(TPanelStavu::ICP, QStringLiteral("IČP: "));
+  o->nastavPanel(TPanelStavu::Pracoviste, QStringLiteral("Pracoviště: "));
+  s->ChybneParametry.clear();
   if (!kod.isEmpty()) {
     dm.Rec_Akt_Pracoviste.kod = kod;
     NactiParametryPracoviste();
@@ -59,20 +60,20 @@ void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
   o->NactiCiselnikyPracoviste();
   NactiNastaveniPracovisteUzivatele();
   NactiParametryUzivatele();
-  if (!o->ChybneParametry.isEmpty()) {
+  if (!s->ChybneParametry.isEmpty()) {
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Parametry pracoviště"),
                          QStringLiteral("Nečitelné hodnoty parametrů: ") +
-                             o->ChybneParametry.join(QStringLiteral(", ")));
+                             s->ChybneParametry.join(QStringLiteral(", ")));
     o->Zprava(QMessageBox::Warning, QStringLiteral("Parametry pracoviště"),
               QStringLiteral(
                   "Některé parametry pracoviště nemají platnou hodnotu, použity jsou jejich výchozí hodnoty:\n\n") +
-                  o->ChybneParametry.join(QLatin1Char('\n')));
+                  s->ChybneParametry.join(QLatin1Char('\n')));
   }
 
   // The workplace-dependent windows are told, from the last to the first of the frame.
-  QMdiSubWindow *aktivni = o->m_mdi->activeSubWindow();
+  QMdiSubWindow *aktivni = o->mdiArea()->activeSubWindow();
   bool pozornost = false;
-  const QList<QMdiSubWindow *> okna = o->m_mdi->subWindowList();
+  const QList<QMdiSubWindow *> okna = o->mdiArea()->subWindowList();
   for (auto i = okna.crbegin(); i != okna.crend(); ++i) {
     const QWidget *w = (*i)->widget();
     if (!w)
@@ -87,24 +88,24 @@ void TPracovisteHlavnihoOkna::VolbaPracoviste(const QString &Pracoviste) {
       }
     }
   }
-  if (!pozornost && aktivni && o->m_mdi->subWindowList().contains(aktivni)) {
+  if (!pozornost && aktivni && o->mdiArea()->subWindowList().contains(aktivni)) {
     aktivni->show();
-    o->m_mdi->setActiveSubWindow(aktivni);
+    o->mdiArea()->setActiveSubWindow(aktivni);
   }
 }
 
 void TPracovisteHlavnihoOkna::ZmenaPrirazeniUzivatele() {
-  if (!o->UzivatelPrihlasen)
+  if (!s->UzivatelPrihlasen)
     return;
   o->NastavPanelUzivatele();
   // A session that only sets up users has no workplace to work at until the user signs in again.
-  if (o->PouzeSpravaUzivatelu)
+  if (s->PouzeSpravaUzivatelu)
     return;
   THX_F_DM &dm = *HX_F_DM;
-  o->nactiPrirazeni(o->spojeni(), dm.Rec_Akt_Uzivatel.UserName);
+  c->nactiPrirazeni(s->spojeni(), dm.Rec_Akt_Uzivatel.UserName);
   // The workplace stays while the user may still work there; a user who had none (the first
   // administrator after the first-run walk) gets his new one, or the choice of them, at once.
-  if (dm.Rec_Akt_Pracoviste.kod.isEmpty() || !o->CisAktPracoviste->KontrolaKod(dm.Rec_Akt_Pracoviste.kod))
+  if (dm.Rec_Akt_Pracoviste.kod.isEmpty() || !c->CisAktPracoviste->KontrolaKod(dm.Rec_Akt_Pracoviste.kod))
     VolbaPracoviste(QString());
   else
     o->NactiCiselnikyPracoviste();
@@ -117,20 +118,20 @@ void TPracovisteHlavnihoOkna::ZmenaPrirazeniUzivatele() {
 
 void TPracovisteHlavnihoOkna::NactiParametryPracoviste() {
   THX_F_DM &dm = *HX_F_DM;
-  const std::optional<QString> icp = hx::session::NactiParametryPracoviste(o->spojeni(), dm, o->ChybneParametry);
-  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
+  const std::optional<QString> icp = hx::session::NactiParametryPracoviste(s->spojeni(), dm, s->ChybneParametry);
+  o->nastavPanel(TPanelStavu::Pracoviste, QStringLiteral("Pracoviště: ") + dm.Rec_Akt_Pracoviste.naz);
   if (icp)
-    o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
+    o->nastavPanel(TPanelStavu::ICP, QStringLiteral("IČP: ") + *icp);
 }
 
 void TPracovisteHlavnihoOkna::NactiNastaveniPracovisteUzivatele() {
   if (const std::optional<QString> icp =
-          hx::session::NactiNastaveniPracovisteUzivatele(o->spojeni(), *HX_F_DM, o->ChybneParametry))
-    o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: ") + *icp);
+          hx::session::NactiNastaveniPracovisteUzivatele(s->spojeni(), *HX_F_DM, s->ChybneParametry))
+    o->nastavPanel(TPanelStavu::ICP, QStringLiteral("IČP: ") + *icp);
 }
 
 void TPracovisteHlavnihoOkna::NactiParametryUzivatele() {
-  hx::session::NactiParametryUzivatele(o->spojeni(), *HX_F_DM, o->ChybneParametry);
+  hx::session::NactiParametryUzivatele(s->spojeni(), *HX_F_DM, s->ChybneParametry);
 }
 
 void TPracovisteHlavnihoOkna::NastavObdobiZpracovani() {
@@ -143,9 +144,9 @@ void TPracovisteHlavnihoOkna::NastavObdobiZpracovani() {
     dm.Rec_Akt_Obdobi.rok = qint16(dm.Akt_Parametry->Rec_Parametry.obdobi.rok);
     dm.Rec_Akt_Obdobi.mesic = qint8(dm.Akt_Parametry->Rec_Parametry.obdobi.mesic);
   }
-  o->nastavPanel(o->StBar_Panel_Obdobi, QStringLiteral("Období: %1/%2")
-                                            .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
-                                            .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
+  o->nastavPanel(TPanelStavu::Obdobi, QStringLiteral("Období: %1/%2")
+                                          .arg(dm.Rec_Akt_Obdobi.rok, 4, 10, QLatin1Char('0'))
+                                          .arg(dm.Rec_Akt_Obdobi.mesic, 2, 10, QLatin1Char('0')));
   if (dm.Rec_Akt_Obdobi.rok != dnes.year() || dm.Rec_Akt_Obdobi.mesic != dnes.month())
     o->Zprava(QMessageBox::Warning, QStringLiteral("Období zpracování"),
               QStringLiteral("Pozor, aktuální datum neodpovídá nastavenému období zpracování!\n\nNastavte provozní "

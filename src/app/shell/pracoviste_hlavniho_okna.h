@@ -4,11 +4,16 @@
 
 #include <QtCore/QString>
 
-class THX_F;
+class IOknoPracoviste;
+struct TStavHlavnihoOkna;
+namespace hx::session {
+struct TCiselnikySezeni;
+}
 
 class TPracovisteHlavnihoOkna {
 public:
-  explicit TPracovisteHlavnihoOkna(THX_F &okno) : o(&okno) {}
+  TPracovisteHlavnihoOkna(TStavHlavnihoOkna &stav, hx::session::TCiselnikySezeni &ciselniky, IOknoPracoviste &okno)
+      : s(&stav), c(&ciselniky), o(&okno) {}
 
   void VolbaPracoviste(const QString &Pracoviste);
   void ZmenaPrirazeniUzivatele();
@@ -18,5 +23,7 @@ public:
   void NastavObdobiZpracovani();
 
 private:
-  THX_F *const o;
+  TStavHlavnihoOkna *const s;
+  hx::session::TCiselnikySezeni *const c;
+  IOknoPracoviste *const o;
 };

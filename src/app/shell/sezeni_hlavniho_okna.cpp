@@ -1,14 +1,17 @@
 // Login, logout and exit of the main window's session: the session's start and set-up, the reopening of
-// the last session's windows, the silent re-login, the password change and the practice parameters.
+// the last session's windows, the silent re-login, the password change, the practice parameters and the
+// connection settings with the private cluster.
 #include "app/shell/sezeni_hlavniho_okna.h"
 
-#include "app/shell/HX_F.h"
 #include "app/shell/HX_F_AutoCreateForm.h"
 #include "app/shell/HX_F_Konec.h"
-#include "app/shell/aktualizace.h"
+#include "app/shell/HX_U_Nastaveni.h"
+#include "app/shell/okno_sezeni.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/smsovladani.h"
 #include "app/shell/startup.h"
+#include "app/shell/stav_hlavniho_okna.h"
+#include "app/shell/vychozi_databaze.h"
 #include "core/data/HX_F_Ciselnik.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Loginy.h"
@@ -16,6 +19,7 @@
 #include "ui/session/okna_prihlaseni.h"
 #include "core/session/HX_LOGAPP.h"
 #include "core/session/HX_U_DMOPR.h"
+#include "core/session/ciselniky_sezeni.h"
 #include "ui/katalog/katalog_oken.h"
 #include "core/session/log_startu.h"
 #include "ui/session/okna_relace.h"
@@ -42,21 +46,21 @@ hx::ui::sezeni::IOknaPrihlaseni *prihlaseni() { return hx::ui::sezeni::oknaPrihl
 bool TSezeniHlavnihoOkna::PrihlaseniUzivatele() {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->Prihlaseni()) {
-    o->prihlaseniSelhalo(true);
+    prihlaseniSelhalo(true);
     QCoreApplication::processEvents();
     return false;
   }
-  o->prihlaseniSelhalo(false);
-  o->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
+  prihlaseniSelhalo(false);
+  s->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   o->KontrolaVerzeDB();
   // An upgrade signs the user out and in again; a re-login that was given up ends the login here.
-  if (!o->UzivatelPrihlasen)
+  if (!s->UzivatelPrihlasen)
     return false;
   o->VytvorCiselniky();
   NastaveniSezeni(QString());
-  if (!o->PouzeSpravaUzivatelu)
-    o->Aktualizace->NabidniAktualizaciCiselniku();
+  if (!s->PouzeSpravaUzivatelu)
+    o->nabidniAktualizaciCiselniku();
   QCoreApplication::processEvents();
   qCInfo(hxStart) << "hlavní okno připraveno";
   return true;
@@ -65,37 +69,36 @@ bool TSezeniHlavnihoOkna::PrihlaseniUzivatele() {
 // Steps 2 to 5 of the login: the logs, the certificate store, the main window's connection, the session.
 void TSezeniHlavnihoOkna::nastavRelaci() {
   THX_F_DM &dm = *HX_F_DM;
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
+  const hx::shell::TSluzbyShellu &sluzby = hx::shell::SluzbyShellu();
   HX_AktualniUzivatelGuid = [] { return HX_F_DM ? HX_F_DM->Rec_Akt_Uzivatel.UserIDGuid : QUuid(); };
   // The list filters select by the registrations of the user's current workplaces.
-  hx::ui::filtr::kontextFiltru().kodyRegistraci = [o = o] {
-    return o->CisAktRegistratori ? o->CisAktRegistratori->Kody : QStringList();
+  hx::ui::filtr::kontextFiltru().kodyRegistraci = [c = c] {
+    return c->CisAktRegistratori ? c->CisAktRegistratori->Kody : QStringList();
   };
-  auto *log = new THX_LOGAPP(o);
+  auto *log = new THX_LOGAPP(o->vlastnikRelace());
   if (log->PripojDB())
     HX_LOGAPP = log;
   else
     delete log;
-  if (o->PouzeSpravaUzivatelu)
+  if (s->PouzeSpravaUzivatelu)
     prihlaseni()->ZapisPrihlaseniBezZaznamu();
-  if (s.VytvorLogySluzeb)
-    s.VytvorLogySluzeb();
-  if (s.VytvorUzivCert)
-    s.VytvorUzivCert();
+  if (sluzby.VytvorLogySluzeb)
+    sluzby.VytvorLogySluzeb();
+  if (sluzby.VytvorUzivCert)
+    sluzby.VytvorUzivCert();
   // The main window reads on the session's own connection.
-  o->m_spojeni = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
-  dm.NastavSpojeniRelace(*o->m_spojeni);
+  s->spojeniOkna = std::make_unique<THX_Spojeni>(QStringLiteral("hlavni_okno"));
+  dm.NastavSpojeniRelace(*s->spojeniOkna);
   ZahajeniSezeni();
 }
 
 void TSezeniHlavnihoOkna::ZahajeniSezeni() {
   THX_F_DM &dm = *HX_F_DM;
-  if (o->isMaximized())
-    o->showNormal();
-  o->UzivatelPrihlasen = true;
+  o->obnovVelikostOkna();
+  s->UzivatelPrihlasen = true;
   dm.NactiUParametry();
   // A session without a user row has no settings document of its own.
-  if (!o->PouzeSpravaUzivatelu)
+  if (!s->PouzeSpravaUzivatelu)
     dm.NactiNastaveni();
   o->NastavPanelUzivatele();
   NastavFormatSQL();
@@ -114,26 +117,26 @@ void TSezeniHlavnihoOkna::ZahajeniSezeni() {
     if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
         r && r->vytvor)
       r->vytvor();
-  if (!o->PouzeSpravaUzivatelu)
-    NactiPoziciOkna(o, false);
+  if (!s->PouzeSpravaUzivatelu)
+    o->nactiPoziciOkna();
 }
 
 void TSezeniHlavnihoOkna::NastaveniSezeni(const QString &pracoviste) {
   THX_F_DM &dm = *HX_F_DM;
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
-  if (s.NactiTiskoveSablony)
-    s.NactiTiskoveSablony();
+  const hx::shell::TSluzbyShellu &sluzby = hx::shell::SluzbyShellu();
+  if (sluzby.NactiTiskoveSablony)
+    sluzby.NactiTiskoveSablony();
   o->NactiVerziDB();
   o->VolbaPracoviste(pracoviste);
   o->NastavMenuPrihlasen();
   o->NastavObdobiZpracovani();
-  if (s.AktualizujDatoveRozhrani)
-    s.AktualizujDatoveRozhrani();
-  if (s.KontrolaDatovehoRozhrani)
-    s.KontrolaDatovehoRozhrani();
-  if (s.KontrolaCertifikatu)
-    s.KontrolaCertifikatu();
-  if (o->PouzeSpravaUzivatelu) {
+  if (sluzby.AktualizujDatoveRozhrani)
+    sluzby.AktualizujDatoveRozhrani();
+  if (sluzby.KontrolaDatovehoRozhrani)
+    sluzby.KontrolaDatovehoRozhrani();
+  if (sluzby.KontrolaCertifikatu)
+    sluzby.KontrolaCertifikatu();
+  if (s->PouzeSpravaUzivatelu) {
     // The one thing such a session is for.
     if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_UZI01"));
         r && r->otevri)
@@ -148,20 +151,20 @@ void TSezeniHlavnihoOkna::NastaveniSezeni(const QString &pracoviste) {
     Uvolni_HX_F_AutoCreateForm();
   }
   dm.AktivujIZipKlice();
-  o->m_sms->SpustSmsKomunikaciPriStartu();
-  if (s.VytvorVZP_B2B)
-    s.VytvorVZP_B2B();
+  o->SmsKomunikace()->SpustSmsKomunikaciPriStartu();
+  if (sluzby.VytvorVZP_B2B)
+    sluzby.VytvorVZP_B2B();
 }
 
 bool TSezeniHlavnihoOkna::AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
                                            bool kontrolaVerze, bool bezNastaveni) {
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
   if (!okno || !okno->AutomatickePrihlaseni(userName, password)) {
-    o->prihlaseniSelhalo(true);
+    prihlaseniSelhalo(true);
     return false;
   }
-  o->prihlaseniSelhalo(false);
-  o->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
+  prihlaseniSelhalo(false);
+  s->PouzeSpravaUzivatelu = okno->BezZaznamuUzivatele();
   nastavRelaci();
   if (kontrolaVerze)
     o->KontrolaVerzeDB();
@@ -186,27 +189,28 @@ void TSezeniHlavnihoOkna::ulozZnovuOtevreni() {
 }
 
 bool TSezeniHlavnihoOkna::zavriModuloveOkna() {
-  while (!o->m_mdi->subWindowList().isEmpty()) {
-    QMdiSubWindow *aktivni = o->m_mdi->activeSubWindow();
+  QMdiArea *plocha = o->mdiArea();
+  while (!plocha->subWindowList().isEmpty()) {
+    QMdiSubWindow *aktivni = plocha->activeSubWindow();
     if (!aktivni)
-      aktivni = o->m_mdi->subWindowList().constLast();
+      aktivni = plocha->subWindowList().constLast();
     const QPointer<QMdiSubWindow> hlidane(aktivni);
-    o->m_mdi->setActiveSubWindow(aktivni);
+    plocha->setActiveSubWindow(aktivni);
     aktivni->show();
     hx::session::zpracujUdalosti();
     if (hlidane)
       hlidane->close();
     hx::session::zpracujUdalosti();
     // A window that refused to close stays the active one.
-    if (hlidane && !o->m_mdi->subWindowList().isEmpty() && o->m_mdi->subWindowList().contains(hlidane.data()) &&
-        (o->m_mdi->activeSubWindow() == hlidane.data() || !o->m_mdi->activeSubWindow()))
+    if (hlidane && !plocha->subWindowList().isEmpty() && plocha->subWindowList().contains(hlidane.data()) &&
+        (plocha->activeSubWindow() == hlidane.data() || !plocha->activeSubWindow()))
       return false;
   }
   return true;
 }
 
 bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
-  if (!o->UzivatelPrihlasen)
+  if (!s->UzivatelPrihlasen)
     return true;
   THX_F_DM &dm = *HX_F_DM;
   ulozZnovuOtevreni();
@@ -214,23 +218,21 @@ bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   if (const auto &f = hx::session::vstupyOken().konecSmsKomunikace)
     f();
   hx::session::zpracujUdalosti();
-  if (!o->m_mdi->subWindowList().isEmpty())
+  if (!o->mdiArea()->subWindowList().isEmpty())
     return false;
   // Nothing is sent or received any more for a user who signs out.
-  o->m_sms->UkonciSmsKomunikaci();
+  o->SmsKomunikace()->UkonciSmsKomunikaci();
   if (neodeslane)
     KontrolaNeodeslanychZaznamu();
   dm.DatabaseVersion.clear();
   dm.DatabaseVersionInt = 0;
-  o->L_VerzeDBNadpis->hide();
-  o->L_VerzeDB->clear();
-  o->L_VerzeDB->hide();
+  o->skryjVerziDB();
   if (archivace && hx::session::vstupyOken().archivaceDatabaze && dm.IsSQLServerOnLocal() &&
       (dm.IsUserDBBackupOperator(dm.Rec_Akt_Uzivatel.UserName) || dm.IsUserSysAdmin(dm.Rec_Akt_Uzivatel.UserName)) &&
       HX_F_DMOPR && HX_F_DMOPR->OpravneniFce(dm.Rec_Akt_Uzivatel.UserName, QStringLiteral("SYS03")).a)
     hx::session::vstupyOken().archivaceDatabaze();
-  if (o->m_spojeni)
-    dm.UkonciSpojeniForm(*o->m_spojeni);
+  if (s->spojeniOkna)
+    dm.UkonciSpojeniForm(*s->spojeniOkna);
   Uvolni_HX_F_DMOPR();
   if (const hx::session::TOknoKatalogu *r = hx::session::KatalogOken::instance().najdi(QStringLiteral("HX_F_REP01"));
       r && r->uvolni)
@@ -238,7 +240,7 @@ bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
   o->UvolniCiselniky();
 
   QStringList zbyva;
-  const bool prazdny = !HX_F_Konec || HX_F_Konec->Cekej(o->CekaniNaUvolneniMs, zbyva);
+  const bool prazdny = !HX_F_Konec || HX_F_Konec->Cekej(s->CekaniNaUvolneniMs, zbyva);
   if (!prazdny) {
     ZapisUdalostAplikace(Log_Warning, QStringLiteral("Odhlášení"),
                          QStringLiteral("Při odhlášení zůstala otevřena okna: ") + zbyva.join(QStringLiteral(", ")));
@@ -251,10 +253,10 @@ bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
                   titulky.join(QLatin1Char('\n')));
   }
 
-  if (!o->PouzeSpravaUzivatelu)
-    UlozPoziciOkna(o, false);
+  if (!s->PouzeSpravaUzivatelu)
+    o->ulozPoziciOkna();
   dm.DeaktivujIZipKlice();
-  if (!o->PouzeSpravaUzivatelu) {
+  if (!s->PouzeSpravaUzivatelu) {
     try {
       dm.UlozNastaveni();
     } catch (const EHX_Databaze &e) {
@@ -262,26 +264,26 @@ bool TSezeniHlavnihoOkna::OdhlaseniUzivatele(bool archivace, bool neodeslane) {
     }
   }
   vycistiRelaci();
-  const hx::shell::TSluzbyShellu &s = hx::shell::SluzbyShellu();
-  if (s.UvolniVZP_B2B)
-    s.UvolniVZP_B2B();
-  if (s.UvolniLogySluzeb)
-    s.UvolniLogySluzeb();
+  const hx::shell::TSluzbyShellu &sluzby = hx::shell::SluzbyShellu();
+  if (sluzby.UvolniVZP_B2B)
+    sluzby.UvolniVZP_B2B();
+  if (sluzby.UvolniLogySluzeb)
+    sluzby.UvolniLogySluzeb();
   if (HX_LOGAPP) {
     delete HX_LOGAPP;
     HX_LOGAPP = nullptr;
   }
-  if (s.UvolniUzivCert)
-    s.UvolniUzivCert();
-  o->m_spojeni.reset();
+  if (sluzby.UvolniUzivCert)
+    sluzby.UvolniUzivCert();
+  s->spojeniOkna.reset();
   dm.UkonciSpojeni();
   hx::session::RegistrOken::instance().deaktivuj();
-  o->UzivatelPrihlasen = false;
-  o->PouzeSpravaUzivatelu = false;
-  o->nastavPanel(o->StBar_Panel_Uzivatel, QStringLiteral("Uživatel: "));
-  o->nastavPanel(o->StBar_Panel_Obdobi, QStringLiteral("Období: "));
-  o->nastavPanel(o->StBar_Panel_Pracoviste, QStringLiteral("Pracoviště: "));
-  o->nastavPanel(o->StBar_Panel_ICP, QStringLiteral("IČP: "));
+  s->UzivatelPrihlasen = false;
+  s->PouzeSpravaUzivatelu = false;
+  o->nastavPanel(TPanelStavu::Uzivatel, QStringLiteral("Uživatel: "));
+  o->nastavPanel(TPanelStavu::Obdobi, QStringLiteral("Období: "));
+  o->nastavPanel(TPanelStavu::Pracoviste, QStringLiteral("Pracoviště: "));
+  o->nastavPanel(TPanelStavu::ICP, QStringLiteral("IČP: "));
   o->NastavMenuOdhlasen();
   return true;
 }
@@ -331,7 +333,7 @@ void TSezeniHlavnihoOkna::KontrolaNeodeslanychZaznamu() {
 void TSezeniHlavnihoOkna::ZmenaHesla() {
   THX_F_DM &dm = *HX_F_DM;
   hx::ui::sezeni::IOknaPrihlaseni *okno = prihlaseni();
-  if (!okno || !o->UzivatelPrihlasen)
+  if (!okno || !s->UzivatelPrihlasen)
     return;
   const QString userName = dm.Rec_Akt_Uzivatel.UserName;
   const qint32 loginType = dm.LoginType;
@@ -361,7 +363,7 @@ void TSezeniHlavnihoOkna::ZmenaHesla() {
   noveHeslo.fill(QLatin1Char(' '));
   dm.UkonciSpojeniForm(zmena);
   dm.UkonciSpojeni();
-  o->NactiAktNastaveni();
+  NactiAktNastaveni();
   PrihlaseniUzivatele();
 }
 
@@ -371,4 +373,50 @@ void TSezeniHlavnihoOkna::ZmenaParametru() {
   o->NastavObdobiZpracovani();
   if (const auto &f = hx::shell::SluzbyShellu().KontrolaDatovehoRozhrani)
     f();
+}
+
+void TSezeniHlavnihoOkna::prihlaseniSelhalo(bool selhalo) {
+  // The signed-out menus already show an unchanged outcome; a login that goes on sets them anyway.
+  if (s->prihlaseniSelhalo == selhalo)
+    return;
+  s->prihlaseniSelhalo = selhalo;
+  if (!s->UzivatelPrihlasen)
+    o->NastavMenuOdhlasen();
+}
+
+// The connection settings, and the embedded default database where the settings name no server.
+bool TSezeniHlavnihoOkna::NactiAktNastaveni() {
+  const bool nastaveni = ::NactiAktNastaveni(s->UzivatelPrihlasen);
+  // Settings read again after a restore, an upgrade, a password change or the settings dialog: a
+  // session on the private cluster signs in there again, not at the driver's default socket.
+  if (!s->vychoziServer.isEmpty() && HX_F_DM->DataSource.isEmpty())
+    nastavVychoziDatabazi();
+  return nastaveni;
+}
+
+void TSezeniHlavnihoOkna::nastavVychoziDatabazi() {
+  THX_F_DM &dm = *HX_F_DM;
+  dm.DataSource = s->vychoziServer;
+  dm.DatabaseName = s->vychoziDatabaze;
+  // The private cluster knows the account of this computer: the integrated login.
+  dm.LoginType = 2;
+  dm.Domena.clear();
+}
+
+bool TSezeniHlavnihoOkna::PouzijVychoziDatabazi() {
+  const QString host = qEnvironmentVariable("HX_DEFAULT_PGHOST");
+  if (host.isEmpty())
+    return false;
+  const QString databaze = hx::shell::nazevVychoziDatabaze();
+  QString chyba;
+  if (!hx::shell::pripravVychoziDatabazi(host, databaze, &chyba)) {
+    ZapisUdalostAplikace(Log_Error, QStringLiteral("Start aplikace"), QStringLiteral("Výchozí databáze: ") + chyba);
+    o->Zprava(QMessageBox::Critical, QStringLiteral("Chyba během startu aplikace"),
+              QStringLiteral("Výchozí databázi aplikace se nepodařilo připravit.\n\n") + chyba);
+    return false;
+  }
+  s->vychoziServer = host;
+  s->vychoziDatabaze = databaze;
+  nastavVychoziDatabazi();
+  return true;
 }

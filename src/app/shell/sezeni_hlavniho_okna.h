@@ -1,14 +1,20 @@
 // The session of the main window: login and logout, the session's start and set-up, the reopening of the
-// last session's windows, the silent re-login, the password change and the practice parameters.
+// last session's windows, the silent re-login, the password change, the practice parameters and the
+// connection settings with the private cluster.
 #pragma once
 
 #include <QtCore/QString>
 
-class THX_F;
+class IOknoSezeni;
+struct TStavHlavnihoOkna;
+namespace hx::session {
+struct TCiselnikySezeni;
+}
 
 class TSezeniHlavnihoOkna {
 public:
-  explicit TSezeniHlavnihoOkna(THX_F &okno) : o(&okno) {}
+  TSezeniHlavnihoOkna(TStavHlavnihoOkna &stav, hx::session::TCiselnikySezeni &ciselniky, IOknoSezeni &okno)
+      : s(&stav), c(&ciselniky), o(&okno) {}
 
   bool PrihlaseniUzivatele();
   bool AutomatickePrihlaseniUzivatele(const QString &userName, const QString &password, const QString &pracoviste,
@@ -19,6 +25,12 @@ public:
   void ZmenaHesla();
   void ZmenaParametru();
   void KontrolaNeodeslanychZaznamu();
+  /// Reads the connection settings of the session's key into the data module; false when the key
+  /// holds no `LoginType` (then the data module has the defaults). The credentials stay while signed in.
+  bool NactiAktNastaveni();
+  /// Where the settings name no database server, the private cluster of this computer: true when
+  /// the session is set to it (creating its database on first use).
+  bool PouzijVychoziDatabazi();
 
 private:
   /// Steps 2 to 5 of the login: the logs, the certificate store, the main window's connection, the session.
@@ -26,6 +38,10 @@ private:
   bool zavriModuloveOkna();
   void vycistiRelaci();
   void ulozZnovuOtevreni();
+  void prihlaseniSelhalo(bool selhalo);
+  void nastavVychoziDatabazi();
 
-  THX_F *const o;
+  TStavHlavnihoOkna *const s;
+  hx::session::TCiselnikySezeni *const c;
+  IOknoSezeni *const o;
 };
