@@ -512,14 +512,14 @@ QList<TDrivePredepsanyLek> NactiDrivePredepsane(const QSqlDatabase &db, qint32 p
   // rest of the line.
   hx::data::BunkyVysledku b(q);
   QList<TDrivePredepsanyLek> out;
+  out.reserve(std::max(q.size(), 0));
   while (q.next()) {
-    TDrivePredepsanyLek r;
+    TDrivePredepsanyLek &r = out.emplaceBack();
     mapa.napln(q, &r.lek);
     if (b.naRadek(q.at()))
       r.datRecept = b.cti<TDateTime>(d);
     else
       hx::data::assignField(hx::data::FieldType::DateTime, &r.datRecept, q.value(d));
-    out << r;
   }
   return out;
 }
