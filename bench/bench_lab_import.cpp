@@ -197,6 +197,7 @@ void holy(benchmark::State &state) {
   const QByteArray id = uuid();
   const QByteArray pacienti = najdiJakoImport(state, id);
   const Sirky sirky = nactiSirky(state);
+  hx::bench::over(sirky.size() == 3, "the bare side read no widths of the columns");
   const auto sirkyTabulky = [&sirky](const char *t) {
     const auto s = sirky.find(t);
     return s == sirky.end() ? std::vector<int>{} : s->second;

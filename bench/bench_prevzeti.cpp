@@ -202,6 +202,17 @@ hx::prevzeti::NastaveniPrevoduDbf nastaveniDent(int pacientu) {
   return n;
 }
 
+/// Either side's rows all lead to the patients written with them.
+void overPacientyDbf() {
+  for (const char *t : {"KartotekaEvidence", "KartotekaRegistrace", "KartotekaPojisteni"}) {
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                  QStringLiteral("select count(*) from %1 r where r.prevod = 'DENT' and not exists (select 1 "
+                                                 "from Kartoteka k where k.id = r.pacId and k.prevod = 'DENT')")
+                                      .arg(QLatin1String(t)));
+    hx::bench::over(q.next() && q.value(0).toInt() == 0, std::string("rows of ") + t + " without their patient");
+  }
+}
+
 void smazDbf() {
   for (int i = int(std::size(kTabulkyDbf)) - 1; i >= 0; --i)
     hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1 where prevod = 'DENT'").arg(QLatin1String(kTabulkyDbf[i])));
@@ -359,7 +370,10 @@ void BM_DentTakeOverBesideCopy(benchmark::State &state) {
   pripravDent(pacientu);
   for (auto _ : state)
     hx::bench::zapisStridani(
-        state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));
+        state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, [] {
+          overPacientyDbf();
+          smazDbf();
+        }));
 }
 BENCHMARK(BM_DentTakeOverBesideCopy)->Apply([](benchmark::internal::Benchmark *b) {
   hx::bench::velikosti(b, {10000, 100000}, 500);
