@@ -1,7 +1,8 @@
 // The import of a DASTA result file of 1 000 and of 20 000 numeric results of 5 and of 100 patients (two sampling
 // times each) beside a bare libxml2 parse of the same bytes, the import's look-ups (the received file, each patient
-// by the birth number, the headers of his sampling times, the doctor) and a COPY of the same rows (the received file,
-// the headers, the items and their values, every column as the import writes it) in one transaction.
+// by the birth number, the headers of his sampling times, the doctor), the columns' widths read from the catalogue
+// and every text checked against its column's, and a COPY of the same rows (the received file, its patients, the
+// headers, the items and their values, every column as the import writes it) in one transaction.
 #include "bench_databaze.h"
 #include "comm/lab/HX_U_FCE_DASTA.h"
 #include "comm/lab/import_dasta.h"
@@ -16,7 +17,9 @@
 #include <libpq-fe.h>
 #include <libxml/parser.h>
 
+#include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace {
@@ -116,8 +119,10 @@ QByteArray najdi(benchmark::State &state, const char *sql, std::initializer_list
 }
 
 /// The look-ups the import makes: the received file by its identifier, each patient by the birth number, the
-/// header of each of his sampling times, and the requesting doctor once.
-void najdiJakoImport(benchmark::State &state) {
+/// header of each of his sampling times, and the requesting doctor once; the file's patients as COPY text of
+/// ElKomInPacienti under the received file `elKomInId`.
+QByteArray najdiJakoImport(benchmark::State &state, const QByteArray &elKomInId) {
+  QByteArray pacienti;
   najdi(state, "select * from ElKomIn where idSoubor = $1 order by id limit 1", {"BENCH1"});
   najdi(state,
         "select * from CisLekari where kod_icl = $1 and (datz is null or datz <= $2) and (datu is null or datu >= $2) "
@@ -127,11 +132,58 @@ void najdiJakoImport(benchmark::State &state) {
     const QByteArray rodcis = QByteArray::number(7501011000LL + n);
     const QByteArray pacId = najdi(state, "select * from Kartoteka where rodCis = $1 order by id limit 1",
                                    {rodcis.constData()}, "id");
+    pacienti += elKomInId + '\t' + QByteArray::number(n) + '\t' + pacId + '\n';
     for (const char *odber : {"2024-03-05 08:15:00", "2024-03-06 09:00:00"})
       najdi(state,
             "select * from LabHlav where pacId = $1 and date_trunc('second', datOdberu) is not distinct from "
             "$2::timestamp and coalesce(icpZad, '') = $3 and coalesce(icpZprac, '') = $4 limit 1",
             {pacId.constData(), odber, "11111111", "22222222"});
+  }
+  return pacienti;
+}
+
+/// The widths of the text columns of the tables the import writes, by the table and the field's place in its
+/// COPY text; 0 where a column has none.
+using Sirky = std::map<QByteArray, std::vector<int>>;
+Sirky nactiSirky(benchmark::State &state) {
+  PGresult *r = PQexec(hx::bench::pg(),
+                       "select lower(c.relname::text), a.attnum, coalesce(case when z.typ in (1042, 1043) and z.mod > 0 "
+                       "then z.mod - 4 end, 0) from pg_attribute a join pg_class c on c.oid = a.attrelid join pg_type t "
+                       "on t.oid = a.atttypid cross join lateral (select case when t.typtype = 'd' then t.typbasetype "
+                       "else a.atttypid end as typ, case when t.typtype = 'd' then t.typtypmod else a.atttypmod end as "
+                       "mod) z where c.oid in ('labhlav'::regclass, 'labvysl'::regclass, "
+                       "'labvyslnum'::regclass) and a.attnum > 0 and not a.attisdropped order by 1, 2");
+  Sirky s;
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    hx::bench::overVysledek(state, r);
+    return s;
+  }
+  for (int i = 0; i < PQntuples(r); ++i)
+    s[PQgetvalue(r, i, 0)].push_back(std::atoi(PQgetvalue(r, i, 2)));
+  PQclear(r);
+  return s;
+}
+
+/// Every field of the COPY text `radky` within its column's width, counted in characters as the server counts
+/// them (an escape is one, a UTF-8 sequence is one).
+void zkontrolujSirky(benchmark::State &state, const std::vector<int> &sirky, const QByteArray &radky) {
+  std::size_t pole = 0;
+  int znaku = 0;
+  const auto konecPole = [&] {
+    if (pole < sirky.size() && sirky[pole] > 0 && znaku > sirky[pole])
+      state.SkipWithError("a text is wider than its column");
+    znaku = 0;
+  };
+  for (const char *c = radky.constData(), *konec = c + radky.size(); c < konec; ++c) {
+    if (*c == '\t' || *c == '\n') {
+      konecPole();
+      pole = *c == '\t' ? pole + 1 : 0;
+    } else if (*c == '\\') {
+      ++c;
+      ++znaku;
+    } else if ((*c & 0xc0) != 0x80) {
+      ++znaku;
+    }
   }
 }
 
@@ -142,8 +194,17 @@ void holy(benchmark::State &state) {
     return state.SkipWithError("libxml2 parse");
   xmlFreeDoc(doc);
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
-  najdiJakoImport(state);
   const QByteArray id = uuid();
+  const QByteArray pacienti = najdiJakoImport(state, id);
+  const Sirky sirky = nactiSirky(state);
+  hx::bench::over(sirky.size() == 3, "the bare side read no widths of the columns");
+  const auto sirkyTabulky = [&sirky](const char *t) {
+    const auto s = sirky.find(t);
+    return s == sirky.end() ? std::vector<int>{} : s->second;
+  };
+  zkontrolujSirky(state, sirkyTabulky("labhlav"), g_hlavCopy);
+  zkontrolujSirky(state, sirkyTabulky("labvysl"), g_vyslCopy);
+  zkontrolujSirky(state, sirkyTabulky("labvyslnum"), g_numCopy);
   const char *hodnoty[] = {id.constData(), g_soubor.constData()};
   const int delky[] = {0, int(g_soubor.size())};
   const int binarni[] = {0, 1};
@@ -151,6 +212,7 @@ void holy(benchmark::State &state) {
                                               "insert into ElKomIn (id, jmSoubor, obsah, idSoubor, neuplny) values "
                                               "($1, 'vysledky.xml', $2, 'BENCH1', 0)",
                                               2, nullptr, hodnoty, delky, binarni, 0));
+  hx::bench::kopirujRadky(state, "copy ElKomInPacienti from stdin", pacienti);
   hx::bench::kopirujRadky(state, "copy LabHlav from stdin", g_hlavCopy);
   hx::bench::kopirujRadky(state, "copy LabVysl from stdin", g_vyslCopy);
   hx::bench::kopirujRadky(state, "copy LabVyslNum from stdin", g_numCopy);
@@ -189,6 +251,9 @@ void BM_ImportResultsBesideParseAndCopy(benchmark::State &state) {
     q.next();
     hx::bench::over(q.value(0).toInt() == g_pacientu * 2 * kVysledkuNaOdber,
                     "results stored: " + q.value(0).toString().toStdString());
+    q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from ElKomInPacienti"));
+    q.next();
+    hx::bench::over(q.value(0).toInt() == g_pacientu, "patients of the file stored: " + q.value(0).toString().toStdString());
   };
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(5, [&state] { importuj(state); }, [&state] { holy(state); },

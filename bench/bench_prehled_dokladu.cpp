@@ -103,6 +103,23 @@ void BM_HolyDotazSeznamu(benchmark::State &state) {
   overSeznam(radky / qint64(state.iterations()));
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
+// The overview's load taking turns with the same statement whose every cell is taken as the server wrote it, nine
+// rounds of each: the median round's ratio and times.
+void BM_PrehledNacteniPomer(benchmark::State &state) {
+  hx::doklady::ModelPrehleduDokladu m;
+  const hx::doklady::DotazPrehledu d = dotaz();
+  qint64 radky = 0;
+  for (auto _ : state)
+    hx::bench::zapisStridani(state, hx::bench::stridej(
+                                        9, [&] { m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty); },
+                                        [&] {
+                                          const QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
+                                          hx::bench::prectiBunky(q);
+                                          radky = q.size();
+                                        }));
+  overSeznam(m.pocet());
+  hx::bench::over(radky == m.pocet(), "the bare statement listed other rows than the overview");
+}
 // The window from its creation to its list standing on a row, closed again.
 void BM_PrehledOtevreniOkna(benchmark::State &state) {
   for (auto _ : state) {
@@ -139,6 +156,7 @@ void BM_HolyDotazHledani(benchmark::State &state) {
 }
 BENCHMARK(BM_PrehledNacteniSeznamu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HolyDotazSeznamu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrehledNacteniPomer)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrehledOtevreniOkna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrehledRychleHledani)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HolyDotazHledani)->Unit(benchmark::kMicrosecond);

@@ -12,13 +12,17 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -151,7 +155,9 @@ const PoleDbf kPoleDent[] = {{"RODNECISLO", 'C', 10}, {"CISLOPOJIS", 'C', 3}, {"
 
 struct RegistrDent {
   QTemporaryDir slozka;
+  /// The rows of the take-over's first run, each led by its patient's id, as COPY statements and their text.
   QList<std::pair<QByteArray, QByteArray>> kopie;
+  qint64 prvniId = 0; ///< the first run's first patient id; its ids follow without a gap
 };
 std::map<int, RegistrDent> g_dent;
 
@@ -196,6 +202,17 @@ hx::prevzeti::NastaveniPrevoduDbf nastaveniDent(int pacientu) {
   return n;
 }
 
+/// Either side's rows all lead to the patients written with them.
+void overPacientyDbf() {
+  for (const char *t : {"KartotekaEvidence", "KartotekaRegistrace", "KartotekaPojisteni"}) {
+    QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                  QStringLiteral("select count(*) from %1 r where r.prevod = 'DENT' and not exists (select 1 "
+                                                 "from Kartoteka k where k.id = r.pacId and k.prevod = 'DENT')")
+                                      .arg(QLatin1String(t)));
+    hx::bench::over(q.next() && q.value(0).toInt() == 0, std::string("rows of ") + t + " without their patient");
+  }
+}
+
 void smazDbf() {
   for (int i = int(std::size(kTabulkyDbf)) - 1; i >= 0; --i)
     hx::data::spust(hx::bench::spojeni(), QStringLiteral("delete from %1 where prevod = 'DENT'").arg(QLatin1String(kTabulkyDbf[i])));
@@ -209,20 +226,74 @@ void prevodDent(benchmark::State &state, int pacientu) {
     state.SkipWithError(v.chyba.toStdString().c_str());
 }
 
-/// The bare side reads every field of every row through the same dBase reader and copies the rows in.
+/// The cells of the first column of `sql` on the bare side's connection, as the server wrote them.
+std::vector<QByteArray> prvniSloupec(benchmark::State &state, const char *sql, std::initializer_list<const char *> hodnoty = {}) {
+  const std::vector<const char *> h(hodnoty);
+  PGresult *r = PQexecParams(hx::bench::pg(), sql, int(h.size()), nullptr, h.data(), nullptr, nullptr, 0);
+  std::vector<QByteArray> v;
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+    hx::bench::overVysledek(state, r);
+    return v;
+  }
+  v.reserve(PQntuples(r));
+  for (int i = 0; i < PQntuples(r); ++i)
+    v.emplace_back(PQgetvalue(r, i, 0), PQgetlength(r, i, 0));
+  PQclear(r);
+  return v;
+}
+
+/// The bare side does the take-over's work with no more than it needs: it reads the insurers and the register's
+/// birth numbers and keys for duplicates, reads every field of every row through the same dBase reader and looks
+/// each birth number up, draws the new patients' ids in one statement and puts them into the rows, and copies
+/// each table's rows in under a savepoint of its own, all in one transaction.
 void kopieDent(benchmark::State &state, int pacientu) {
-  hx::prevzeti::TabulkaDbf t(QDir(g_dent[pacientu].slozka.path()).filePath(QStringLiteral("REGISTR.DBF")));
-  qsizetype bajtu = 0;
+  const RegistrDent &r = g_dent[pacientu];
+  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
+  QSet<QByteArray> pojistovny, rodnaCisla, klice;
+  for (QByteArray &k : prvniSloupec(state, "select kodpoj from CisPojistovny"))
+    pojistovny.insert(k.trimmed());
+  for (QByteArray &rc : prvniSloupec(state, "select rodCis from Kartoteka where rodCis is not null"))
+    rodnaCisla.insert(std::move(rc));
+  for (QByteArray &k : prvniSloupec(state, "select prevodKlic from Kartoteka where prevod = $1 and prevodKlic is not null", {"DENT"}))
+    klice.insert(std::move(k));
+  hx::prevzeti::TabulkaDbf t(QDir(r.slozka.path()).filePath(QStringLiteral("REGISTR.DBF")));
+  qsizetype bajtu = 0, novych = 0;
   for (int i = 0; i < t.pocet(); ++i) {
     if (t.smazany(i))
       continue;
     for (const PoleDbf &p : kPoleDent)
       bajtu += t.text(i, p.nazev).size();
+    benchmark::DoNotOptimize(pojistovny.contains(t.text(i, "CISLOPOJIS").trimmed()));
+    const QByteArray rc = t.text(i, "RODNECISLO").trimmed();
+    if (rodnaCisla.contains(rc))
+      continue;
+    rodnaCisla.insert(rc);
+    ++novych;
   }
   benchmark::DoNotOptimize(bajtu);
-  hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "begin"));
-  for (const auto &[prikaz, radky] : g_dent[pacientu].kopie)
-    hx::bench::kopirujRadky(state, prikaz.constData(), radky);
+  hx::bench::over(novych == pacientu, "the bare side found known patients in the register");
+  const QByteArray pocet = QByteArray::number(novych);
+  const std::vector<QByteArray> id =
+      prvniSloupec(state,
+                   "with r as materialized (select cast(pg_get_serial_sequence('kartoteka', 'id') as regclass) as rada) "
+                   "select nextval(r.rada) from r cross join generate_series(1, $1::integer)",
+                   {pocet.constData()});
+  hx::bench::over(qsizetype(id.size()) == novych, "the bare side drew too few ids");
+  for (const auto &[prikaz, radky] : r.kopie) {
+    // Each row's leading id, the first run's, is exchanged for the one drawn in its place.
+    QByteArray text;
+    text.reserve(radky.size() + radky.size() / 8);
+    for (qsizetype od = 0; od < radky.size();) {
+      const qsizetype tab = radky.indexOf('\t', od), konec = radky.indexOf('\n', tab);
+      const qint64 stare = std::strtoll(radky.constData() + od, nullptr, 10);
+      text += id[std::size_t(stare - r.prvniId)];
+      text.append(radky.constData() + tab, konec + 1 - tab);
+      od = konec + 1;
+    }
+    hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "savepoint kopie"));
+    hx::bench::kopirujRadky(state, prikaz.constData(), text);
+    hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "release savepoint kopie"));
+  }
   hx::bench::overVysledek(state, PQexec(hx::bench::pg(), "commit"));
 }
 
@@ -238,10 +309,23 @@ void pripravDent(int pacientu) {
   const hx::prevzeti::VysledekPrevodu v = hx::prevzeti::ProvedPrevodDbf(hx::bench::spojeni(), nastaveniDent(pacientu), protokol);
   if (!v.ok)
     qFatal("%s", qPrintable(v.chyba));
-  QSqlQuery q = hx::data::spust(hx::bench::spojeni(), QStringLiteral("select count(*) from Kartoteka where prevod = 'DENT'"));
-  if (!q.next() || q.value(0).toInt() != pacientu)
-    qFatal("the take-over wrote %d patients of %d", q.value(0).toInt(), pacientu);
-  r.kopie = kopieTabulek(kTabulkyDbf, "DENT");
+  QSqlQuery q = hx::data::spust(hx::bench::spojeni(),
+                                QStringLiteral("select count(*), min(id), max(id) from Kartoteka where prevod = 'DENT'"));
+  if (!q.next() || q.value(0).toInt() != pacientu || q.value(2).toLongLong() - q.value(1).toLongLong() + 1 != pacientu)
+    qFatal("the take-over wrote %d patients of %d, or not under ids in a row", q.value(0).toInt(), pacientu);
+  r.prvniId = q.value(1).toLongLong();
+  // The columns the take-over writes, the patient's id first; the rows' own ids are the server's.
+  const std::pair<const char *, const char *> tabulky[] = {
+      {"Kartoteka", "id, rodCis, kodPoj, prijmeni, jmeno, titul, datNar, tUlice, tObec, tPSC, pohlavi, kontrolaPoj, prevod, prevodKlic"},
+      {"KartotekaEvidence", "pacId, pracoviste, zalKar, pece, prevod"},
+      {"KartotekaRegistrace", "pacId, datz, datu, kodReg, kodICL, cisPojist, kodPoj, stavReg, prevod"},
+      {"KartotekaPojisteni", "pacId, datz, datu, cisPojist, kodPoj, prevod"}};
+  for (const auto &[tabulka, sloupce] : tabulky) {
+    const QByteArray seznam(sloupce);
+    const QByteArray radky = hx::bench::vykopirujRadky(
+        ("copy (select " + seznam + " from " + tabulka + " where prevod = 'DENT' order by 1) to stdout").constData());
+    r.kopie.append({"copy " + QByteArray(tabulka) + " (" + seznam + ") from stdin", radky});
+  }
   smazDbf();
 }
 
@@ -286,7 +370,10 @@ void BM_DentTakeOverBesideCopy(benchmark::State &state) {
   pripravDent(pacientu);
   for (auto _ : state)
     hx::bench::zapisStridani(
-        state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, smazDbf));
+        state, hx::bench::stridej(5, [&] { prevodDent(state, pacientu); }, [&] { kopieDent(state, pacientu); }, [] {
+          overPacientyDbf();
+          smazDbf();
+        }));
 }
 BENCHMARK(BM_DentTakeOverBesideCopy)->Apply([](benchmark::internal::Benchmark *b) {
   hx::bench::velikosti(b, {10000, 100000}, 500);

@@ -142,11 +142,41 @@ void BM_HolyDotazDrivePredepsanych(benchmark::State &state) {
           benchmark::DoNotOptimize(q.value(i));
     }
 }
+// The picker's keystrokes taking turns with the same statements whose every cell is taken as the server wrote it,
+// nine rounds of each: the median round's ratio and times.
+void BM_DrivePredepsanePomer(benchmark::State &state) {
+  const bool kod = state.range(0) == 1;
+  const QString sql = QStringLiteral("select lek.*, rec.datRecept as datRecept from ReceptyLeky as lek left join Recepty as "
+                                     "rec on lek.recId = rec.id where (lek.%1 like ?) and rec.pacId = ? and rec.pracoviste "
+                                     "= ? order by %2")
+                          .arg(kod ? QStringLiteral("kod") : QStringLiteral("naz"),
+                               kod ? QStringLiteral("lek.kod, lek.naz, rec.datRecept") : QStringLiteral("lek.naz, rec.datRecept"));
+  qint64 radku = 0, radkuHole = 0;
+  for (auto _ : state)
+    hx::bench::zapisStridani(
+        state, hx::bench::stridej(
+                   9,
+                   [&] {
+                     for (const QString &t : stisky(kod))
+                       radku += hx::recepty::NactiDrivePredepsane(HX_F_DM->ADO_Spojeni(), g_pacId, QStringLiteral("PRAK"), t, kod).size();
+                   },
+                   [&] {
+                     for (const QString &t : stisky(kod)) {
+                       const QSqlQuery q =
+                           hx::data::spust(HX_F_DM->ADO_Spojeni(), sql, {t + QLatin1Char('%'), g_pacId, QStringLiteral("PRAK")});
+                       hx::bench::prectiBunky(q);
+                       radkuHole += q.size();
+                     }
+                   }));
+  hx::bench::over(radku > 0, "the picker found no earlier drug");
+  hx::bench::over(radku == radkuHole, "the bare statements found other rows than the picker");
+}
 BENCHMARK(BM_StranaReceptuOtevreni)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StranaReceptuObnova)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HolyDotazSeznamuReceptu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrivePredepsaneHledani)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HolyDotazDrivePredepsanych)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrivePredepsanePomer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

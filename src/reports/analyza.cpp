@@ -2,6 +2,7 @@
 #include "reports/analyza.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/prikazy.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "print/tisk_dokladu.h"
 
@@ -9,6 +10,12 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QFontMetricsF>
 #include <QtSql/QSqlQuery>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace hx::sestavy {
 
@@ -48,6 +55,17 @@ TPodminka DotazAnalyzy(const THX_F_ANA01_Nastaveni &n, bool osobni) {
   return {QStringLiteral("select %1 from V_DokRadPac where %2").arg(sloupce.join(QLatin1String(", ")), w.sql), w.hodnoty};
 }
 
+namespace {
+
+struct HashTextu {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+/// A column's cell texts as the server wrote them, each with its value's code.
+using KodyTextu = std::unordered_map<std::string, qint32, HashTextu, std::equal_to<>>;
+
+} // namespace
+
 int NactiAnalyzu(const QSqlDatabase &db, const THX_F_ANA01_Nastaveni &n, bool osobni, TDataPivotu &d) {
   const TPodminka q = DotazAnalyzy(n, osobni);
   QSqlQuery r = hx::data::spust(db, q.sql, q.hodnoty);
@@ -62,10 +80,26 @@ int NactiAnalyzu(const QSqlDatabase &db, const THX_F_ANA01_Nastaveni &n, bool os
     }
   d.zacni(pole, typy);
   const int n_ = int(pole.size());
+  // A year holds a million lines of a few thousand distinct values per column: a cell whose text the column met
+  // before takes that text's code, and only a new text is converted and coded by its value (texts of one value,
+  // such as the times of one day, share its code).
+  const auto *v = dynamic_cast<const hx::data::PgVysledek *>(r.result());
+  std::vector<KodyTextu> kodyTextu(std::size_t(v ? n_ : 0));
   int radku = 0;
   do {
-    for (int i = 0; i < n_; ++i)
-      d.pridejKod(i, d.kod(i, r.value(i)));
+    for (int i = 0; i < n_; ++i) {
+      const char *t = v ? v->text(i) : nullptr;
+      if (!t) {
+        d.pridejKod(i, v ? 0 : d.kod(i, r.value(i)));
+        continue;
+      }
+      KodyTextu &kody = kodyTextu[std::size_t(i)];
+      const std::string_view text(t, std::size_t(v->delka(i)));
+      auto it = kody.find(text);
+      if (it == kody.end())
+        it = kody.emplace(std::string(text), d.kod(i, r.value(i))).first;
+      d.pridejKod(i, it->second);
+    }
     d.dalsiRadek();
     ++radku;
   } while (r.next());

@@ -3,6 +3,7 @@
 #include "billing/documents/prehled_dokladu.h"
 
 #include "core/common/HX_U_FCE_SQL.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/VkDBGrid.h"
@@ -11,6 +12,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
+
 namespace hx::doklady {
 
 namespace {
@@ -18,8 +21,6 @@ namespace {
 const QString kHlavniDiagnoza = QStringLiteral(
     "select Doklady.*, Diagnozy.dia from PojDoklady as Doklady left join PojDiagnozy as Diagnozy on Doklady.rok = "
     "Diagnozy.rok and Doklady.dokl = Diagnozy.dokl and Diagnozy.typ = 'H' ");
-
-QString text(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
 /// Digits only: the quick-find edits carry the birth-number mask's dash.
 QString bezMasky(const QString &s) {
@@ -81,18 +82,7 @@ DotazPrehledu SestavDotazPrehledu(const THX_F_DOK_Filtr &filtr, TTrideni trideni
 }
 
 void ModelPrehleduDokladu::nacti(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  bool ok = false;
-  if (hodnoty.isEmpty()) {
-    ok = q.exec(sql);
-  } else if ((ok = q.prepare(sql))) {
-    for (const QVariant &h : hodnoty)
-      q.addBindValue(h);
-    ok = q.exec();
-  }
-  if (!ok)
-    throw EHX_Databaze::zChyby(q.lastError());
+  QSqlQuery q = hx::data::spust(db, sql, hodnoty);
   const QSqlRecord z = q.record();
   const auto i = [&z](const char *n) { return z.indexOf(QLatin1String(n)); };
   const int cId = i("id"), cPac = i("pacid"), cPrac = i("pracoviste"), cRok = i("rok"), cMes = i("mesic"), cDokl = i("dokl"),
@@ -102,43 +92,42 @@ void ModelPrehleduDokladu::nacti(const QSqlDatabase &db, const QString &sql, con
             cPor = i("pordav"), cNep = i("neplatny"), cChar = i("chardok"), cKodP = i("kodpojisteni"),
             cDruh = i("druhpojisteni"), cPri = i("prijmeni"), cJm = i("jmeno"), cTit = i("titul"), cTitZa = i("titulza"),
             cRc = i("rodcis");
+  // Tens of thousands of rows: each cell is read from the server's text, not through a variant, and the texts
+  // that repeat (workplace, type, doctor, insurer) are made once.
+  hx::data::BunkyVysledku b(q);
   std::vector<RadekPrehledu> radky;
-  radky.reserve(4096);
-  const auto datum = [&q](int c) {
-    const QVariant v = q.value(c);
-    return v.isNull() ? TDateTime() : TDateTime::fromDateTime(v.toDateTime());
-  };
-  while (q.next()) {
+  radky.reserve(std::size_t(std::max(b.pocet(), 0)));
+  while (b.dalsi()) {
     RadekPrehledu r;
-    r.id = QUuid(q.value(cId).toString());
-    r.pacId = q.value(cPac).toInt();
-    r.pracoviste = text(q.value(cPrac));
-    r.rok = qint16(q.value(cRok).toInt());
-    r.mesic = qint16(q.value(cMes).toInt());
-    r.dokl = q.value(cDokl).toInt();
-    r.ldoklpo = q.value(cLdokl).toInt();
-    r.typdok = text(q.value(cTyp));
-    r.icp = text(q.value(cIcp));
-    r.odb = text(q.value(cOdb));
-    r.dia = text(q.value(cDia));
-    r.stred = text(q.value(cStred));
-    r.kodpoj = text(q.value(cPoj));
-    r.cispojist = text(q.value(cCis));
-    r.icpZad = text(q.value(cIcpZ));
-    r.odbZad = text(q.value(cOdbZ));
-    r.stredZad = text(q.value(cStredZ));
-    r.datZad = datum(cDatZ);
-    r.minDat = datum(cMin);
-    r.maxDat = datum(cMax);
-    r.davka = q.value(cDav).toInt();
-    r.porDav = qint16(q.value(cPor).toInt());
-    r.neplatny = q.value(cNep).toInt() == 1;
-    r.charDok = text(q.value(cChar)).trimmed();
-    r.kodPojisteni = text(q.value(cKodP));
-    r.druhPojisteni = text(q.value(cDruh));
+    r.id = b.cti<QUuid>(cId);
+    r.pacId = b.cti<qint32>(cPac);
+    r.pracoviste = b.text(cPrac);
+    r.rok = b.cti<qint16>(cRok);
+    r.mesic = b.cti<qint16>(cMes);
+    r.dokl = b.cti<qint32>(cDokl);
+    r.ldoklpo = b.cti<qint32>(cLdokl);
+    r.typdok = b.text(cTyp);
+    r.icp = b.text(cIcp);
+    r.odb = b.text(cOdb);
+    r.dia = b.text(cDia);
+    r.stred = b.text(cStred);
+    r.kodpoj = b.text(cPoj);
+    r.cispojist = b.cti<QString>(cCis);
+    r.icpZad = b.text(cIcpZ);
+    r.odbZad = b.text(cOdbZ);
+    r.stredZad = b.text(cStredZ);
+    r.datZad = b.cti<TDateTime>(cDatZ);
+    r.minDat = b.cti<TDateTime>(cMin);
+    r.maxDat = b.cti<TDateTime>(cMax);
+    r.davka = b.cti<qint32>(cDav);
+    r.porDav = b.cti<qint16>(cPor);
+    r.neplatny = b.cti<qint32>(cNep) == 1;
+    r.charDok = b.text(cChar).trimmed();
+    r.kodPojisteni = b.text(cKodP);
+    r.druhPojisteni = b.text(cDruh);
     if (r.pacId != 0)
-      r.prijmtit = SestavJmeno(text(q.value(cTit)), text(q.value(cPri)), text(q.value(cJm)), text(q.value(cTitZa)));
-    r.rodCis = text(q.value(cRc));
+      r.prijmtit = SestavJmeno(b.text(cTit), b.cti<QString>(cPri), b.text(cJm), b.text(cTitZa));
+    r.rodCis = b.cti<QString>(cRc);
     radky.push_back(std::move(r));
   }
   beginResetModel();

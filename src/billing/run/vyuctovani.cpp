@@ -441,6 +441,17 @@ QList<TRec_MD_Doklad> NactiDoklady(const QSqlDatabase &db, const THX_F_VYUC01_Na
   return vysledek;
 }
 
+namespace {
+
+// Most neighbours share their keys, and mostly the very texts the reading shared among them: equal texts are told
+// at once, a shared one without reading its letters.
+bool stejne(const QString &a, const QString &b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+int cmp(const QString &a, const QString &b) { return stejne(a, b) ? 0 : a.compare(b, Qt::CaseInsensitive); }
+
+} // namespace
+
 void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
   auto klic = [typDeleni](const TRec_MD_Doklad &d) {
     switch (typDeleni) {
@@ -449,14 +460,6 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
     case TypDeleniDavekPololeti: return int(d.pololeti);
     default: return 0;
     }
-  };
-  // Most neighbours share their keys, and mostly the very texts the reading shared among them: equal texts are told
-  // at once, a shared one without reading its letters.
-  auto stejne = [](const QString &a, const QString &b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-  };
-  auto cmp = [&stejne](const QString &a, const QString &b) {
-    return stejne(a, b) ? 0 : a.compare(b, Qt::CaseInsensitive);
   };
   static constexpr QString TRec_MD_Doklad::*kTexty1[] = {&TRec_MD_Doklad::icz,       &TRec_MD_Doklad::druhPoj,
                                                          &TRec_MD_Doklad::vydFond,   &TRec_MD_Doklad::druhPece,
@@ -504,12 +507,22 @@ void SetridDoklady(QList<TRec_MD_Doklad> &doklady, TTypDeleniDavek typDeleni) {
       skupina[std::size_t(i)] = skupina[std::size_t(i - 1)];
       continue;
     }
-    auto it = podleKlice.constFind(textKlicu(d[i]));
-    if (it == podleKlice.cend()) {
-      it = podleKlice.insert(textKlicu(d[i]), int(zastupci.size()));
+    // A few keys are held against each document directly; their joined text is made for a new key, or once
+    // there are many.
+    int nalezena = -1;
+    if (zastupci.size() <= 16) {
+      for (qsizetype k = 0; k < zastupci.size() && nalezena < 0; ++k)
+        if (stejneKlice(d[i], d[zastupci[k]]))
+          nalezena = int(k);
+    } else if (const auto it = podleKlice.constFind(textKlicu(d[i])); it != podleKlice.cend()) {
+      nalezena = *it;
+    }
+    if (nalezena < 0) {
+      nalezena = int(zastupci.size());
+      podleKlice.insert(textKlicu(d[i]), nalezena);
       zastupci << i;
     }
-    skupina[std::size_t(i)] = *it;
+    skupina[std::size_t(i)] = nalezena;
   }
   std::vector<int> razeni(std::size_t(zastupci.size()));
   std::iota(razeni.begin(), razeni.end(), 0);

@@ -181,29 +181,35 @@ TTabObjednavky ProjdiDen(const TTabObjednavky &objednavky, const TTabPracovniDob
   return out;
 }
 
-bool PrekryvaSe(int s, int e, int s2, int e2) {
+namespace {
+// Held against every other booking of a day: kept where the loop can take it in.
+constexpr bool prekryva(int s, int e, int s2, int e2) {
   return (s <= s2 && e2 <= e) || (s2 <= s && e <= e2) || (s2 <= s && s < e2 && e2 < e) || (s <= s2 && s2 < e && e < e2);
 }
+} // namespace
+
+bool PrekryvaSe(int s, int e, int s2, int e2) { return prekryva(s, e, s2, e2); }
 
 void OznacPrekryvy(TTabObjednavky &tab) {
   // Every booking is held against every other: a day of hundreds of them works out each one's minutes once, not
-  // once a pair.
+  // once a pair, and the free times, which take part in no pair, are left out before.
   const qsizetype n = tab.size();
   TRadekObjednavky *radky = tab.data();
-  std::vector<int> zacatky(std::size_t(n), 0), konce(std::size_t(n), 0);
-  std::vector<char> volne(std::size_t(n), 0);
-  for (qsizetype i = 0; i < n; ++i) {
-    volne[std::size_t(i)] = radky[i].jeVolnyCas();
-    zacatky[std::size_t(i)] = volne[std::size_t(i)] ? 0 : radky[i].zacatekMinuta();
-    konce[std::size_t(i)] = zacatky[std::size_t(i)] + radky[i].dobaOsetreni;
-  }
-  for (qsizetype i = 0; i < n; ++i) {
-    if (volne[std::size_t(i)])
-      continue;
-    TRadekObjednavky &a = radky[i];
-    const int s = zacatky[std::size_t(i)], e = konce[std::size_t(i)];
-    for (qsizetype j = 0; j < n; ++j) {
-      if (volne[std::size_t(j)] || !PrekryvaSe(s, e, zacatky[std::size_t(j)], konce[std::size_t(j)]) || radky[j].id == a.id)
+  struct Useky {
+    int zacatek, konec;
+    qsizetype radek;
+  };
+  std::vector<Useky> useky;
+  useky.reserve(std::size_t(n));
+  for (qsizetype i = 0; i < n; ++i)
+    if (!radky[i].jeVolnyCas()) {
+      const int z = radky[i].zacatekMinuta();
+      useky.push_back({z, z + radky[i].dobaOsetreni, i});
+    }
+  for (const Useky &u : useky) {
+    TRadekObjednavky &a = radky[u.radek];
+    for (const Useky &v : useky) {
+      if (!prekryva(u.zacatek, u.konec, v.zacatek, v.konec) || radky[v.radek].id == a.id)
         continue;
       a.prekryvObjednavek = true;
       a.chyba = QStringLiteral("!");

@@ -2,6 +2,7 @@
 #include "desk/prescriptions/recepty.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/bunky_vysledku.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_sukl.h"
 #include "core/data/records_vzp.h"
@@ -506,12 +507,18 @@ QList<TDrivePredepsanyLek> NactiDrivePredepsane(const QSqlDatabase &db, qint32 p
   QSqlQuery q = hx::data::spust(db, sql, hodnoty);
   const hx::data::MapaSloupcu mapa(TRec_ReceptyLeky::recordInfo(), q);
   const int d = q.record().indexOf(QStringLiteral("datrecept"));
+  // The date straight from the server's text: through a variant and a date-time text, it cost as much as the
+  // rest of the line.
+  hx::data::BunkyVysledku b(q);
   QList<TDrivePredepsanyLek> out;
+  out.reserve(std::max(q.size(), 0));
   while (q.next()) {
-    TDrivePredepsanyLek r;
+    TDrivePredepsanyLek &r = out.emplaceBack();
     mapa.napln(q, &r.lek);
-    hx::data::assignField(hx::data::FieldType::DateTime, &r.datRecept, q.value(d));
-    out << r;
+    if (b.naRadek(q.at()))
+      r.datRecept = b.cti<TDateTime>(d);
+    else
+      hx::data::assignField(hx::data::FieldType::DateTime, &r.datRecept, q.value(d));
   }
   return out;
 }
