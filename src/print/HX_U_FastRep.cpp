@@ -252,7 +252,7 @@ void THX_F_FastRep::VytvorReportZPL(const QString &printerName) {
   vystupSestavy().rawTisk(printerName, QStringLiteral("Spooler Document Name"), zpl);
 }
 
-bool THX_F_FastRep::spustNavrhar(TTypOperace typ, bool moznost, QUuid &sablonaId) {
+bool THX_F_FastRep::spustNavrhar(QUuid &sablonaId) {
   // The restrictions hold for the run only, whatever ends it.
   OmezeniNavrhare = true;
   VysledekUlozeniTiskoveSablony = false;
@@ -284,7 +284,7 @@ bool THX_F_FastRep::DesignReport(TTypOperace TypOperace, bool MoznostUrceniFormu
       FR_Report.Clear();
     }
   }
-  return spustNavrhar(TypOperace, MoznostUrceniFormulare, SablonaId);
+  return spustNavrhar(SablonaId);
 }
 
 bool THX_F_FastRep::DesignReport(TTypOperace TypOperace, bool MoznostUrceniFormulare, const QByteArray &TiskovaSablona,
@@ -294,7 +294,7 @@ bool THX_F_FastRep::DesignReport(TTypOperace TypOperace, bool MoznostUrceniFormu
   DR_SablonaId = SablonaId;
   FR_Report.Clear();
   FR_Report.LoadFromStream(TiskovaSablona);
-  return spustNavrhar(TypOperace, MoznostUrceniFormulare, SablonaId);
+  return spustNavrhar(SablonaId);
 }
 
 void THX_F_FastRep::UlozReport_MultimDok() {

@@ -111,7 +111,7 @@ public:
 private:
   void TimerShowReportTimer();
   void Timer_UlozReport_MultimDokTimer();
-  bool spustNavrhar(TTypOperace typ, bool moznost, QUuid &sablonaId);
+  bool spustNavrhar(QUuid &sablonaId);
 };
 
 /// The one instance, created at program start.

@@ -198,9 +198,9 @@ void pridejHodnotu(Akumulatory &acc, const QString &arg, const QVariant &v) {
 /// A band with the child bands that print after it.
 struct PasSDetmi {
   const TPas *pas = nullptr;
-  QList<const TPas *> deti;
+  QList<const TPas *> deti{};
   /// A data band's heading (a Header band before it) with its own children; none when `zahlavi.isEmpty()`.
-  QList<const TPas *> zahlavi;
+  QList<const TPas *> zahlavi{};
 };
 
 /// A master band with its groups, details and footers, as the band order of a page gives them.

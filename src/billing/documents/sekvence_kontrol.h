@@ -23,11 +23,11 @@ struct KontextZahlavi {
   /// Type 05: the stored header already had an insured number and the document has lines.
   bool cisPojistPovinne05 = false;
   bool kontrolaSmlouvyB2B = false; ///< `VZPB2BKontrolaStavuSmlouvyZadatele`
-  TDateTime dnes;                  ///< the creation date of a type-36 requester
+  TDateTime dnes{};                ///< the creation date of a type-36 requester
   /// Offers to create the requester missing from the codebook.
-  std::function<void(const TRec_CisZad &)> ZalozZadatele;
+  std::function<void(const TRec_CisZad &)> ZalozZadatele{};
   /// The question of the collected warnings; true to go on.
-  std::function<bool(const QString &text)> pokracovat;
+  std::function<bool(const QString &text)> pokracovat{};
 };
 
 /// The question of the collected warnings ("Kontrola záhlaví").

@@ -73,7 +73,7 @@ TEST_F(KontrolySuite, PlatnyDokladKazdehoTypuProjdeVsemiKontrolami) {
   bool pokracovat = true, zalozit = false;
   int index = 0;
   const QStringList ostatni = {QStringLiteral("J06"), QString()};
-  for (const QString &t : {"01", "01s", "05", "06", "36", "80"}) {
+  for (const QString t : {"01", "01s", "05", "06", "36", "80"}) {
     SCOPED_TRACE(t.toStdString());
     TRec_PojDoklady h = hlavicka(t);
     if (t == "06")

@@ -49,11 +49,11 @@ protected:
   }
 
   struct Pravidlo {
-    QString kod, vazebny, vazebnyTyp;
+    QString kod{}, vazebny{}, vazebnyTyp{};
     double mnozstvi = 0;
     bool doplnovat = false;
     double maximum = 0;
-    QString typ; // trigger type of a drug rule
+    QString typ{}; // trigger type of a drug rule
   };
   static void pravidlo(const Pravidlo &p, const QString &podminky = {}, const QVariantList &hodnoty = {}) {
     QVariantList v = {QUuid::createUuid().toString(QUuid::WithoutBraces), p.kod, p.vazebny, p.vazebnyTyp.isEmpty() ? QVariant() : p.vazebnyTyp,

@@ -32,9 +32,9 @@ protected:
     DatabaseSuite::TearDownTestSuite();
   }
   struct TCertifikatAutority {
-    hx::crypto::TCertifikat ca, server, lekar;
-    QTemporaryDir dir;
-    QString soubor;
+    hx::crypto::TCertifikat ca{}, server{}, lekar{};
+    QTemporaryDir dir{};
+    QString soubor{};
   };
   static inline TCertifikatAutority *autorita = nullptr;
 
