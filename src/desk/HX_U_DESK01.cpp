@@ -768,7 +768,15 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
     hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
   Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka);
+  predctiStrany();
   Q_EMIT PacientNacten();
+}
+
+void THX_F_DESK01::predctiStrany() {
+  for (int i = 0; i < TB_Karta->count(); ++i)
+    if (i != TB_Karta->currentIndex() && TB_Karta->isTabVisible(i) && TB_Karta->isTabEnabled(i))
+      if (auto *s = dynamic_cast<hx::desk::IPredcteniStrany *>(stranaZalozky(i)))
+        s->PredctiPacienta();
 }
 
 void THX_F_DESK01::nastavZnackuPoznamek() {

@@ -178,6 +178,7 @@ private:
   void zmenaZalozky(int index);
   void aktivaceDesky(bool aktivni);
   void nastavZnackuPoznamek();
+  void predctiStrany();
   void kontrolaPojisteni();
   void presunZaznamu(bool naPracoviste);
   void nastaveniStranek();

@@ -112,6 +112,15 @@ public:
   virtual IEditorDokladu *EditorDokladu() = 0;
 };
 
+/// A page behind the one in front that sends the statements of its first showing when the desk opens a patient,
+/// so that the server reads them while the desk builds the page in front; an answer not taken soon after is read
+/// anew when the page shows.
+class IPredcteniStrany {
+public:
+  virtual ~IPredcteniStrany() = default;
+  virtual void PredctiPacienta() = 0;
+};
+
 /// The services of later subsystems the desk and its windows call.
 struct SluzbyDesky {
   /// The side windows in the order the desk tells them: prosthetic labels, vaccinations, periodic checks; each

@@ -1,6 +1,7 @@
 // The desk's insurer documents page: the list of the patient's document chains and the hosted editor.
 #include "billing/documents/HX_U_DESK14.h"
 
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/presun_dokladu.h"
 
 #include "codebooks/browse/obrazky.h"
@@ -471,8 +472,16 @@ void THX_F_DESK14::AktualizaceKarty() {
   NastavAktRezim();
 }
 
+void THX_F_DESK14::PredctiPacienta() {
+  if (PacientOtevren())
+    HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj();
+}
+
 void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   NacitaniPrehleduDokladu = true;
+  // The lines history goes to the server first, unless it went at the open: the server reads it on the history's
+  // own connection while this list is read and laid out.
+  PredctiPacienta();
   QList<TRec_PojDoklady> radky;
   const TPodminka filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
   if (PacientOtevren()) {

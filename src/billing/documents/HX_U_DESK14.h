@@ -56,7 +56,7 @@ private:
 
 } // namespace hx::doklady
 
-class THX_F_DESK14 : public TStranaDesky, public hx::desk::IStranaDokladu {
+class THX_F_DESK14 : public TStranaDesky, public hx::desk::IStranaDokladu, public hx::desk::IPredcteniStrany {
   Q_OBJECT
 public:
   explicit THX_F_DESK14(QWidget *parent = nullptr);
@@ -70,6 +70,8 @@ public:
   void AktualizaceKarty() override;
   QMenu *MenuStrany() const override { return PABar_Pojistovna; }
   hx::desk::IEditorDokladu *EditorDokladu() override { return HX_FR_DOKPOJ01; }
+  /// The lines history, the heaviest read of the page, goes to the server as the desk opens the patient.
+  void PredctiPacienta() override;
 
   /// Rebuilds the list and stands on the document (or on the last main document).
   void ZobrazDoklady(const TRec_PojDoklady &doklad);
