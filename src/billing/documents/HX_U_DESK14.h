@@ -6,6 +6,7 @@
 
 #include "desk/strany.h"
 
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_practice.h"
 #include "ui/filtry/HX_F_DESK14_Filtr.h"
 
@@ -23,8 +24,11 @@ namespace hx::doklady {
 
 /// The patient's document rows in list order (year, month, chain, number) with their main diagnosis; with
 /// `podminky` (conditions of the user's data rights, joined by "and") the rows they allow.
+/// With `predem`, its answer when it sent the same statement ahead.
 QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {},
-                                            const QVariantList &hodnoty = {});
+                                            const QVariantList &hodnoty = {}, hx::data::OdpovedPredem *predem = nullptr);
+/// The statement and values of `NactiDokladyPacienta`.
+QString SqlDokladuPacienta(const QStringList &podminky);
 
 /// The list's statement up to its conditions: the documents with their main diagnosis.
 const char *sqlPrehleduDokladu();
@@ -123,6 +127,8 @@ private:
   void ZobrazAktDoklad(bool RefreshDoklad);
   void UmozniZakazFunkce();
   void NastavAktRezim();
+  /// The list's conditions and their values: the user's filter, then his data rights.
+  void podminkyPrehledu(QStringList &podminky, QVariantList &hodnoty);
   TRec_PojDoklady aktualniRadek() const;
   /// The row after the current one, else the one before it: where the list stands after a move.
   TRec_PojDoklady sousedniRadek() const;
@@ -144,6 +150,8 @@ private:
   /// The patient (none for id 0) into the editor and its side frames.
   void prevezmiPacienta(const TRec_Kartoteka &pacient);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
+  /// The list sent ahead as the desk opens the patient.
+  hx::data::OdpovedPredem m_predem;
   /// The desk's change of the patient into the editor, while the editor lives.
   QMetaObject::Connection m_zmenaPacienta;
   std::optional<TRec_Kartoteka> m_predanyPacient;

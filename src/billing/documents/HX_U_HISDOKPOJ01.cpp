@@ -147,13 +147,13 @@ void THX_F_HISDOKPOJ01::FrameCreate(QWidget *ParentForm) {
 }
 
 void THX_F_HISDOKPOJ01::FrameDestroy() {
-  m_odeslany.reset();
+  m_predem.zahod();
   if (G_HisDokPoj)
     UlozNastaveniGridu(m_parentForm ? m_parentForm : this, G_HisDokPoj);
 }
 
 void THX_F_HISDOKPOJ01::UvolniHisDokPoj() {
-  m_odeslany.reset();
+  m_predem.zahod();
   if (MD_HisDokPoj)
     MD_HisDokPoj->nastav({});
 }
@@ -163,38 +163,17 @@ void THX_F_HISDOKPOJ01::NactiHisDokPoj() {
     UvolniHisDokPoj();
     return;
   }
-  // The answer to the statement sent ahead for the same patient, else the statement run now.
-  const bool odeslan = maOdeslany();
-  const std::unique_ptr<hx::data::OdeslanyDotaz> odeslany = std::move(m_odeslany);
-  const bool sNazvy = JeVerzeDatabazeAlespon(QStringLiteral("1.88.5.1197"));
   QList<RadekHistorie> radky =
-      odeslan ? PrevedHistoriiDokladu(odeslany->vysledek(), sNazvy)
-          : NactiHistoriiDokladu(ADO_Spojeni.db(), Akt_Rec_Kartoteka.id, sNazvy);
+      PrevedHistoriiDokladu(m_predem.spust(ADO_Spojeni.db(), SqlHistorieDokladu(), {Akt_Rec_Kartoteka.id}),
+                            JeVerzeDatabazeAlespon(QStringLiteral("1.88.5.1197")));
   MD_HisDokPoj->nastav(std::move(radky));
   if (MD_HisDokPoj->rowCount() > 0)
     G_HisDokPoj->setCurrentIndex(MD_HisDokPoj->index(MD_HisDokPoj->rowCount() - 1, 1));
 }
 
-namespace {
-
-// How long an answer sent ahead serves: a page shown soon after the patient's open shows the lines as they were
-// at the open; one shown later reads them anew.
-constexpr qint64 kPlatnostOdeslanehoMs = 2000;
-
-} // namespace
-
-bool THX_F_HISDOKPOJ01::maOdeslany() const {
-  return m_odeslany && m_odeslany->hodnoty() == QVariantList{Akt_Rec_Kartoteka.id} &&
-         m_odeslany->stari() < kPlatnostOdeslanehoMs;
-}
-
 void THX_F_HISDOKPOJ01::OdesliHisDokPoj() {
-  if (maOdeslany())
-    return;
-  m_odeslany.reset();
-  if (Akt_Rec_Kartoteka.id != 0 && ADO_Spojeni.db().isOpen())
-    m_odeslany = std::make_unique<hx::data::OdeslanyDotaz>(ADO_Spojeni.db(), SqlHistorieDokladu(),
-                                                           QVariantList{Akt_Rec_Kartoteka.id});
+  if (Akt_Rec_Kartoteka.id != 0)
+    m_predem.odesli(ADO_Spojeni.db(), SqlHistorieDokladu(), {Akt_Rec_Kartoteka.id});
 }
 
 void THX_F_HISDOKPOJ01::AktivaceDOKPOJ() { Act_HisDokPoj_NastaveniPrehledu->setEnabled(true); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/prikazy.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_patients.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -82,11 +82,9 @@ public:
   QAction *Act_HisDokPoj_NastaveniPrehledu = nullptr;
 
 private:
-  bool maOdeslany() const;
-
   QWidget *m_parentForm = nullptr;
   hx::doklady::TModelHistorie *MD_HisDokPoj = nullptr;
   THX_Spojeni ADO_Spojeni{QStringLiteral("hisdokpoj")};
   TRec_Kartoteka Akt_Rec_Kartoteka{};
-  std::unique_ptr<hx::data::OdeslanyDotaz> m_odeslany;
+  hx::data::OdpovedPredem m_predem;
 };

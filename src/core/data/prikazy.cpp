@@ -690,29 +690,26 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
   }
 }
 
+// The statement sent ahead on each connection, whose answer the next use of the connection reads first.
+thread_local std::unordered_map<PGconn *, OdeslanyDotaz::Stav *> t_odeslane;
+
 } // namespace
 
 struct OdeslanyDotaz::Stav {
   PGconn *c = nullptr;
   int proces = 0;
-  QString klic;
-  QByteArray nazev;
-  bool pripravuje = false; ///< prepared by the same pipeline
+  VProudu v;
   bool precten = false;
   std::unique_ptr<RezimProudu> rezim;
-  PGresult *priprava = nullptr;
-  PGresult *vysledek = nullptr;
 
-  ~Stav() {
-    PQclear(priprava);
-    PQclear(vysledek);
+  ~Stav() { odpoj(); }
+  void odpoj() {
+    if (const auto it = t_odeslane.find(c); it != t_odeslane.end() && it->second == this)
+      t_odeslane.erase(it);
   }
 };
 
 namespace {
-
-// The statement sent ahead on each connection, whose answer the next use of the connection reads first.
-thread_local std::unordered_map<PGconn *, OdeslanyDotaz::Stav *> t_odeslane;
 
 // The answer read in off the connection, which is then free again; a connection the server has replaced since (its
 // process another) holds nothing of it.
@@ -720,13 +717,12 @@ void prectiOdeslany(OdeslanyDotaz::Stav &s) {
   if (s.precten)
     return;
   s.precten = true;
-  if (const auto it = t_odeslane.find(s.c); it != t_odeslane.end() && it->second == &s)
-    t_odeslane.erase(it);
+  s.odpoj();
   if (PQbackendPID(s.c) != s.proces)
     return;
-  if (s.pripravuje)
-    s.priprava = jedenVysledek(s.c);
-  s.vysledek = jedenVysledek(s.c);
+  if (s.v.pripravuje)
+    s.v.priprava = jedenVysledek(s.c);
+  s.v.vysledek = jedenVysledek(s.c);
   konecProudu(s.c);
   s.rezim->opust();
 }
@@ -763,40 +759,24 @@ OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const Q
     return;
   PrikazySpojeni &ps = prikazySpojeni(c);
   zahodMimoTransakci(c, ps);
-  Parametry p;
-  if (!ps.odlozene.isEmpty() || !ps.kUvolneni.isEmpty() || !p.nastav(hodnoty, c))
+  if (!ps.odlozene.isEmpty() || !ps.kUvolneni.isEmpty())
     return;
   auto s = std::make_unique<Stav>();
   s->c = c;
   s->proces = PQbackendPID(c);
-  const int n = int(p.hodnoty.size());
-  const Oid *typy = p.maTypy ? p.typy.data() : nullptr;
-  s->klic = klicPrikazu(sql, typy, n);
-  QByteArray text;
-  auto it = ps.prikazy.find(s->klic);
-  if (it != ps.prikazy.end()) {
-    if (it->pocet != n)
-      return;
-    s->nazev = it->nazev;
-  } else {
-    if (!cislovaneParametry(sql, hodnoty.size(), text))
-      return;
-    if (ps.prikazy.size() >= kNejvicePrikazu)
-      uvolniNejstarsi(ps);
-    s->nazev = "hx_" + QByteArray::number(++g_cisloPrikazu);
-    s->pripravuje = true;
-    it = ps.prikazy.insert(s->klic, Pripraveny{s->nazev, n, nullptr, 0});
-  }
-  it->pouzit = ++ps.hodiny;
+  VProudu &v = s->v;
+  if (!doProudu(c, ps, sql, hodnoty, true, v))
+    return;
   s->rezim = std::make_unique<RezimProudu>(c);
   if (!s->rezim->aktivni()) {
-    if (s->pripravuje)
-      ps.prikazy.erase(it);
+    if (v.pripravuje)
+      ps.prikazy.remove(v.klic);
     return;
   }
   // A message that did not go out leaves the pipeline without an answer, which the reading finds a cut connection.
-  (void)((!s->pripravuje || PQsendPrepare(c, s->nazev.constData(), text.constData(), n, typy)) &&
-         PQsendQueryPrepared(c, s->nazev.constData(), n, p.hodnoty.data(), p.delkyHodnot(), p.formatyHodnot(), 0) &&
+  (void)((!v.pripravuje || PQsendPrepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())) &&
+         PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), v.p.delkyHodnot(), v.p.formatyHodnot(),
+                             0) &&
          PQpipelineSync(c));
   t_odeslane[c] = s.get();
   m_stav = std::move(s);
@@ -805,55 +785,49 @@ OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const Q
 OdeslanyDotaz::~OdeslanyDotaz() {
   if (m_stav && !m_stav->precten && pgSpojeniVzdy(m_db) == m_stav->c)
     prectiOdeslany(*m_stav);
-  if (m_stav)
-    if (const auto it = t_odeslane.find(m_stav->c); it != t_odeslane.end() && it->second == m_stav.get())
-      t_odeslane.erase(it);
 }
 
 QSqlQuery OdeslanyDotaz::vysledek() {
   std::unique_ptr<Stav> s = std::move(m_stav);
   // Not sent, or its connection opened anew since: run now.
-  if (!s || pgSpojeniVzdy(m_db) != s->c) {
-    if (const auto it = s ? t_odeslane.find(s->c) : t_odeslane.end(); it != t_odeslane.end() && it->second == s.get())
-      t_odeslane.erase(it);
+  if (!s || pgSpojeniVzdy(m_db) != s->c)
     return spustPrikaz(m_db, m_sql, m_hodnoty);
-  }
   prectiOdeslany(*s);
   PGconn *c = s->c;
   PrikazySpojeni &ps = prikazySpojeni(c);
-  const auto it = ps.prikazy.find(s->klic);
-  const bool nas = it != ps.prikazy.end() && it->nazev == s->nazev;
-  if (s->pripravuje && jeChyba(s->priprava)) {
+  const auto it = ps.prikazy.find(s->v.klic);
+  const bool nas = it != ps.prikazy.end() && it->nazev == s->v.nazev;
+  if (s->v.pripravuje && jeChyba(s->v.priprava)) {
     if (nas)
       ps.prikazy.erase(it);
-    throw chybaServeru(c, s->priprava, m_sql);
+    throw chybaServeru(c, s->v.priprava, m_sql);
   }
-  if (jeChyba(s->vysledek)) {
-    if (s->pripravuje) {
-      uvolniNeuspesny(c, ps, s->nazev);
-    } else if (jeZastaraly(s->vysledek)) {
+  if (jeChyba(s->v.vysledek)) {
+    if (s->v.pripravuje) {
+      uvolniNeuspesny(c, ps, s->v.nazev);
+    } else if (jeZastaraly(s->v.vysledek)) {
       // Prepared before the structure changed: prepared anew and run as `spust` runs it.
-      if (qstrcmp(PQresultErrorField(s->vysledek, PG_DIAG_SQLSTATE), "26000") != 0)
-        ps.kUvolneni << s->nazev;
+      if (qstrcmp(PQresultErrorField(s->v.vysledek, PG_DIAG_SQLSTATE), "26000") != 0)
+        ps.kUvolneni << s->v.nazev;
       if (nas)
         ps.prikazy.erase(it);
       return spustPrikaz(m_db, m_sql, m_hodnoty);
     }
-    if (nas && s->pripravuje)
+    if (nas && s->v.pripravuje)
       ps.prikazy.erase(it);
-    throw chybaServeru(c, s->vysledek, m_sql);
+    throw chybaServeru(c, s->v.vysledek, m_sql);
   }
   std::shared_ptr<const SloupceVysledku> sloupce;
   if (nas) {
-    if (!it->sloupce && PQresultStatus(s->vysledek) == PGRES_TUPLES_OK)
-      it->sloupce = popisSloupcu(s->vysledek);
+    if (!it->sloupce && PQresultStatus(s->v.vysledek) == PGRES_TUPLES_OK)
+      it->sloupce = popisSloupcu(s->v.vysledek);
     sloupce = it->sloupce;
   }
-  PGresult *r = s->vysledek;
-  s->vysledek = nullptr;
-  auto *v = new PgVysledek(m_db.driver(), r, popisVysledku(r, std::move(sloupce)));
-  v->nastavText(m_sql);
-  return QSqlQuery(v);
+  PGresult *r = s->v.vysledek;
+  s->v.vysledek = nullptr;
+  auto *q = new PgVysledek(m_db.driver(), r, popisVysledku(r, std::move(sloupce)));
+  q->nastavText(m_sql);
+  return QSqlQuery(q);
 }
 
 pg_conn *pgSpojeniVzdy(const QSqlDatabase &db) {
@@ -992,9 +966,15 @@ int pocetPripravenychPrikazu(const QSqlDatabase &db) {
 }
 
 void zapomenPrikazy(const QSqlDatabase &db) {
-  // Also of a connection the server dropped: the statements went with its session.
-  if (PGconn *c = pgSpojeniVzdy(db))
+  // Also of a connection the server dropped: the statements went with its session, and an answer sent ahead on it
+  // with it.
+  if (PGconn *c = pgSpojeniVzdy(db)) {
     t_spojeni.erase(c);
+    if (const auto it = t_odeslane.find(c); it != t_odeslane.end()) {
+      it->second->precten = true;
+      it->second->odpoj();
+    }
+  }
 }
 
 } // namespace hx::data

@@ -64,12 +64,17 @@ bool MaUkon(const TNalez &nalez, const QUuid &ukonId) {
 
 QString PodminkaPacienta() { return QStringLiteral("((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))"); }
 
-QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty) {
+QString SqlNalezu(const QString &podminky) {
   // Bound values keep the list one statement prepared on the connection, not one planned at every open.
-  QSqlQuery q = hx::data::spust(db, QStringLiteral("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users "
-                                                   "as Users on Nalezy.UserName = Users.UserName where ") +
-                                        podminky + QStringLiteral(" order by datVysetreni, Nalezy.id"),
-                                hodnoty);
+  return QStringLiteral("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users as Users on "
+                        "Nalezy.UserName = Users.UserName where ") +
+         podminky + QStringLiteral(" order by datVysetreni, Nalezy.id");
+}
+
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty,
+                                hx::data::OdpovedPredem *predem) {
+  const QString sql = SqlNalezu(podminky);
+  QSqlQuery q = predem ? predem->spust(db, sql, hodnoty) : hx::data::spust(db, sql, hodnoty);
   QList<TRadekNalezu> radky;
   const hx::data::MapaSloupcu mapa(TRec_Nalezy::recordInfo(), q);
   const int sloupec = q.record().indexOf(QStringLiteral("podpis"));

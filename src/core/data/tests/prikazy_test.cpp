@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/davka_radku.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_lines.h"
 #include "core/data/records_vzp.h"
@@ -575,6 +576,35 @@ TEST_F(Prikazy, AStatementSentAheadAnswersAsItsOwnRunWouldAndACutIsACutConnectio
   }
   EXPECT_EQ(radky(hx::data::spust(c, sql, {40})), ocekavane);
   EXPECT_EQ(PQpipelineStatus(hx::data::pgSpojeni(c)), PQ_PIPELINE_OFF);
+  c.close();
+}
+
+TEST_F(Prikazy, AnAnswerSentAheadServesOnlyTheSameStatementWithTheSameValuesOnItsConnection) {
+  QSqlDatabase c = database().open(QStringLiteral("prikazy_odpoved"));
+  hx::data::spust(c, QStringLiteral("create table OdpovedProbe (id integer primary key)"));
+  hx::data::spust(c, QStringLiteral("insert into OdpovedProbe select generate_series(1, 9)"));
+  const QString sql = QStringLiteral("select string_agg(id::text, ',' order by id) from OdpovedProbe where id > ?");
+  const QString jiny = QStringLiteral("select string_agg(id::text, ',' order by id desc) from OdpovedProbe where id > ?");
+  const auto text = [](QSqlQuery q) { return q.next() ? q.value(0).toString() : QString(); };
+  hx::data::OdpovedPredem predem;
+  const struct {
+    QString sql;
+    QVariantList hodnoty;
+    QSqlDatabase db;
+    QString ocekavany;
+  } pripady[] = {
+      {sql, {6}, c, QStringLiteral("7,8,9")},
+      {sql, {7}, c, QStringLiteral("8,9")},
+      {jiny, {6}, c, QStringLiteral("9,8,7")},
+      {sql, {6}, db(), QStringLiteral("7,8,9")},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.ocekavany.toStdString());
+    predem.odesli(c, sql, {6});
+    EXPECT_EQ(text(predem.spust(p.db, p.sql, p.hodnoty)), p.ocekavany);
+    // Taken once: the next read runs anew.
+    EXPECT_EQ(text(predem.spust(c, sql, {8})), QStringLiteral("9"));
+  }
   c.close();
 }
 
