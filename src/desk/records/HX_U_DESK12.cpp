@@ -29,6 +29,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopedValueRollback>
+#include <QtCore/QTimer>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
 #include <QtGui/QTextBlock>
@@ -410,7 +411,12 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     // The row is shown once, below, whether the list's current row changes or not.
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     ProcesNacteniDekursu = false;
-    zobrazRadek(radek);
+    {
+      // The open lays out the notes in sight; those of the half screen above them come once it is done.
+      const QScopedValueRollback<bool> bezOkraje(m_bezOkraje, true);
+      zobrazRadek(radek);
+    }
+    QTimer::singleShot(0, this, [this] { doplnPredchozi(); });
   } else {
     ProcesNacteniDekursu = false;
     VycistiDekurs();

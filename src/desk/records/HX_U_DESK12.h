@@ -116,7 +116,8 @@ private:
   void vlozPredchozi(int poznamka, bool odkryte = false);
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
-  /// More earlier notes shown while less than half a screen of them stands above the part in sight.
+  /// More earlier notes shown while less than half a screen of them stands above the part in sight; at the open only
+  /// while the view is not full (`m_bezOkraje`).
   void doplnPredchozi();
   void NaplnEditor(const TRec_Dekursy &rec);
   /// The current note put into the editor when the list's row left it waiting.
@@ -141,6 +142,8 @@ private:
   /// them or its whole text is asked for.
   int m_prvniVlozena = 0;
   bool m_odkryvani = false;
+  /// The list is being shown: the view is filled, and the half screen above it follows once the open is done.
+  bool m_bezOkraje = false;
   /// The editor does not yet hold the current note of the list.
   bool m_editorCeka = false;
   TRec_Dekursy Akt_Rec_Dekursy;
