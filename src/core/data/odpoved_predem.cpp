@@ -6,7 +6,7 @@
 namespace hx::data {
 
 bool OdpovedPredem::slouzi(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty) const {
-  return m_dotaz && m_dotaz->db().connectionName() == db.connectionName() && m_dotaz->stari() < kPlatnostMs &&
+  return m_dotaz && m_dotaz->nazevSpojeni() == db.connectionName() && m_dotaz->stari() < kPlatnostMs &&
          m_dotaz->sql() == sql && m_dotaz->hodnoty() == hodnoty;
 }
 

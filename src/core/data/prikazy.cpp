@@ -696,6 +696,7 @@ thread_local std::unordered_map<PGconn *, OdeslanyDotaz::Stav *> t_odeslane;
 } // namespace
 
 struct OdeslanyDotaz::Stav {
+  QString nazevSpojeni;
   PGconn *c = nullptr;
   int proces = 0;
   VProudu v;
@@ -733,6 +734,11 @@ PGconn *volneSpojeni(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
   if (const auto it = c ? t_odeslane.find(c) : t_odeslane.end(); it != t_odeslane.end())
     prectiOdeslany(*it->second);
+  // What came of the answers sent ahead elsewhere is taken in: the server writes an answer as it reads it, and one
+  // left in a full socket would wait for the workstation.
+  for (const auto &[spojeni, stav] : t_odeslane)
+    if (pgSpojeniVzdy(QSqlDatabase::database(stav->nazevSpojeni, false)) == spojeni)
+      PQconsumeInput(spojeni);
   return c && PQtransactionStatus(c) != PQTRANS_ACTIVE ? c : nullptr;
 }
 
@@ -745,7 +751,7 @@ void prectiOdeslane(const QSqlDatabase &db) {
 }
 
 OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty)
-    : m_db(db), m_sql(sql), m_hodnoty(hodnoty) {
+    : m_nazevSpojeni(db.connectionName()), m_sql(sql), m_hodnoty(hodnoty) {
   m_vznik.start();
   try {
     obnovPreruseneSpojeni(db);
@@ -762,6 +768,7 @@ OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const Q
   if (!ps.odlozene.isEmpty() || !ps.kUvolneni.isEmpty())
     return;
   auto s = std::make_unique<Stav>();
+  s->nazevSpojeni = m_nazevSpojeni;
   s->c = c;
   s->proces = PQbackendPID(c);
   VProudu &v = s->v;
@@ -783,15 +790,16 @@ OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const Q
 }
 
 OdeslanyDotaz::~OdeslanyDotaz() {
-  if (m_stav && !m_stav->precten && pgSpojeniVzdy(m_db) == m_stav->c)
+  if (m_stav && !m_stav->precten && pgSpojeniVzdy(QSqlDatabase::database(m_nazevSpojeni, false)) == m_stav->c)
     prectiOdeslany(*m_stav);
 }
 
 QSqlQuery OdeslanyDotaz::vysledek() {
   std::unique_ptr<Stav> s = std::move(m_stav);
+  const QSqlDatabase db = QSqlDatabase::database(m_nazevSpojeni, false);
   // Not sent, or its connection opened anew since: run now.
-  if (!s || pgSpojeniVzdy(m_db) != s->c)
-    return spustPrikaz(m_db, m_sql, m_hodnoty);
+  if (!s || pgSpojeniVzdy(db) != s->c)
+    return spustPrikaz(db, m_sql, m_hodnoty);
   prectiOdeslany(*s);
   PGconn *c = s->c;
   PrikazySpojeni &ps = prikazySpojeni(c);
@@ -811,7 +819,7 @@ QSqlQuery OdeslanyDotaz::vysledek() {
         ps.kUvolneni << s->v.nazev;
       if (nas)
         ps.prikazy.erase(it);
-      return spustPrikaz(m_db, m_sql, m_hodnoty);
+      return spustPrikaz(db, m_sql, m_hodnoty);
     }
     if (nas && s->v.pripravuje)
       ps.prikazy.erase(it);
@@ -825,7 +833,7 @@ QSqlQuery OdeslanyDotaz::vysledek() {
   }
   PGresult *r = s->v.vysledek;
   s->v.vysledek = nullptr;
-  auto *q = new PgVysledek(m_db.driver(), r, popisVysledku(r, std::move(sloupce)));
+  auto *q = new PgVysledek(db.driver(), r, popisVysledku(r, std::move(sloupce)));
   q->nastavText(m_sql);
   return QSqlQuery(q);
 }

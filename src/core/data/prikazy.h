@@ -145,7 +145,8 @@ public:
   OdeslanyDotaz(const OdeslanyDotaz &) = delete;
   OdeslanyDotaz &operator=(const OdeslanyDotaz &) = delete;
 
-  const QSqlDatabase &db() const { return m_db; }
+  /// The connection, by its name: the object holds no handle of it, so that it may close meanwhile.
+  const QString &nazevSpojeni() const { return m_nazevSpojeni; }
   const QString &sql() const { return m_sql; }
   const QVariantList &hodnoty() const { return m_hodnoty; }
   /// Whether it went to the server ahead (else `vysledek` runs it).
@@ -159,7 +160,7 @@ public:
   struct Stav;
 
 private:
-  QSqlDatabase m_db;
+  QString m_nazevSpojeni;
   QString m_sql;
   QVariantList m_hodnoty;
   QElapsedTimer m_vznik;
