@@ -178,7 +178,7 @@ private:
   void zmenaZalozky(int index);
   void aktivaceDesky(bool aktivni);
   void nastavZnackuPoznamek();
-  void predctiStrany();
+  void predctiStrany(qint32 pacId);
   void kontrolaPojisteni();
   void presunZaznamu(bool naPracoviste);
   void nastaveniStranek();

@@ -476,14 +476,12 @@ void THX_F_DESK14::AktualizaceKarty() {
   NastavAktRezim();
 }
 
-void THX_F_DESK14::PredctiPacienta() {
-  if (!PacientOtevren())
-    return;
-  HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj();
+void THX_F_DESK14::PredctiPacienta(qint32 pacId) {
+  HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj(pacId);
   QStringList podminky;
   QVariantList hodnoty;
   podminkyPrehledu(podminky, hodnoty);
-  m_predem.odesli(ADO_Spojeni.db(), SqlDokladuPacienta(podminky), hodnoty + QVariantList{Akt_Rec_Kartoteka().id});
+  m_predem.odesli(ADO_Spojeni.db(), SqlDokladuPacienta(podminky), hodnoty + QVariantList{pacId});
 }
 
 void THX_F_DESK14::podminkyPrehledu(QStringList &podminky, QVariantList &hodnoty) {
@@ -511,7 +509,7 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   // The lines history goes to the server first, unless it went at the open: the server reads it on the history's
   // own connection while this list is read and laid out.
   if (PacientOtevren())
-    HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj();
+    HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj(Akt_Rec_Kartoteka().id);
   QList<TRec_PojDoklady> radky;
   const TPodminka filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
   if (PacientOtevren()) {

@@ -75,7 +75,7 @@ public:
   QMenu *MenuStrany() const override { return PABar_Pojistovna; }
   hx::desk::IEditorDokladu *EditorDokladu() override { return HX_FR_DOKPOJ01; }
   /// The lines history, the heaviest read of the page, goes to the server as the desk opens the patient.
-  void PredctiPacienta() override;
+  void PredctiPacienta(qint32 pacId) override;
 
   /// Rebuilds the list and stands on the document (or on the last main document).
   void ZobrazDoklady(const TRec_PojDoklady &doklad);

@@ -171,9 +171,9 @@ void THX_F_HISDOKPOJ01::NactiHisDokPoj() {
     G_HisDokPoj->setCurrentIndex(MD_HisDokPoj->index(MD_HisDokPoj->rowCount() - 1, 1));
 }
 
-void THX_F_HISDOKPOJ01::OdesliHisDokPoj() {
-  if (Akt_Rec_Kartoteka.id != 0)
-    m_predem.odesli(ADO_Spojeni.db(), SqlHistorieDokladu(), {Akt_Rec_Kartoteka.id});
+void THX_F_HISDOKPOJ01::OdesliHisDokPoj(qint32 pacId) {
+  if (pacId != 0)
+    m_predem.odesli(ADO_Spojeni.db(), SqlHistorieDokladu(), {pacId});
 }
 
 void THX_F_HISDOKPOJ01::AktivaceDOKPOJ() { Act_HisDokPoj_NastaveniPrehledu->setEnabled(true); }

@@ -71,9 +71,9 @@ public:
   void ClearAkt_Rec_Kartoteka() { Akt_Rec_Kartoteka = {}; }
   /// Reloads the list; the newest line becomes current.
   void NactiHisDokPoj();
-  /// Sends the statement of the next `NactiHisDokPoj` now, so that the server reads the lines on this frame's
-  /// connection while the document list is built.
-  void OdesliHisDokPoj();
+  /// Sends the statement of the next `NactiHisDokPoj` for the patient now, so that the server reads the lines on this
+  /// frame's connection while the document list is built.
+  void OdesliHisDokPoj(qint32 pacId);
   void UvolniHisDokPoj();
   void AktivaceDOKPOJ();
   void DeaktivaceDOKPOJ();

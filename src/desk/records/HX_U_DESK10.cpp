@@ -428,20 +428,20 @@ int THX_F_DESK10::aktualniRadek() const {
   return r >= 0 && r < m_radky.size() ? r : -1;
 }
 
-QString THX_F_DESK10::podminkySeznamu(QVariantList &hodnoty) {
+QString THX_F_DESK10::podminkySeznamu(qint32 pacId, QVariantList &hodnoty) {
   QStringList podminky;
   if (const QString filtr = HX_F_DESK10_Filtr.SestavFiltrSQL(); !filtr.isEmpty())
     podminky << filtr;
   podminky << PodminkaPacienta();
-  hodnoty = {Akt_Rec_Kartoteka().id, pracoviste()};
+  hodnoty = {pacId, pracoviste()};
   return SpojPodminky(podminky);
 }
 
-void THX_F_DESK10::PredctiPacienta() {
-  if (!PacientOtevren() || !HX_F_DM)
+void THX_F_DESK10::PredctiPacienta(qint32 pacId) {
+  if (!HX_F_DM)
     return;
   QVariantList hodnoty;
-  const QString podminky = podminkySeznamu(hodnoty);
+  const QString podminky = podminkySeznamu(pacId, hodnoty);
   m_predem.odesli(ADO_Spojeni.db(), SqlNalezu(podminky), hodnoty);
 }
 
@@ -451,7 +451,7 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
   if (PacientOtevren() && HX_F_DM) {
     filtrovano = !HX_F_DESK10_Filtr.SestavFiltrSQL().isEmpty();
     QVariantList hodnoty;
-    const QString podminky = podminkySeznamu(hodnoty);
+    const QString podminky = podminkySeznamu(Akt_Rec_Kartoteka().id, hodnoty);
     m_radky = NactiNalezy(ADO_Spojeni.db(), podminky, hodnoty, &m_predem);
   }
   ProcesNacteni = true;

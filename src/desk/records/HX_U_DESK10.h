@@ -46,7 +46,7 @@ public:
 
   void AktualizaceKarty() override;
   /// The list goes to the server as the desk opens the patient.
-  void PredctiPacienta() override;
+  void PredctiPacienta(qint32 pacId) override;
   QMenu *MenuStrany() const override { return PABar_Nalezy; }
 
   void NovyNalez();
@@ -108,7 +108,7 @@ private:
   THlavickaNalezu vytvorHlavicku(bool osDokum);
   void ZobrazNalezy(qint32 idNaKterem);
   /// The list's conditions, joined, and their values.
-  QString podminkySeznamu(QVariantList &hodnoty);
+  QString podminkySeznamu(qint32 pacId, QVariantList &hodnoty);
   void ZobrazAktNalez(int radek);
   void ZobrazZahlavi(const QString &typ);
   const THlavickaNalezu &hlavicka() const;

@@ -389,19 +389,35 @@ int THX_F_DESK12::aktualniRadek() const {
   return r >= 0 && r < m_radky.size() ? r : -1;
 }
 
+QString THX_F_DESK12::podminkySeznamu(qint32 pacId, QVariantList &hodnoty, bool &filtrovano) {
+  const QString pac = dekursy::PodminkaPacienta();
+  const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
+  filtrovano = !filtr.isEmpty();
+  QStringList podminky;
+  if (filtrovano)
+    podminky << filtr;
+  podminky << pac;
+  const QString spojene = SpojPodminky(podminky);
+  hodnoty = dekursy::HodnotyPacienta(pacId, pracoviste(), spojene);
+  return spojene;
+}
+
+void THX_F_DESK12::PredctiPacienta(qint32 pacId) {
+  if (!HX_F_DM)
+    return;
+  QVariantList hodnoty;
+  bool filtrovano = false;
+  const QString podminky = podminkySeznamu(pacId, hodnoty, filtrovano);
+  m_predem.odesli(ADO_Spojeni.db(), dekursy::SqlDekursu(podminky), hodnoty);
+}
+
 void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   m_radky.clear();
   bool filtrovano = false;
   if (PacientOtevren() && HX_F_DM) {
-    const QString pac = dekursy::PodminkaPacienta();
-    const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
-    filtrovano = !filtr.isEmpty();
-    QStringList podminky;
-    if (filtrovano)
-      podminky << filtr;
-    podminky << pac;
-    const QString spojene = SpojPodminky(podminky);
-    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), spojene, dekursy::HodnotyPacienta(pacId(), pracoviste(), spojene));
+    QVariantList hodnoty;
+    const QString podminky = podminkySeznamu(pacId(), hodnoty, filtrovano);
+    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), podminky, hodnoty, &m_predem);
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->nastav(m_radky);

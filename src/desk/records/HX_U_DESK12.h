@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
 #include "desk/records/model_zaznamu.h"
@@ -24,13 +25,15 @@ class TVkDateEdit;
 class TVkDBGrid;
 class TVkMaskEdit;
 
-class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu {
+class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu, public hx::desk::IPredcteniStrany {
   Q_OBJECT
 public:
   explicit THX_F_DESK12(QWidget *parent = nullptr);
   ~THX_F_DESK12() override;
 
   void AktualizaceKarty() override;
+  /// The list goes to the server as the desk opens the patient.
+  void PredctiPacienta(qint32 pacId) override;
   void ZmenaPracoviste() override;
   QMenu *MenuStrany() const override { return PABar_Dekursy; }
 
@@ -107,6 +110,8 @@ protected:
 private:
   void vytvorOvladani();
   void ZobrazDekursy(qint32 idNaKterem);
+  /// The list's conditions for the patient, joined, their values, and whether the user's filter is among them.
+  QString podminkySeznamu(qint32 pacId, QVariantList &hodnoty, bool &filtrovano);
   void zobrazRadek(int radek);
   void sestavPredchozi();
   /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
@@ -133,6 +138,7 @@ private:
   hx::desk::zaznamy::TModelZaznamu<hx::desk::dekursy::TRadekDekursu> *M_Dekursy = nullptr;
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
+  hx::data::OdpovedPredem m_predem;
   /// The block of the view where each listed note's heading stands; -1 for a note not yet read into the view.
   QList<int> m_zacatky;
   /// The first note shown in the view. Those before it are hidden, and so not laid out, until the user scrolls up
