@@ -2,7 +2,11 @@
 // documents, insurance) opened from the search until the desk is ready, and the search's answer to one keystroke
 // against the list's statement run bare, measured alternately.
 #include "bench_databaze.h"
+#include "billing/documents/HX_U_DESK14.h"
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/okna_dokladu.h"
+#include "desk/records/HX_U_DESK10.h"
+#include "desk/records/HX_U_DESK12.h"
 #include "desk/records/strany_zaznamu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/prikazy.h"
@@ -137,6 +141,18 @@ double casVlakna() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Whether the three pages stand whole for a patient of `roky` years of `zalozZaznamy`'s records: every note, finding,
+// document and line of the history listed.
+bool strankyStoji(const THX_F_DESK01 *d, int roky) {
+  const auto radku = [](const TVkDBGrid *g) { return g && g->model() ? g->model()->rowCount() : -1; };
+  const auto *dekurs = dynamic_cast<const THX_F_DESK12 *>(d->Strana(QStringLiteral("Dekurs")));
+  const auto *nalezy = dynamic_cast<const THX_F_DESK10 *>(d->Strana(QStringLiteral("Zprávy, nálezy")));
+  const auto *doklady = dynamic_cast<const THX_F_DESK14 *>(d->Strana(QStringLiteral("Pojišťovna")));
+  return dekurs && nalezy && doklady && radku(dekurs->G_Dekursy) == 24 * roky && radku(nalezy->G_Nalezy) == 6 * roky &&
+         radku(doklady->G_Doklady) == 48 * roky &&
+         radku(doklady->HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->G_HisDokPoj) == 3 * 48 * roky;
+}
+
 int zalozka(const THX_F_DESK01 *d, const char *titulek) {
   for (int i = 0; i < d->TB_Karta->count(); ++i)
     if (d->TB_Karta->tabText(i) == QString::fromUtf8(titulek))
@@ -211,7 +227,7 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   d->TB_Karta->setCurrentIndex(dekurs);
   TRec_Kartoteka p;
   p.id = state.range(0) == 1 ? g_pacientRok : g_pacient;
-  bool otevren = true;
+  bool otevren = true, stoji = true;
   qint64 hodnot = 0;
   std::vector<double> cpuProgramu, cpuHole;
   for (auto _ : state)
@@ -224,6 +240,8 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
                                           d->TB_Karta->setCurrentIndex(doklady);
                                           otevren = otevren && d->PacientOtevren;
                                           cpuProgramu.push_back(casVlakna() - od);
+                                          // What the round measured is the open until the last page stands.
+                                          stoji = stoji && strankyStoji(d, int(state.range(0)));
                                         },
                                         [&] {
                                           const double od = casVlakna();
@@ -242,6 +260,8 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   }
   if (!otevren)
     state.SkipWithError("patient not opened");
+  else if (!stoji)
+    state.SkipWithError("the pages did not stand whole when the open returned");
   benchmark::DoNotOptimize(hodnot);
   d->Zavri();
   hx::session::zpracujUdalosti();

@@ -758,6 +758,8 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   }
   Akt_Rec_Kartoteka = rec;
   PacientOtevren = true;
+  // The pages' reads go to the server now, beside the desk's own reads of the patient below.
+  predctiStrany(rec.id);
   obnovTitulek();
   UmozniZakazFunkceKarty();
   if (!karta && dotaz &&
@@ -776,6 +778,13 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
     hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
   Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   Q_EMIT PacientNacten();
+}
+
+void THX_F_DESK01::predctiStrany(qint32 pacId) {
+  for (int i = 0; i < TB_Karta->count(); ++i)
+    if (TB_Karta->isTabVisible(i) && TB_Karta->isTabEnabled(i))
+      if (auto *s = dynamic_cast<hx::desk::IPredcteniStrany *>(stranaZalozky(i)))
+        s->PredctiPacienta(pacId);
 }
 
 void THX_F_DESK01::nastavZnackuPoznamek() {

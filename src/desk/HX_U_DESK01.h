@@ -179,6 +179,7 @@ private:
   void zmenaZalozky(int index);
   void aktivaceDesky(bool aktivni);
   void nastavZnackuPoznamek();
+  void predctiStrany(qint32 pacId);
   void kontrolaPojisteni();
   void presunZaznamu(bool naPracoviste);
   void nastaveniStranek();

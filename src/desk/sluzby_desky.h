@@ -112,6 +112,15 @@ public:
   virtual IEditorDokladu *EditorDokladu() = 0;
 };
 
+/// A page that sends the statements of its next showing when the desk opens a patient (`pacId`), so that the server
+/// reads them while the desk reads the patient and builds the page in front; an answer not taken soon after is read
+/// anew when the page shows.
+class IPredcteniStrany {
+public:
+  virtual ~IPredcteniStrany() = default;
+  virtual void PredctiPacienta(qint32 pacId) = 0;
+};
+
 /// The services of later subsystems the desk and its windows call.
 struct SluzbyDesky {
   /// The side windows in the order the desk tells them: prosthetic labels, vaccinations, periodic checks; each

@@ -1,6 +1,7 @@
 // The desk's insurer documents page: the list of the patient's document chains and the hosted editor.
 #include "billing/documents/HX_U_DESK14.h"
 
+#include "billing/documents/HX_U_HISDOKPOJ01.h"
 #include "billing/documents/presun_dokladu.h"
 
 #include "codebooks/browse/obrazky.h"
@@ -76,14 +77,18 @@ const QList<Sloupec> &sloupce() {
 
 const char *sqlPrehleduDokladu() { return kDokladySql; }
 
-QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky,
-                                            const QVariantList &hodnoty) {
+QString SqlDokladuPacienta(const QStringList &podminky) {
   QStringList p = podminky;
   p << QStringLiteral("Doklady.pacId = ?");
-  QSqlQuery q = hx::data::spust(db,
-                                QString::fromLatin1(kDokladySql) + QStringLiteral(" where ") + p.join(QStringLiteral(" and ")) +
-                                    QStringLiteral(" order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl"),
-                                hodnoty + QVariantList{pacId});
+  return QString::fromLatin1(kDokladySql) + QStringLiteral(" where ") + p.join(QStringLiteral(" and ")) +
+         QStringLiteral(" order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl");
+}
+
+QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky,
+                                            const QVariantList &hodnoty, hx::data::OdpovedPredem *predem) {
+  const QString sql = SqlDokladuPacienta(podminky);
+  const QVariantList h = hodnoty + QVariantList{pacId};
+  QSqlQuery q = predem ? predem->spust(db, sql, h) : hx::data::spust(db, sql, h);
   QList<TRec_PojDoklady> r;
   const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);
   const int dia = q.record().indexOf(QStringLiteral("dia"));
@@ -455,30 +460,48 @@ void THX_F_DESK14::AktualizaceKarty() {
   NastavAktRezim();
 }
 
+void THX_F_DESK14::PredctiPacienta(qint32 pacId) {
+  HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj(pacId);
+  QStringList podminky;
+  QVariantList hodnoty;
+  podminkyPrehledu(podminky, hodnoty);
+  m_predem.odesli(ADO_Spojeni.db(), SqlDokladuPacienta(podminky), hodnoty + QVariantList{pacId});
+}
+
+void THX_F_DESK14::podminkyPrehledu(QStringList &podminky, QVariantList &hodnoty) {
+  const TPodminka filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
+  hodnoty = filtr.hodnoty;
+  if (!filtr.prazdna())
+    podminky << filtr.sql;
+  if (!HX_F_DMOPR || !HX_F_DM)
+    return;
+  const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
+  const QList<QPair<const char *, const char *>> prava = {{"OPRICP", "Doklady.icp"}, {"OPRSTRED", "Doklady.stred"},
+                                                          {"OPRPSYM", "Doklady.psymbol"}, {"OPRODB", "Doklady.odb"},
+                                                          {"OPRPRAC", "Doklady.pracoviste"}, {"OPRORD", "Doklady.ordinace"}};
+  for (const auto &[kod, sloupec] : prava)
+    if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni)) {
+      const TPodminka pravo =
+          HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
+      podminky << pravo.sql;
+      hodnoty << pravo.hodnoty;
+    }
+}
+
 void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
   NacitaniPrehleduDokladu = true;
+  // The lines history goes to the server first, unless it went at the open: the server reads it on the history's
+  // own connection while this list is read and laid out.
+  if (PacientOtevren())
+    HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj(Pacient().id);
   QList<TRec_PojDoklady> radky;
   const TPodminka filtr = HX_F_DESK14_Filtr.SestavFiltrSQL();
   if (PacientOtevren()) {
     QStringList podminky;
-    QVariantList hodnoty = filtr.hodnoty;
-    if (!filtr.prazdna())
-      podminky << filtr.sql;
-    if (HX_F_DMOPR && HX_F_DM) {
-      const QString u = HX_F_DM->Rec_Akt_Uzivatel.UserName;
-      const QList<QPair<const char *, const char *>> prava = {{"OPRICP", "Doklady.icp"}, {"OPRSTRED", "Doklady.stred"},
-                                                              {"OPRPSYM", "Doklady.psymbol"}, {"OPRODB", "Doklady.odb"},
-                                                              {"OPRPRAC", "Doklady.pracoviste"}, {"OPRORD", "Doklady.ordinace"}};
-      for (const auto &[kod, sloupec] : prava)
-        if (!HX_F_DMOPR->OpravneniDataVse(u, QLatin1String(kod), OpravneniProhlizeni)) {
-          const TPodminka pravo =
-              HX_F_DMOPR->OpravneniDataListSQLPodminka(u, QLatin1String(kod), OpravneniProhlizeni, QLatin1String(sloupec));
-          podminky << pravo.sql;
-          hodnoty << pravo.hodnoty;
-        }
-    }
+    QVariantList hodnoty;
+    podminkyPrehledu(podminky, hodnoty);
     try {
-      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Pacient().id, podminky, hodnoty);
+      radky = NactiDokladyPacienta(ADO_Spojeni.db(), Pacient().id, podminky, hodnoty, &m_predem);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
     }

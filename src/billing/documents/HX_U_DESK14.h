@@ -6,6 +6,7 @@
 
 #include "desk/strany.h"
 
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_practice.h"
 #include "ui/filtry/HX_F_DESK14_Filtr.h"
 
@@ -21,8 +22,11 @@ namespace hx::doklady {
 
 /// The patient's document rows in list order (year, month, chain, number) with their main diagnosis; with
 /// `podminky` (conditions of the user's data rights, joined by "and") the rows they allow.
+/// With `predem`, its answer when it sent the same statement ahead.
 QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId, const QStringList &podminky = {},
-                                            const QVariantList &hodnoty = {});
+                                            const QVariantList &hodnoty = {}, hx::data::OdpovedPredem *predem = nullptr);
+/// The statement and values of `NactiDokladyPacienta`.
+QString SqlDokladuPacienta(const QStringList &podminky);
 
 /// The list's statement up to its conditions: the documents with their main diagnosis.
 const char *sqlPrehleduDokladu();
@@ -54,7 +58,7 @@ private:
 
 } // namespace hx::doklady
 
-class THX_F_DESK14 : public TStranaDesky, public hx::desk::IStranaDokladu {
+class THX_F_DESK14 : public TStranaDesky, public hx::desk::IStranaDokladu, public hx::desk::IPredcteniStrany {
   Q_OBJECT
 public:
   explicit THX_F_DESK14(QWidget *parent = nullptr);
@@ -68,6 +72,8 @@ public:
   void AktualizaceKarty() override;
   QMenu *MenuStrany() const override { return PABar_Pojistovna; }
   hx::desk::IEditorDokladu *EditorDokladu() override { return HX_FR_DOKPOJ01; }
+  /// The lines history, the heaviest read of the page, goes to the server as the desk opens the patient.
+  void PredctiPacienta(qint32 pacId) override;
 
   /// Rebuilds the list and stands on the document (or on the last main document).
   void ZobrazDoklady(const TRec_PojDoklady &doklad);
@@ -119,6 +125,8 @@ private:
   void ZobrazAktDoklad(bool RefreshDoklad);
   void UmozniZakazFunkce();
   void NastavAktRezim();
+  /// The list's conditions and their values: the user's filter, then his data rights.
+  void podminkyPrehledu(QStringList &podminky, QVariantList &hodnoty);
   TRec_PojDoklady aktualniRadek() const;
   /// The row after the current one, else the one before it: where the list stands after a move.
   TRec_PojDoklady sousedniRadek() const;
@@ -140,6 +148,8 @@ private:
   /// The patient (none for id 0) into the editor and its side frames.
   void prevezmiPacienta(const TRec_Kartoteka &pacient);
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
+  /// The list sent ahead as the desk opens the patient.
+  hx::data::OdpovedPredem m_predem;
   hx::doklady::TModelDokladu *m_model = nullptr;
   bool NacitaniPrehleduDokladu = false;
   bool m_rozlozeniGridu = false; ///< the user's stored column layout was applied

@@ -13,12 +13,17 @@
 
 namespace hx::doklady {
 
-QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, bool sNazvy) {
+QString SqlHistorieDokladu() {
   // The procedure lines, which have no kind, come before the items of their day.
-  QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select * from V_PojDokladyRadky as PojDokladyRadky where PojDokladyRadky.dok_pacId = ? "
-                                               "order by rad_datRad, rad_typKod nulls first, rad_kod, rad_kva, rad_zub"),
-                                {pacId});
+  return QStringLiteral("select * from V_PojDokladyRadky as PojDokladyRadky where PojDokladyRadky.dok_pacId = ? "
+                        "order by rad_datRad, rad_typKod nulls first, rad_kod, rad_kva, rad_zub");
+}
+
+QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, bool sNazvy) {
+  return PrevedHistoriiDokladu(hx::data::spust(db, SqlHistorieDokladu(), {pacId}), sNazvy);
+}
+
+QList<RadekHistorie> PrevedHistoriiDokladu(QSqlQuery q, bool sNazvy) {
   const QSqlRecord r = q.record();
   const auto sl = [&r](const char *n) { return r.indexOf(QLatin1String(n)); };
   const int rok = sl("dok_rok"), dokl = sl("dok_dokl"), ldoklpo = sl("dok_ldoklpo"), dat = sl("rad_datRad"), typ = sl("rad_typKod"),
@@ -142,11 +147,13 @@ void THX_F_HISDOKPOJ01::FrameCreate(QWidget *ParentForm) {
 }
 
 void THX_F_HISDOKPOJ01::FrameDestroy() {
+  m_predem.zahod();
   if (G_HisDokPoj)
     UlozNastaveniGridu(m_parentForm ? m_parentForm : this, G_HisDokPoj);
 }
 
 void THX_F_HISDOKPOJ01::UvolniHisDokPoj() {
+  m_predem.zahod();
   if (MD_HisDokPoj)
     MD_HisDokPoj->nastav({});
 }
@@ -157,10 +164,16 @@ void THX_F_HISDOKPOJ01::NactiHisDokPoj() {
     return;
   }
   QList<RadekHistorie> radky =
-      NactiHistoriiDokladu(ADO_Spojeni.db(), Akt_Rec_Kartoteka.id, JeVerzeDatabazeAlespon(QStringLiteral("1.88.5.1197")));
+      PrevedHistoriiDokladu(m_predem.spust(ADO_Spojeni.db(), SqlHistorieDokladu(), {Akt_Rec_Kartoteka.id}),
+                            JeVerzeDatabazeAlespon(QStringLiteral("1.88.5.1197")));
   MD_HisDokPoj->nastav(std::move(radky));
   if (MD_HisDokPoj->rowCount() > 0)
     G_HisDokPoj->setCurrentIndex(MD_HisDokPoj->index(MD_HisDokPoj->rowCount() - 1, 1));
+}
+
+void THX_F_HISDOKPOJ01::OdesliHisDokPoj(qint32 pacId) {
+  if (pacId != 0)
+    m_predem.odesli(ADO_Spojeni.db(), SqlHistorieDokladu(), {pacId});
 }
 
 void THX_F_HISDOKPOJ01::AktivaceDOKPOJ() { Act_HisDokPoj_NastaveniPrehledu->setEnabled(true); }

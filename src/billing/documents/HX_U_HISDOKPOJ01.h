@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_patients.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -32,6 +33,10 @@ struct RadekHistorie {
 /// The patient's lines of every year, workplace and document, valid or not, in date, kind and code order.
 /// Without `sNazvy` (a database older than the line names) the name and quantity stay empty.
 QList<RadekHistorie> NactiHistoriiDokladu(const QSqlDatabase &db, qint32 pacId, bool sNazvy);
+/// The statement of `NactiHistoriiDokladu`, which takes the patient's id as its value.
+QString SqlHistorieDokladu();
+/// The lines of the answer to `SqlHistorieDokladu`.
+QList<RadekHistorie> PrevedHistoriiDokladu(QSqlQuery q, bool sNazvy);
 
 /// The read-only grid of a side frame over its model, filling the frame, with the stored layout of `form` and
 /// the popup action that changes and stores it.
@@ -66,6 +71,9 @@ public:
   void ClearAkt_Rec_Kartoteka() { Akt_Rec_Kartoteka = {}; }
   /// Reloads the list; the newest line becomes current.
   void NactiHisDokPoj();
+  /// Sends the statement of the next `NactiHisDokPoj` for the patient now, so that the server reads the lines on this
+  /// frame's connection while the document list is built.
+  void OdesliHisDokPoj(qint32 pacId);
   void UvolniHisDokPoj();
   void AktivaceDOKPOJ();
   void DeaktivaceDOKPOJ();
@@ -78,4 +86,5 @@ private:
   hx::doklady::TModelHistorie *MD_HisDokPoj = nullptr;
   THX_Spojeni ADO_Spojeni{QStringLiteral("hisdokpoj")};
   TRec_Kartoteka Akt_Rec_Kartoteka{};
+  hx::data::OdpovedPredem m_predem;
 };

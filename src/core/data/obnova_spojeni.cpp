@@ -79,6 +79,8 @@ bool serverUkoncilSpojeni(const QSqlDatabase &db) {
 }
 
 void obnovPreruseneSpojeni(const QSqlDatabase &db) {
+  // A pipeline still open for a statement sent ahead is no cut: its answer is read in first.
+  prectiOdeslane(db);
   PGconn *c = pgSpojeniVzdy(db);
   const QString nazev = db.connectionName();
   bool konci = false;

@@ -2,12 +2,12 @@
 #include "core/data/prikazy.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/parametry_prikazu.h"
 #include "core/data/prevod_bunek.h"
 #include "core/data/text_prikazu.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSet>
-#include <QtCore/QTimeZone>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
@@ -140,128 +140,6 @@ void uvolniNejstarsi(PrikazySpojeni &p) {
   p.kUvolneni << nejstarsi->nazev;
   p.prikazy.erase(nejstarsi);
 }
-
-QTimeZone zonaRelace(PGconn *c) {
-  thread_local QByteArray t_nazev;
-  thread_local QTimeZone t_zona;
-  const char *nazev = PQparameterStatus(c, "TimeZone");
-  if (!nazev)
-    return QTimeZone();
-  if (t_nazev != nazev) {
-    t_nazev = nazev;
-    t_zona = QTimeZone(t_nazev);
-  }
-  return t_zona;
-}
-
-// The values of a statement as text the server reads with the types it infers from the statement, as the
-// driver's prepared statement reads the literals it writes: the statement behaves the same on either path.
-struct Parametry {
-  std::vector<QByteArray> texty;
-  std::vector<const char *> hodnoty;
-  std::vector<Oid> typy;
-  bool maTypy = false;
-  std::vector<int> delky, formaty; ///< for values sent as their bytes
-  bool binarni = false;
-
-  const int *delkyHodnot() const { return binarni ? delky.data() : nullptr; }
-  const int *formatyHodnot() const { return binarni ? formaty.data() : nullptr; }
-
-  bool nastav(const QVariantList &v, PGconn *c) {
-    const std::size_t n = std::size_t(v.size());
-    texty.resize(n);
-    hodnoty.assign(n, nullptr);
-    typy.assign(n, 0);
-    delky.assign(n, 0);
-    formaty.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (v.at(qsizetype(i)).metaType() == QMetaType::fromType<BajtyHodnoty>()) {
-        texty[i] = static_cast<const BajtyHodnoty *>(v.at(qsizetype(i)).constData())->bajty;
-        hodnoty[i] = texty[i].constData();
-        delky[i] = int(texty[i].size());
-        formaty[i] = 1;
-        binarni = true;
-        continue;
-      }
-      bool null = false;
-      if (!prevedHodnotu(v.at(qsizetype(i)), c, texty[i], null, typy[i]))
-        return false;
-      maTypy = maTypy || typy[i] != 0;
-      if (!null)
-        hodnoty[i] = texty[i].constData();
-    }
-    return true;
-  }
-
-  static bool prevedHodnotu(const QVariant &v, PGconn *c, QByteArray &text, bool &null, Oid &typ) {
-    if (v.isNull()) {
-      null = true;
-      return true;
-    }
-    switch (v.typeId()) {
-    case QMetaType::QString: text = v.toString().toUtf8(); return true;
-    case QMetaType::QChar: text = QString(v.toChar()).toUtf8(); return true;
-    case QMetaType::Bool: text = v.toBool() ? "true" : "false"; return true;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong: text = QByteArray::number(v.toLongLong()); return true;
-    case QMetaType::ULongLong: text = QByteArray::number(v.toULongLong()); return true;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-      const double d = v.toDouble();
-      if (std::isnan(d))
-        text = "NaN";
-      else if (std::isinf(d))
-        text = d > 0 ? "Infinity" : "-Infinity";
-      else
-        text = v.toString().toLatin1();
-      return true;
-    }
-    case QMetaType::QDate: {
-      const QDate d = v.toDate();
-      null = !d.isValid();
-      text = d.toString(Qt::ISODate).toLatin1();
-      return true;
-    }
-    case QMetaType::QTime: {
-      const QTime t = v.toTime();
-      null = !t.isValid();
-      text = t.toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
-      return true;
-    }
-    case QMetaType::QDateTime: {
-      const QDateTime dt = v.toDateTime();
-      null = !dt.isValid();
-      if (null)
-        return true;
-      // The driver writes the moment in UTC with its zone, and the server turns it into the session's
-      // time zone; written in that zone with its offset, the moment reads alike as a timestamp with or
-      // without a zone.
-      const QTimeZone zona = zonaRelace(c);
-      if (zona.isValid()) {
-        const QDateTime z = dt.toTimeZone(zona);
-        const int posun = z.offsetFromUtc();
-        text = z.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1() + (posun < 0 ? '-' : '+') +
-               QTime(0, 0).addSecs(std::abs(posun)).toString(QStringLiteral("hh:mm:ss")).toLatin1();
-      } else {
-        text = dt.toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")).toLatin1() + 'Z';
-        typ = kTimestamptz;
-      }
-      return true;
-    }
-    case QMetaType::QByteArray: text = "\\x" + v.toByteArray().toHex(); return true;
-    case QMetaType::QUuid: text = v.toUuid().toString().toLatin1(); return true;
-    default: return false;
-    }
-  }
-};
 
 // Whether an error of a cached statement may come from the statement having been prepared before the
 // structure changed: the server lost it (a reset), its result has other columns now, or the types it fixed
@@ -812,14 +690,153 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
   }
 }
 
+// The statement sent ahead on each connection, whose answer the next use of the connection reads first.
+thread_local std::unordered_map<PGconn *, OdeslanyDotaz::Stav *> t_odeslane;
+
+} // namespace
+
+struct OdeslanyDotaz::Stav {
+  QString nazevSpojeni;
+  PGconn *c = nullptr;
+  int proces = 0;
+  VProudu v;
+  bool precten = false;
+  std::unique_ptr<RezimProudu> rezim;
+
+  ~Stav() { odpoj(); }
+  void odpoj() {
+    if (const auto it = t_odeslane.find(c); it != t_odeslane.end() && it->second == this)
+      t_odeslane.erase(it);
+  }
+};
+
+namespace {
+
+// The answer read in off the connection, which is then free again; a connection the server has replaced since (its
+// process another) holds nothing of it.
+void prectiOdeslany(OdeslanyDotaz::Stav &s) {
+  if (s.precten)
+    return;
+  s.precten = true;
+  s.odpoj();
+  if (PQbackendPID(s.c) != s.proces)
+    return;
+  if (s.v.pripravuje)
+    s.v.priprava = jedenVysledek(s.c);
+  s.v.vysledek = jedenVysledek(s.c);
+  konecProudu(s.c);
+  s.rezim->opust();
+}
+
 // A connection this path may use: the driver's own forward-only result still being read on it leaves
-// the statement to the driver.
+// the statement to the driver. A statement sent ahead on it is read in first.
 PGconn *volneSpojeni(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
+  if (const auto it = c ? t_odeslane.find(c) : t_odeslane.end(); it != t_odeslane.end())
+    prectiOdeslany(*it->second);
+  // What came of the answers sent ahead elsewhere is taken in: the server writes an answer as it reads it, and one
+  // left in a full socket would wait for the workstation.
+  for (const auto &[spojeni, stav] : t_odeslane)
+    if (pgSpojeniVzdy(QSqlDatabase::database(stav->nazevSpojeni, false)) == spojeni)
+      PQconsumeInput(spojeni);
   return c && PQtransactionStatus(c) != PQTRANS_ACTIVE ? c : nullptr;
 }
 
 } // namespace
+
+void prectiOdeslane(const QSqlDatabase &db) {
+  if (PGconn *c = pgSpojeniVzdy(db))
+    if (const auto it = t_odeslane.find(c); it != t_odeslane.end())
+      prectiOdeslany(*it->second);
+}
+
+OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty)
+    : m_nazevSpojeni(db.connectionName()), m_sql(sql), m_hodnoty(hodnoty) {
+  m_vznik.start();
+  try {
+    obnovPreruseneSpojeni(db);
+  } catch (const EHX_Databaze &) {
+    // `vysledek` runs it and reports the server unreachable.
+    return;
+  }
+  PGconn *c = volneSpojeni(db);
+  if (!c || hodnoty.isEmpty() || maCislaTransakce(hodnoty) || PQtransactionStatus(c) != PQTRANS_IDLE ||
+      PQpipelineStatus(c) != PQ_PIPELINE_OFF)
+    return;
+  PrikazySpojeni &ps = prikazySpojeni(c);
+  zahodMimoTransakci(c, ps);
+  if (!ps.odlozene.isEmpty() || !ps.kUvolneni.isEmpty())
+    return;
+  auto s = std::make_unique<Stav>();
+  s->nazevSpojeni = m_nazevSpojeni;
+  s->c = c;
+  s->proces = PQbackendPID(c);
+  VProudu &v = s->v;
+  if (!doProudu(c, ps, sql, hodnoty, true, v))
+    return;
+  s->rezim = std::make_unique<RezimProudu>(c);
+  if (!s->rezim->aktivni()) {
+    if (v.pripravuje)
+      ps.prikazy.remove(v.klic);
+    return;
+  }
+  // A message that did not go out leaves the pipeline without an answer, which the reading finds a cut connection.
+  (void)((!v.pripravuje || PQsendPrepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())) &&
+         PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), v.p.delkyHodnot(), v.p.formatyHodnot(),
+                             0) &&
+         PQpipelineSync(c));
+  t_odeslane[c] = s.get();
+  m_stav = std::move(s);
+}
+
+OdeslanyDotaz::~OdeslanyDotaz() {
+  if (m_stav && !m_stav->precten && pgSpojeniVzdy(QSqlDatabase::database(m_nazevSpojeni, false)) == m_stav->c)
+    prectiOdeslany(*m_stav);
+}
+
+QSqlQuery OdeslanyDotaz::vysledek() {
+  std::unique_ptr<Stav> s = std::move(m_stav);
+  const QSqlDatabase db = QSqlDatabase::database(m_nazevSpojeni, false);
+  // Not sent, or its connection opened anew since: run now.
+  if (!s || pgSpojeniVzdy(db) != s->c)
+    return spustPrikaz(db, m_sql, m_hodnoty);
+  prectiOdeslany(*s);
+  PGconn *c = s->c;
+  PrikazySpojeni &ps = prikazySpojeni(c);
+  const auto it = ps.prikazy.find(s->v.klic);
+  const bool nas = it != ps.prikazy.end() && it->nazev == s->v.nazev;
+  if (s->v.pripravuje && jeChyba(s->v.priprava)) {
+    if (nas)
+      ps.prikazy.erase(it);
+    throw chybaServeru(c, s->v.priprava, m_sql);
+  }
+  if (jeChyba(s->v.vysledek)) {
+    if (s->v.pripravuje) {
+      uvolniNeuspesny(c, ps, s->v.nazev);
+    } else if (jeZastaraly(s->v.vysledek)) {
+      // Prepared before the structure changed: prepared anew and run as `spust` runs it.
+      if (qstrcmp(PQresultErrorField(s->v.vysledek, PG_DIAG_SQLSTATE), "26000") != 0)
+        ps.kUvolneni << s->v.nazev;
+      if (nas)
+        ps.prikazy.erase(it);
+      return spustPrikaz(db, m_sql, m_hodnoty);
+    }
+    if (nas && s->v.pripravuje)
+      ps.prikazy.erase(it);
+    throw chybaServeru(c, s->v.vysledek, m_sql);
+  }
+  std::shared_ptr<const SloupceVysledku> sloupce;
+  if (nas) {
+    if (!it->sloupce && PQresultStatus(s->v.vysledek) == PGRES_TUPLES_OK)
+      it->sloupce = popisSloupcu(s->v.vysledek);
+    sloupce = it->sloupce;
+  }
+  PGresult *r = s->v.vysledek;
+  s->v.vysledek = nullptr;
+  auto *q = new PgVysledek(db.driver(), r, popisVysledku(r, std::move(sloupce)));
+  q->nastavText(m_sql);
+  return QSqlQuery(q);
+}
 
 pg_conn *pgSpojeniVzdy(const QSqlDatabase &db) {
   const QSqlDriver *d = db.driver();
@@ -957,9 +974,15 @@ int pocetPripravenychPrikazu(const QSqlDatabase &db) {
 }
 
 void zapomenPrikazy(const QSqlDatabase &db) {
-  // Also of a connection the server dropped: the statements went with its session.
-  if (PGconn *c = pgSpojeniVzdy(db))
+  // Also of a connection the server dropped: the statements went with its session, and an answer sent ahead on it
+  // with it.
+  if (PGconn *c = pgSpojeniVzdy(db)) {
     t_spojeni.erase(c);
+    if (const auto it = t_odeslane.find(c); it != t_odeslane.end()) {
+      it->second->precten = true;
+      it->second->odpoj();
+    }
+  }
 }
 
 } // namespace hx::data

@@ -4,6 +4,7 @@
 #include "core/data/record.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -131,6 +132,43 @@ void odesliOdlozeneZapisy(const QSqlDatabase &db);
 bool maOdlozeneZapisy(const QSqlDatabase &db);
 /// Forgets the writes held back on the connection, whose transaction is rolled back (to a savepoint or whole).
 void zahodOdlozeneZapisy(const QSqlDatabase &db);
+
+/// A reading statement sent now and its answer taken later (`vysledek`), so that the server works on it while the
+/// workstation builds what it read before; on a connection of its own, the server works on it beside the other
+/// connections' statements. It goes out as a prepared statement, on a connection outside any transaction that waits
+/// for nothing; else `vysledek` runs it as `spust` runs it. Another statement run on the connection meanwhile first
+/// reads the answer in, and an answer never taken is read and dropped with the object.
+class OdeslanyDotaz {
+public:
+  OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);
+  ~OdeslanyDotaz();
+  OdeslanyDotaz(const OdeslanyDotaz &) = delete;
+  OdeslanyDotaz &operator=(const OdeslanyDotaz &) = delete;
+
+  /// The connection, by its name: the object holds no handle of it, so that it may close meanwhile.
+  const QString &nazevSpojeni() const { return m_nazevSpojeni; }
+  const QString &sql() const { return m_sql; }
+  const QVariantList &hodnoty() const { return m_hodnoty; }
+  /// Whether it went to the server ahead (else `vysledek` runs it).
+  bool odeslan() const { return m_stav != nullptr; }
+  /// Milliseconds since it was made: how old its answer may be.
+  qint64 stari() const { return m_vznik.elapsed(); }
+  /// The answer as `spust` gives it, a failure thrown as `spust` throws it (a cut connection's text included);
+  /// taken once.
+  QSqlQuery vysledek();
+
+  struct Stav;
+
+private:
+  QString m_nazevSpojeni;
+  QString m_sql;
+  QVariantList m_hodnoty;
+  QElapsedTimer m_vznik;
+  std::unique_ptr<Stav> m_stav;
+};
+
+/// Reads in the answer of a statement sent ahead on `db` (`OdeslanyDotaz`), which frees the connection.
+void prectiOdeslane(const QSqlDatabase &db);
 
 /// Statements this thread has prepared on the connection and still holds.
 int pocetPripravenychPrikazu(const QSqlDatabase &db);

@@ -428,17 +428,31 @@ int THX_F_DESK10::aktualniRadek() const {
   return r >= 0 && r < m_radky.size() ? r : -1;
 }
 
+QString THX_F_DESK10::podminkySeznamu(qint32 pacId, QVariantList &hodnoty) {
+  QStringList podminky;
+  if (const QString filtr = HX_F_DESK10_Filtr.SestavFiltrSQL(); !filtr.isEmpty())
+    podminky << filtr;
+  podminky << PodminkaPacienta();
+  hodnoty = {pacId, pracoviste()};
+  return SpojPodminky(podminky);
+}
+
+void THX_F_DESK10::PredctiPacienta(qint32 pacId) {
+  if (!HX_F_DM)
+    return;
+  QVariantList hodnoty;
+  const QString podminky = podminkySeznamu(pacId, hodnoty);
+  m_predem.odesli(ADO_Spojeni.db(), SqlNalezu(podminky), hodnoty);
+}
+
 void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
   m_radky.clear();
   bool filtrovano = false;
   if (PacientOtevren() && HX_F_DM) {
-    const QString filtr = HX_F_DESK10_Filtr.SestavFiltrSQL();
-    filtrovano = !filtr.isEmpty();
-    QStringList podminky;
-    if (filtrovano)
-      podminky << filtr;
-    podminky << PodminkaPacienta();
-    m_radky = NactiNalezy(ADO_Spojeni.db(), SpojPodminky(podminky), {Pacient().id, pracoviste()});
+    filtrovano = !HX_F_DESK10_Filtr.SestavFiltrSQL().isEmpty();
+    QVariantList hodnoty;
+    const QString podminky = podminkySeznamu(Pacient().id, hodnoty);
+    m_radky = NactiNalezy(ADO_Spojeni.db(), podminky, hodnoty, &m_predem);
   }
   ProcesNacteni = true;
   M_Nalezy->nastav(m_radky);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
+#include "desk/sluzby_desky.h"
 #include "desk/records/model_zaznamu.h"
 #include "desk/records/nalezy.h"
 #include "desk/records/strana_zaznamu.h"
@@ -36,13 +38,15 @@ struct THlavickaNalezu {
   QList<TVkComboEdit *> Dia;
 };
 
-class THX_F_DESK10 : public TStranaZaznamu {
+class THX_F_DESK10 : public TStranaZaznamu, public hx::desk::IPredcteniStrany {
   Q_OBJECT
 public:
   explicit THX_F_DESK10(QWidget *parent = nullptr);
   ~THX_F_DESK10() override;
 
   void AktualizaceKarty() override;
+  /// The list goes to the server as the desk opens the patient.
+  void PredctiPacienta(qint32 pacId) override;
   QMenu *MenuStrany() const override { return PABar_Nalezy; }
 
   void NovyNalez();
@@ -103,6 +107,8 @@ private:
   void vytvorOvladani();
   THlavickaNalezu vytvorHlavicku(bool osDokum);
   void ZobrazNalezy(qint32 idNaKterem);
+  /// The list's conditions, joined, and their values.
+  QString podminkySeznamu(qint32 pacId, QVariantList &hodnoty);
   void ZobrazAktNalez(int radek);
   void ZobrazZahlavi(const QString &typ);
   const THlavickaNalezu &hlavicka() const;
@@ -118,6 +124,7 @@ private:
   THX_Spojeni ADO_SpojeniTisk{QStringLiteral("nalezy_tisk")};
   hx::desk::zaznamy::TModelZaznamu<hx::desk::nalezy::TRadekNalezu> *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;
+  hx::data::OdpovedPredem m_predem;
   QList<hx::desk::nalezy::TUkon> m_ukony;
   hx::desk::nalezy::TNalez Akt_Nalez;
   bool ProcesNacteni = false;

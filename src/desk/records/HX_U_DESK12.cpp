@@ -29,6 +29,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopedValueRollback>
+#include <QtCore/QTimer>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
 #include <QtGui/QTextBlock>
@@ -389,19 +390,35 @@ int THX_F_DESK12::aktualniRadek() const {
   return r >= 0 && r < m_radky.size() ? r : -1;
 }
 
+QString THX_F_DESK12::podminkySeznamu(qint32 pacId, QVariantList &hodnoty, bool &filtrovano) {
+  const QString pac = dekursy::PodminkaPacienta();
+  const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
+  filtrovano = !filtr.isEmpty();
+  QStringList podminky;
+  if (filtrovano)
+    podminky << filtr;
+  podminky << pac;
+  const QString spojene = SpojPodminky(podminky);
+  hodnoty = dekursy::HodnotyPacienta(pacId, pracoviste(), spojene);
+  return spojene;
+}
+
+void THX_F_DESK12::PredctiPacienta(qint32 pacId) {
+  if (!HX_F_DM)
+    return;
+  QVariantList hodnoty;
+  bool filtrovano = false;
+  const QString podminky = podminkySeznamu(pacId, hodnoty, filtrovano);
+  m_predem.odesli(ADO_Spojeni.db(), dekursy::SqlDekursu(podminky), hodnoty);
+}
+
 void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   m_radky.clear();
   bool filtrovano = false;
   if (PacientOtevren() && HX_F_DM) {
-    const QString pac = dekursy::PodminkaPacienta();
-    const QString filtr = HX_F_DESK12_Filtr.SestavFiltrSQL(pac);
-    filtrovano = !filtr.isEmpty();
-    QStringList podminky;
-    if (filtrovano)
-      podminky << filtr;
-    podminky << pac;
-    const QString spojene = SpojPodminky(podminky);
-    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), spojene, dekursy::HodnotyPacienta(pacId(), pracoviste(), spojene));
+    QVariantList hodnoty;
+    const QString podminky = podminkySeznamu(pacId(), hodnoty, filtrovano);
+    m_radky = dekursy::NactiDekursy(ADO_Spojeni.db(), podminky, hodnoty, &m_predem);
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->nastav(m_radky);
@@ -411,7 +428,12 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
     // The row is shown once, below, whether the list's current row changes or not.
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     ProcesNacteniDekursu = false;
-    zobrazRadek(radek);
+    {
+      // The open lays out the notes in sight; those of the half screen above them come once it is done.
+      const QScopedValueRollback<bool> bezOkraje(m_predchozi.bezOkraje(), true);
+      zobrazRadek(radek);
+    }
+    QTimer::singleShot(0, this, [this] { m_predchozi.doplnPredchozi(); });
   } else {
     ProcesNacteniDekursu = false;
     VycistiDekurs();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/dekursy.h"
 #include "desk/records/model_zaznamu.h"
@@ -24,13 +25,15 @@ class TVkDateEdit;
 class TVkDBGrid;
 class TVkMaskEdit;
 
-class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu {
+class THX_F_DESK12 : public TStranaZaznamu, public hx::desk::IStranaDekursu, public hx::desk::IPredcteniStrany {
   Q_OBJECT
 public:
   explicit THX_F_DESK12(QWidget *parent = nullptr);
   ~THX_F_DESK12() override;
 
   void AktualizaceKarty() override;
+  /// The list goes to the server as the desk opens the patient.
+  void PredctiPacienta(qint32 pacId) override;
   void ZmenaPracoviste() override;
   QMenu *MenuStrany() const override { return PABar_Dekursy; }
 
@@ -107,6 +110,8 @@ protected:
 private:
   void vytvorOvladani();
   void ZobrazDekursy(qint32 idNaKterem);
+  /// The list's conditions for the patient, joined, their values, and whether the user's filter is among them.
+  QString podminkySeznamu(qint32 pacId, QVariantList &hodnoty, bool &filtrovano);
   void zobrazRadek(int radek);
   void NaplnEditor(const TRec_Dekursy &rec);
   /// The current note put into the editor when the list's row left it waiting.
@@ -123,6 +128,7 @@ private:
   QSplitter *S_Main = nullptr;
   QList<hx::desk::dekursy::TRadekDekursu> m_radky;
   hx::desk::dekursy::TPredchoziDekursy m_predchozi{m_radky};
+  hx::data::OdpovedPredem m_predem;
   /// The editor does not yet hold the current note of the list.
   bool m_editorCeka = false;
   TRec_Dekursy Akt_Rec_Dekursy;

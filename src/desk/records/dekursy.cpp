@@ -1,6 +1,7 @@
 // The daily notes' database work.
 #include "desk/records/dekursy.h"
 
+#include "desk/records/seznam_podepsanych.h"
 #include "core/data/records_vzp.h"
 
 #include <QtSql/QSqlQuery>
@@ -49,25 +50,11 @@ QVariantList HodnotyPacienta(qint32 pacId, const QString &pracoviste, const QStr
   return hodnoty;
 }
 
-QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty) {
-  // The patient's list is a statement with bound values, prepared once on the connection: every open of a patient
-  // would otherwise plan it again.
-  QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as "
-                                               "Users on Dekursy.UserName = Users.UserName where ") +
-                                    podminky + QStringLiteral(" order by datDekurs, Dekursy.id"),
-                                hodnoty);
-  QList<TRadekDekursu> radky;
-  const hx::data::MapaSloupcu mapa(TRec_Dekursy::recordInfo(), q);
-  const int sloupecPodpisu = q.record().indexOf(QStringLiteral("podpis"));
-  while (q.next()) {
-    TRadekDekursu r;
-    mapa.napln(q, &r.rec);
-    r.podpis = q.value(sloupecPodpisu).toString();
-    r.signVerified = StavPodpisu(r.rec.textDekursRTF, r.rec.sign);
-    radky << r;
-  }
-  return radky;
+QString SqlDekursu(const QString &podminky) { return zaznamy::SqlPodepsanych("Dekursy", "datDekurs", podminky); }
+
+QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty,
+                                  hx::data::OdpovedPredem *predem) {
+  return zaznamy::NactiPodepsane<TRadekDekursu, &TRec_Dekursy::textDekursRTF>(db, SqlDekursu(podminky), hodnoty, predem);
 }
 
 TChybaZaznamu KontrolaDekursu(const TRec_Dekursy &rec, qint32 toleranceVpred, TDateTime dnes) {

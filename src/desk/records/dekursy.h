@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_clinical.h"
 #include "desk/records/zaznamy.h"
 
@@ -29,7 +30,11 @@ QString PodminkaPacienta();
 QVariantList HodnotyPacienta(qint32 pacId, const QString &pracoviste, const QString &podminky);
 /// The notes matching the conditions (already joined) with their bound values, oldest first, each with its
 /// signature verified.
-QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {});
+/// With `predem`, its answer when it sent the same statement ahead.
+QList<TRadekDekursu> NactiDekursy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {},
+                                  hx::data::OdpovedPredem *predem = nullptr);
+/// The statement of `NactiDekursy`.
+QString SqlDekursu(const QString &podminky);
 
 /// The seven rules of a note before it is stored, in their order.
 TChybaZaznamu KontrolaDekursu(const TRec_Dekursy &rec, qint32 toleranceVpred, TDateTime dnes = TDateTime::today());

@@ -1,6 +1,7 @@
 // The findings' database work.
 #include "desk/records/nalezy.h"
 
+#include "desk/records/seznam_podepsanych.h"
 #include "core/data/records_practice.h"
 
 #include <QtSql/QSqlQuery>
@@ -64,23 +65,11 @@ bool MaUkon(const TNalez &nalez, const QUuid &ukonId) {
 
 QString PodminkaPacienta() { return QStringLiteral("((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))"); }
 
-QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty) {
-  // Bound values keep the list one statement prepared on the connection, not one planned at every open.
-  QSqlQuery q = hx::data::spust(db, QStringLiteral("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users "
-                                                   "as Users on Nalezy.UserName = Users.UserName where ") +
-                                        podminky + QStringLiteral(" order by datVysetreni, Nalezy.id"),
-                                hodnoty);
-  QList<TRadekNalezu> radky;
-  const hx::data::MapaSloupcu mapa(TRec_Nalezy::recordInfo(), q);
-  const int sloupec = q.record().indexOf(QStringLiteral("podpis"));
-  while (q.next()) {
-    TRadekNalezu r;
-    mapa.napln(q, &r.rec);
-    r.podpis = q.value(sloupec).toString();
-    r.signVerified = StavPodpisu(r.rec.textNalezRTF, r.rec.sign);
-    radky << r;
-  }
-  return radky;
+QString SqlNalezu(const QString &podminky) { return zaznamy::SqlPodepsanych("Nalezy", "datVysetreni", podminky); }
+
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty,
+                                hx::data::OdpovedPredem *predem) {
+  return zaznamy::NactiPodepsane<TRadekNalezu, &TRec_Nalezy::textNalezRTF>(db, SqlNalezu(podminky), hodnoty, predem);
 }
 
 void NactiPodrizene(const QSqlDatabase &db, TNalez &n) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_clinical.h"
 #include "core/data/records_patients.h"
 #include "desk/records/HX_U_FCE_NALEZY.h"
@@ -58,7 +59,11 @@ bool JeOsDokum(const TRec_Nalezy &rec);
 QString PodminkaPacienta();
 /// The documents matching the conditions (already joined) with their bound values, oldest first, each with its
 /// signature verified.
-QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {});
+/// With `predem`, its answer when it sent the same statement ahead.
+QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky, const QVariantList &hodnoty = {},
+                                hx::data::OdpovedPredem *predem = nullptr);
+/// The statement of `NactiNalezy`.
+QString SqlNalezu(const QString &podminky);
 /// The document's diagnoses and activities.
 void NactiPodrizene(const QSqlDatabase &db, TNalez &nalez);
 /// The patient's latest document of the type at the workplace, with its child rows.

@@ -169,8 +169,12 @@ void TPredchoziDekursy::doplnPredchozi() {
   // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
   const QScrollBar *posuvnik = v->verticalScrollBar();
   const int okno = v->viewport()->height();
-  const int prah = okno / 2;
-  while (m_prvniOdkryta > 0 && posuvnik->value() < prah) {
+  const int prah = m_bezOkraje ? 0 : okno / 2;
+  const auto kratke = [&] {
+    return m_bezOkraje ? v->document()->documentLayout()->documentSize().height() * v->meritko() < okno
+                       : posuvnik->value() < prah;
+  };
+  while (m_prvniOdkryta > 0 && kratke()) {
     const int poloha = posuvnik->value(), rozsah = posuvnik->maximum();
     // The notes shown so far tell how tall a note is: as many more as fill what is missing, the half screen above
     // what is in sight and the view's height itself while the notes shown do not fill it.

@@ -26,7 +26,8 @@ public:
   void vlozPredchozi(int poznamka, bool odkryte = false);
   /// The earlier notes from `poznamka` on shown in the view.
   void odkryjPredchozi(int poznamka);
-  /// More earlier notes shown while less than half a screen of them stands above the part in sight.
+  /// More earlier notes shown while less than half a screen of them stands above the part in sight; at the open only
+  /// while the view is not full (`bezOkraje`).
   void doplnPredchozi();
   /// The view's text is gone: no note stands in it.
   void vycistiStav();
@@ -34,6 +35,8 @@ public:
   int zacatek(int radek) const { return m_zacatky.value(radek); }
   /// True while the view is moved by the program, not by the user: no earlier notes are brought in meanwhile.
   bool &odkryvani() { return m_odkryvani; }
+  /// True while the list is being shown: the view is filled, and the half screen above it follows once the open is done.
+  bool &bezOkraje() { return m_bezOkraje; }
 
 private:
   /// One note appended at `c`, its heading in the paragraph `c` stands in; the position after its own formatted
@@ -51,6 +54,7 @@ private:
   /// them or its whole text is asked for.
   int m_prvniVlozena = 0;
   bool m_odkryvani = false;
+  bool m_bezOkraje = false;
 };
 
 } // namespace hx::desk::dekursy

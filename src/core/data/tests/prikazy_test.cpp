@@ -4,6 +4,7 @@
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_Platnost.h"
 #include "core/data/davka_radku.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_lines.h"
 #include "core/data/records_vzp.h"
@@ -502,6 +503,108 @@ TEST_F(Prikazy, APipelineTheServerCutIsACutConnectionOpenedAgainAtTheNextStateme
     t.commit();
   }
   EXPECT_EQ(ulozeno(), QStringLiteral("7"));
+  c.close();
+}
+
+TEST_F(Prikazy, AStatementSentAheadAnswersAsItsOwnRunWouldAndACutIsACutConnection) {
+  QSqlDatabase c = database().open(QStringLiteral("prikazy_predem"));
+  hx::data::spust(c, QStringLiteral("create table PredemProbe (id integer primary key, txt text)"));
+  hx::data::spust(c, QStringLiteral("insert into PredemProbe select n, 'ř' || n from generate_series(1, 50) n"));
+  const QString sql = QStringLiteral("select * from PredemProbe where id > ? order by id desc");
+  const auto radky = [](QSqlQuery q) {
+    QStringList r{q.record().fieldName(0) + QLatin1Char('|') + q.record().fieldName(1)};
+    while (q.next())
+      r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    return r;
+  };
+  const QStringList ocekavane = radky(hx::data::spust(c, sql, {40}));
+  ASSERT_EQ(ocekavane.size(), 11);
+  const int pripravene = hx::data::pocetPripravenychPrikazu(c);
+  {
+    // Taken after other work on another connection, once prepared and then reused.
+    hx::data::OdeslanyDotaz d(c, sql, {40});
+    EXPECT_TRUE(d.odeslan());
+    EXPECT_EQ(jedna(QStringLiteral("select 7")).toInt(), 7);
+    EXPECT_EQ(radky(d.vysledek()), ocekavane);
+  }
+  const QString novy = QStringLiteral("select id, txt from PredemProbe where id <= ? order by id");
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    SCOPED_TRACE(kolo);
+    hx::data::OdeslanyDotaz d(c, novy, {2});
+    // Another statement on the same connection reads the answer in first.
+    EXPECT_EQ(hx::data::spust(c, QStringLiteral("select count(*) from PredemProbe")).size(), 1);
+    EXPECT_EQ(radky(d.vysledek()), (QStringList{QStringLiteral("id|txt"), QStringLiteral("1|ř1"), QStringLiteral("2|ř2")}));
+  }
+  EXPECT_EQ(hx::data::pocetPripravenychPrikazu(c), pripravene + 1);
+  // One dropped untaken leaves the connection free.
+  { hx::data::OdeslanyDotaz d(c, sql, {45}); }
+  EXPECT_EQ(radky(hx::data::spust(c, sql, {48})).size(), 3);
+  // A server error is thrown as its own run throws it, and the connection goes on.
+  const QString deleni = QStringLiteral("select 1 / (id - ?) from PredemProbe");
+  QString vlastni;
+  try {
+    hx::data::spust(c, deleni, {1});
+  } catch (const EHX_Databaze &e) {
+    vlastni = e.zprava();
+  }
+  ASSERT_FALSE(vlastni.isEmpty());
+  try {
+    hx::data::OdeslanyDotaz d(c, deleni, {1});
+    d.vysledek();
+    ADD_FAILURE() << "division by zero";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_EQ(e.zprava(), vlastni);
+  }
+  // Inside a transaction it runs when taken, and sees the transaction's own rows.
+  {
+    hx::data::Transakce t(c);
+    hx::data::spust(c, QStringLiteral("insert into PredemProbe values (51, 'x')"));
+    hx::data::OdeslanyDotaz d(c, sql, {49});
+    EXPECT_FALSE(d.odeslan());
+    EXPECT_EQ(radky(d.vysledek()).size(), 3);
+  }
+  // The server ending the session under it: the cut connection's text, and the next statement runs on the
+  // connection opened again.
+  try {
+    hx::data::OdeslanyDotaz d(c, QStringLiteral("select pg_terminate_backend(pg_backend_pid()) where ? = 1"), {1});
+    EXPECT_TRUE(d.odeslan());
+    d.vysledek();
+    ADD_FAILURE() << "the session ended under the statement";
+  } catch (const EHX_Databaze &e) {
+    EXPECT_TRUE(e.zprava().startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno.")))
+        << e.zprava().toStdString();
+  }
+  EXPECT_EQ(radky(hx::data::spust(c, sql, {40})), ocekavane);
+  EXPECT_EQ(PQpipelineStatus(hx::data::pgSpojeni(c)), PQ_PIPELINE_OFF);
+  c.close();
+}
+
+TEST_F(Prikazy, AnAnswerSentAheadServesOnlyTheSameStatementWithTheSameValuesOnItsConnection) {
+  QSqlDatabase c = database().open(QStringLiteral("prikazy_odpoved"));
+  hx::data::spust(c, QStringLiteral("create table OdpovedProbe (id integer primary key)"));
+  hx::data::spust(c, QStringLiteral("insert into OdpovedProbe select generate_series(1, 9)"));
+  const QString sql = QStringLiteral("select string_agg(id::text, ',' order by id) from OdpovedProbe where id > ?");
+  const QString jiny = QStringLiteral("select string_agg(id::text, ',' order by id desc) from OdpovedProbe where id > ?");
+  const auto text = [](QSqlQuery q) { return q.next() ? q.value(0).toString() : QString(); };
+  hx::data::OdpovedPredem predem;
+  const struct {
+    QString sql;
+    QVariantList hodnoty;
+    QSqlDatabase db;
+    QString ocekavany;
+  } pripady[] = {
+      {sql, {6}, c, QStringLiteral("7,8,9")},
+      {sql, {7}, c, QStringLiteral("8,9")},
+      {jiny, {6}, c, QStringLiteral("9,8,7")},
+      {sql, {6}, db(), QStringLiteral("7,8,9")},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.ocekavany.toStdString());
+    predem.odesli(c, sql, {6});
+    EXPECT_EQ(text(predem.spust(p.db, p.sql, p.hodnoty)), p.ocekavany);
+    // Taken once: the next read runs anew.
+    EXPECT_EQ(text(predem.spust(c, sql, {8})), QStringLiteral("9"));
+  }
   c.close();
 }
 
