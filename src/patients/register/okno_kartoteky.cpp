@@ -40,10 +40,8 @@ TOknoKartoteky::TOknoKartoteky(QWidget *parent, const QString &formular, const Q
 }
 
 TOknoKartoteky::~TOknoKartoteky() {
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 QAction *TOknoKartoteky::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
