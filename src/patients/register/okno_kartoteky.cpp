@@ -140,7 +140,7 @@ void TOknoKartoteky::sestav(const QString &titulekMenu, QAction *hlavni, bool mo
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
       HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      Ciselniky.nacti();
+      Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
     } catch (const EHX_Databaze &) {
       // The list then stays empty; the reload tells why.
     }
@@ -232,7 +232,7 @@ void TOknoKartoteky::NastavAkce() {
 
 void TOknoKartoteky::ZmenaPrirazeni() {
   try {
-    Ciselniky.nacti();
+    Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
   } catch (const EHX_Databaze &e) {
     hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
   }
