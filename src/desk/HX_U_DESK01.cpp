@@ -115,7 +115,7 @@ THX_F_DESK01::THX_F_DESK01(QWidget *parent) : TVkForm(parent) {
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
-      Ciselniky.nacti();
+      Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
     } catch (const EHX_Databaze &) {
       // Each later read reports its own failure.
     }
@@ -903,7 +903,7 @@ bool THX_F_DESK01::ZmenaPracoviste() {
 
 void THX_F_DESK01::ZmenaPrirazeni() {
   try {
-    Ciselniky.nacti();
+    Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
   } catch (const EHX_Databaze &e) {
     zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
   }

@@ -240,10 +240,8 @@ TOknoTextu::~TOknoTextu() {
   UlozNastaveniGridu(this, G_Prehled);
   // An edit left open ends without its writes.
   delete m_zamek;
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 void TOknoTextu::zobrazMDI() {

@@ -21,7 +21,7 @@ TSpojeniTisku::TSpojeniTisku(const QStringList &komponenty) : m_komponenty(kompo
     throw EHX_Databaze(QStringLiteral("Spojení s databází pro tisk nelze otevřít."));
   for (const QString &k : m_komponenty)
     (*this)[k].Connection = m_spojeni->db().connectionName();
-  HX_F_DM->TransakceBeginForm(*m_spojeni);
+  THX_F_DM::TransakceBeginForm(*m_spojeni);
   m_transakce = true;
 }
 
@@ -36,9 +36,9 @@ TSpojeniTisku::~TSpojeniTisku() {
         if (d->druh() == TDatasetSestavy::Pametova)
           d->EmptyTable();
       }
-  if (m_transakce && HX_F_DM) {
+  if (m_transakce) {
     try {
-      HX_F_DM->TransakceRollbackForm(*m_spojeni);
+      THX_F_DM::TransakceRollbackForm(*m_spojeni);
     } catch (const EHX_Databaze &) {
       // A connection already lost has no transaction left to end.
     }
@@ -57,7 +57,7 @@ TDatasetSestavy &TSpojeniTisku::operator[](const QString &komponenta) const {
 void TSpojeniTisku::Commit() {
   if (!m_transakce)
     return;
-  HX_F_DM->TransakceCommitForm(*m_spojeni);
+  THX_F_DM::TransakceCommitForm(*m_spojeni);
   m_transakce = false;
 }
 

@@ -277,8 +277,8 @@ TOknoGenerovani::TOknoGenerovani(const QString &nazev, const QString &titulek, Q
 }
 
 TOknoGenerovani::~TOknoGenerovani() {
-  if (m_spojeni && HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(*m_spojeni);
+  if (m_spojeni)
+    THX_F_DM::UkonciSpojeniForm(*m_spojeni);
 }
 
 void TOknoGenerovani::showEvent(QShowEvent *event) {

@@ -79,7 +79,7 @@ THX_F_FAK03::THX_F_FAK03(QWidget *parent)
     : TVkForm(parent), m_ciselniky(std::make_unique<hx::registr::CiselnikyRegistru>()) {
   setObjectName(QStringLiteral("HX_F_FAK03"));
   try {
-    m_ciselniky->nacti();
+    m_ciselniky->nacti(HX_F_DM->ADO_Spojeni());
     m_ciselniky->nactiSazby();
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Faktury - detail"), e.zprava()});

@@ -174,8 +174,7 @@ TProhlizecCiselniku::~TProhlizecCiselniku() {
   ulozParametry();
   pujcTlacitka(false);
   m_kurzor.odpoj();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 QAction *TProhlizecCiselniku::akce(const char *nazev, const QString &text, const QString &napoveda,

@@ -47,8 +47,7 @@ void OknoExportu::VyexportujRozdily(const QString &typ, qint32 zvolenaVerze, con
     } catch (const EHX_Databaze &e) {
       chyba = e.zprava();
     }
-    if (HX_F_DM)
-      HX_F_DM->UkonciSpojeniForm(spojeni);
+    THX_F_DM::UkonciSpojeniForm(spojeni);
   }
   if (!chyba.isEmpty() || verzeExportu.isEmpty()) {
     hx::ui::zobrazZpravu(nullptr, {QMessageBox::Critical, titulek,

@@ -89,10 +89,8 @@ TDetailCiselniku::TDetailCiselniku(TPopisDetailu popis, QWidget *parent)
 TDetailCiselniku::~TDetailCiselniku() {
   UlozPoziciOkna(this, false);
   m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
 }
 
 void TDetailCiselniku::pojmenuj(QWidget *w, const char *nazev) { w->setObjectName(QString::fromLatin1(nazev)); }

@@ -157,8 +157,7 @@ TSeznamCiselniku::~TSeznamCiselniku() {
     delete m_filtr;
   }
   pujcTlacitka(false);
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 QAction *TSeznamCiselniku::akce(const QString &nazev, const QString &text, const QString &napoveda,
@@ -625,7 +624,7 @@ void TSeznamCiselniku::Zrus() {
     poZruseni = klic;
     zobrazChybu(m_popis.titulekZruseni, e.zprava());
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
   Obnov(poZruseni);
   G_Ciselnik->setFocus();
 }

@@ -186,8 +186,7 @@ void TSeznamKapitace::vytvor(const QList<TSloupec> &sloupce) {
 TSeznamKapitace::~TSeznamKapitace() {
   UlozPoziciOkna(this, false);
   m_zamek.Uvolni();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 void TSeznamKapitace::ZobrazCiselnik() {

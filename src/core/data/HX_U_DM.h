@@ -165,7 +165,8 @@ public:
   /// connection waits at most `CasZamkuMs` for a row another session holds, then the statement ends
   /// with the locked-row error (`EHX_Databaze::jeZamceno`).
   bool NastavSpojeniForm(THX_Spojeni &spojeni, bool nezobrazovatSQLWait = false);
-  void UkonciSpojeniForm(THX_Spojeni &spojeni);
+  /// Closes a window's connection; it needs no session, so window-free units call it without the module.
+  static void UkonciSpojeniForm(THX_Spojeni &spojeni);
   qint32 CasZamkuMs = 5000;
   /// Lets a service of the session itself (the main window's reads, the permission service) use the
   /// session's main connection instead of opening one of its own; false when the session is not connected.
@@ -174,9 +175,10 @@ public:
   void TransakceBegin();
   void TransakceCommit();
   void TransakceRollback();
-  void TransakceBeginForm(THX_Spojeni &spojeni);
-  void TransakceCommitForm(THX_Spojeni &spojeni);
-  void TransakceRollbackForm(THX_Spojeni &spojeni);
+  /// A transaction on a connection of its own: it involves only that connection, never the session's.
+  static void TransakceBeginForm(THX_Spojeni &spojeni);
+  static void TransakceCommitForm(THX_Spojeni &spojeni);
+  static void TransakceRollbackForm(THX_Spojeni &spojeni);
 
   /// Factories of a window's connection (opened with the session's login) and of its queries; they
   /// return nothing instead of throwing. Reading and updating connections are alike on PostgreSQL,

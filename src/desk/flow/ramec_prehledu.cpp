@@ -39,10 +39,8 @@ void TRamecPrehledu::ulozPrehled() {
 
 void TRamecPrehledu::zavriSpojeni() {
   m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 void TRamecPrehledu::showEvent(QShowEvent *e) {
@@ -168,8 +166,7 @@ bool TRamecPrehledu::zapisUpravu(bool novy, const std::function<void(const QSqlD
 
 void TRamecPrehledu::uvolniUpravu() {
   m_zamek.reset();
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
 }
 
 bool TRamecPrehledu::uzavriUpravu(bool rozepsano, bool aktivovat, const std::function<bool()> &zpet,
@@ -223,7 +220,7 @@ void TRamecPrehledu::zrusRadek(const TZruseniRadku &z) {
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, z.titulekChyby, z.uvodChyby + e.zprava()});
   }
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
 }
 
 namespace hx::desk {

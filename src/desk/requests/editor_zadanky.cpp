@@ -133,10 +133,8 @@ THX_F_DESK16_Zadanka::THX_F_DESK16_Zadanka(const QString &typ, const QString &ti
 THX_F_DESK16_Zadanka::~THX_F_DESK16_Zadanka() {
   UlozPoziciOkna(this, false);
   m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 // ----- building the boxes -----

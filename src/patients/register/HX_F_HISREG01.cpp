@@ -54,7 +54,7 @@ THX_F_HISREG01::THX_F_HISREG01(QWidget *parent)
 
   if (HX_F_DM) {
     try {
-      Ciselniky.nactiRegistrace();
+      Ciselniky.nactiRegistrace(HX_F_DM->ADO_Spojeni());
     } catch (const EHX_Databaze &e) {
       hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
     }

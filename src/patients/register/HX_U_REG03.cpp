@@ -107,7 +107,7 @@ THX_F_REG03::THX_F_REG03(QWidget *parent) : TVkForm(parent) {
   if (HX_F_DM) {
     try {
       HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      Ciselniky.nacti();
+      Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
     } catch (const EHX_Databaze &e) {
       hx::session::Zprava(this, QMessageBox::Critical, kTitulek, e.zprava());
     }

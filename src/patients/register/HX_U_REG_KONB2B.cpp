@@ -149,7 +149,7 @@ THX_F_REG_KONB2B::THX_F_REG_KONB2B(QWidget *parent) : TVkForm(parent) {
   NactiPoziciOkna(this, true);
   try {
     if (HX_F_DM && HX_F_DM->jePripojeno())
-      Ciselniky.nactiRegistrace();
+      Ciselniky.nactiRegistrace(HX_F_DM->ADO_Spojeni());
   } catch (const EHX_Databaze &) {
     // Without the list every registration is asked for.
   }

@@ -33,16 +33,16 @@ void tabulka(THX_F_Ciselnik &c, const char *nazev, const char *kod = "kod", cons
   });
 }
 
-void dotazem(THX_F_Ciselnik &c, const char *nazev, const char *sql) {
-  prevezmi(c, nazev, [sql](THX_F_Ciselnik &cil) {
-    QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {HX_F_DM->Rec_Akt_Uzivatel.UserName});
+void dotazem(const QSqlDatabase &db, THX_F_Ciselnik &c, const char *nazev, const char *sql) {
+  prevezmi(c, nazev, [&db, sql](THX_F_Ciselnik &cil) {
+    QSqlQuery q = hx::data::spust(db, QString::fromLatin1(sql), {HX_F_DM->Rec_Akt_Uzivatel.UserName});
     cil.NactiCiselnikDataSet(q, QStringLiteral("kod"), QStringLiteral("hodnota"));
   });
 }
 
 } // namespace
 
-void CiselnikyRegistru::nacti() {
+void CiselnikyRegistru::nacti(const QSqlDatabase &db) {
   tabulka(CisNarodnosti, "CisNarodnosti");
   tabulka(CisStPrislusnosti, "CisStPrislusnosti");
   tabulka(CisStavy, "CisStavy");
@@ -54,16 +54,16 @@ void CiselnikyRegistru::nacti() {
     c.Add(QStringLiteral("SMS"), QStringLiteral("Průvodka eReceptu - sms na mobilní telefon"));
     c.Add(QStringLiteral("EMAIL"), QStringLiteral("Průvodka eReceptu - emailem"));
   });
-  dotazem(CisAktCekarny, "CisAktCekarny",
+  dotazem(db, CisAktCekarny, "CisAktCekarny",
           "select u.par as kod, c.naz as hodnota from UsersNastaveni u left join CisCekarny c on u.par = c.kod "
           "where u.typPar = 'CEK' and u.UserName = ? order by u.par");
-  nactiRegistrace();
+  nactiRegistrace(db);
 }
 
-void CiselnikyRegistru::nactiRegistrace() {
+void CiselnikyRegistru::nactiRegistrace(const QSqlDatabase &db) {
   tabulka(CisStavReg, "CisStavReg");
   // The registrar functions set up for the workplaces the user may work at.
-  dotazem(CisAktRegistratori, "CisAktRegistratori",
+  dotazem(db, CisAktRegistratori, "CisAktRegistratori",
           "select distinct n.par as kod, t.hodnota from CisNastaveni n left join CisRegistratori t on n.par = t.kod "
           "where n.ciselnik = 'CisPracoviste' and n.typPar = 'REG' and n.kod in (select par from UsersNastaveni "
           "where typPar = 'PRC' and UserName = ?) order by kod");

@@ -3,6 +3,8 @@
 
 #include "core/data/HX_F_Ciselnik.h"
 
+class QSqlDatabase;
+
 namespace hx::registr {
 
 /// One set per window, read when the window is created.
@@ -25,10 +27,10 @@ struct CiselnikyRegistru {
   THX_F_Ciselnik CisRegistratori;
   THX_F_Ciselnik CisDruhUhrady;
 
-  /// Reads them all on the data module's connection; server errors are thrown.
-  void nacti();
+  /// Reads them all, the user's own lists on `db` (the session's connection); server errors are thrown.
+  void nacti(const QSqlDatabase &db);
   /// Only the registrar functions and the registration states, which the registration history needs.
-  void nactiRegistrace();
+  void nactiRegistrace(const QSqlDatabase &db);
   /// Only the registrators and the kinds of payment.
   void nactiSazby();
   /// The default code, else the first one, else empty.

@@ -174,15 +174,15 @@ bool ZiskejZamekPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec)
 
 bool ZamkniPacientaVNoveTransakci(THX_Spojeni &spojeni, qint32 id, TRec_Kartoteka &rec) {
   try {
-    HX_F_DM->TransakceCommitForm(spojeni);
-    HX_F_DM->TransakceBeginForm(spojeni);
+    THX_F_DM::TransakceCommitForm(spojeni);
+    THX_F_DM::TransakceBeginForm(spojeni);
     if (ZiskejZamekPacienta(spojeni.db(), id, rec))
       return true;
   } catch (const EHX_Databaze &) {
-    HX_F_DM->TransakceRollbackForm(spojeni);
+    THX_F_DM::TransakceRollbackForm(spojeni);
     throw;
   }
-  HX_F_DM->TransakceRollbackForm(spojeni);
+  THX_F_DM::TransakceRollbackForm(spojeni);
   return false;
 }
 

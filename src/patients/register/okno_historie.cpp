@@ -142,8 +142,7 @@ OknoHistorie::OknoHistorie(const QString &nazevOkna, const QString &titulek, con
 
 OknoHistorie::~OknoHistorie() {
   UlozPoziciOkna(this, true);
-  if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
 }
 
 void OknoHistorie::VytvorPoleDetailu(const QString &od, const QString &po) {
@@ -253,7 +252,7 @@ bool OknoHistorie::zamkni() {
 }
 
 void OknoHistorie::potvrd() {
-  HX_F_DM->TransakceCommitForm(ADO_SpojeniUpdate);
+  THX_F_DM::TransakceCommitForm(ADO_SpojeniUpdate);
   m_zamceno = false;
   PoPotvrzeni();
   // The commit ended the lock's transaction; it is taken again at once.
@@ -329,18 +328,18 @@ void OknoHistorie::Ulozit() {
     return;
   try {
     if (PacientUzamcen)
-      HX_F_DM->TransakceBeginForm(ADO_SpojeniUpdate);
+      THX_F_DM::TransakceBeginForm(ADO_SpojeniUpdate);
     const hx::session::ChybaZadani chyba = CtiAKontroluj();
     if (!chyba.ok()) {
       if (PacientUzamcen)
-        HX_F_DM->TransakceRollbackForm(ADO_SpojeniUpdate);
+        THX_F_DM::TransakceRollbackForm(ADO_SpojeniUpdate);
       hx::session::ZobrazChybuZadani(this, chyba);
       return;
     }
     ZapisBuffer();
     PoZmene();
   } catch (const EHX_Databaze &e) {
-    HX_F_DM->TransakceRollbackForm(ADO_SpojeniUpdate);
+    THX_F_DM::TransakceRollbackForm(ADO_SpojeniUpdate);
     hx::session::Zprava(this, QMessageBox::Critical, m_titulek, e.zprava());
     if (!PacientUzamcen && !zamkni()) {
       HX_F_DM->ZobrazInfZamceno();
@@ -371,11 +370,11 @@ void OknoHistorie::Zrus() {
     return;
   try {
     if (PacientUzamcen)
-      HX_F_DM->TransakceBeginForm(ADO_SpojeniUpdate);
+      THX_F_DM::TransakceBeginForm(ADO_SpojeniUpdate);
     ZrusBuffer();
     PoZmene();
   } catch (const EHX_Databaze &e) {
-    HX_F_DM->TransakceRollbackForm(ADO_SpojeniUpdate);
+    THX_F_DM::TransakceRollbackForm(ADO_SpojeniUpdate);
     hx::session::Zprava(this, QMessageBox::Critical, TitulekZruseni(), e.zprava());
     if (!PacientUzamcen && !zamkni()) {
       HX_F_DM->ZobrazInfZamceno();
@@ -399,8 +398,7 @@ bool OknoHistorie::FormCloseQuery() {
 void OknoHistorie::FormClose() {
   // Closing releases the lock on the patient's row.
   m_zamceno = false;
-  if (HX_F_DM)
-    HX_F_DM->TransakceCommitForm(ADO_SpojeniUpdate);
+  THX_F_DM::TransakceCommitForm(ADO_SpojeniUpdate);
 }
 
 } // namespace hx::registr

@@ -40,10 +40,8 @@ TOknoKartoteky::TOknoKartoteky(QWidget *parent, const QString &formular, const Q
 }
 
 TOknoKartoteky::~TOknoKartoteky() {
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
 }
 
 QAction *TOknoKartoteky::akce(const char *nazev, const QString &text, const QKeySequence &klavesa) {
@@ -142,7 +140,7 @@ void TOknoKartoteky::sestav(const QString &titulekMenu, QAction *hlavni, bool mo
     try {
       HX_F_DM->NastavSpojeniForm(ADO_Spojeni);
       HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
-      Ciselniky.nacti();
+      Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
     } catch (const EHX_Databaze &) {
       // The list then stays empty; the reload tells why.
     }
@@ -234,7 +232,7 @@ void TOknoKartoteky::NastavAkce() {
 
 void TOknoKartoteky::ZmenaPrirazeni() {
   try {
-    Ciselniky.nacti();
+    Ciselniky.nacti(HX_F_DM->ADO_Spojeni());
   } catch (const EHX_Databaze &e) {
     hx::session::Zprava(this, QMessageBox::Critical, FormCaption(), e.zprava());
   }

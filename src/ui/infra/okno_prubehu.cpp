@@ -26,8 +26,8 @@ TOknoPrubehu::TOknoPrubehu(const QString &nazev, const QString &titulek, QWidget
 }
 
 TOknoPrubehu::~TOknoPrubehu() {
-  if (m_spojeni && HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(*m_spojeni);
+  if (m_spojeni)
+    THX_F_DM::UkonciSpojeniForm(*m_spojeni);
 }
 
 QVBoxLayout *TOknoPrubehu::rozvrzeni() {
