@@ -181,7 +181,7 @@ void ProverRegistrCiselniku(QList<TRec_AktSoubor> &seznam, THX_Spojeni &spojeni)
     const TRec_AktSoubor &s = seznam.at(i);
     // The table comes from the group, never from a file name.
     const QString tabulka = s.skupina == kSUKL ? QStringLiteral("CisSUKL") : QStringLiteral("CisVZP");
-    HX_F_DM->TransakceBeginForm(spojeni);
+    THX_F_DM::TransakceBeginForm(spojeni);
     QSqlRecord radek;
     const bool starsi = hx::data::prvniRadek(
         spojeni.db(),
@@ -193,7 +193,7 @@ void ProverRegistrCiselniku(QList<TRec_AktSoubor> &seznam, THX_Spojeni &spojeni)
     if (!starsi)
       nacteno = hx::data::prvniRadek(
           spojeni.db(), QStringLiteral("select 1 from %1 where typ = ? limit 1").arg(tabulka), {s.typ}, radek);
-    HX_F_DM->TransakceCommitForm(spojeni);
+    THX_F_DM::TransakceCommitForm(spojeni);
     if (nacteno)
       seznam.removeAt(i);
     else

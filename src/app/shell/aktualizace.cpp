@@ -298,7 +298,7 @@ bool THX_AktualizaceAplikace::ZjistiExistenciStazeniAktualizaceCis() {
   } catch (const EHX_Databaze &) {
     nove = false;
   }
-  HX_F_DM->UkonciSpojeniForm(*spojeni);
+  THX_F_DM::UkonciSpojeniForm(*spojeni);
   return nove;
 }
 

@@ -60,8 +60,8 @@ TOknoAktualizace::TOknoAktualizace(const QString &nazev, const TTextyOknaAktuali
 
 TOknoAktualizace::~TOknoAktualizace() {
   UlozPoziciOkna(this, false);
-  if (m_spojeni && HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(*m_spojeni);
+  if (m_spojeni)
+    THX_F_DM::UkonciSpojeniForm(*m_spojeni);
 }
 
 void TOknoAktualizace::ukazPrubeh(const QString &text) {

@@ -115,11 +115,9 @@ void TStranaZaznamu::FrameDestroy() {
   zaznamy::UlozZoom(objectName(), HX_FR_RichView);
   ulozNastaveni();
   m_zamek.reset();
-  if (HX_F_DM) {
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniNacteni);
-    HX_F_DM->UkonciSpojeniForm(ADO_Spojeni);
-  }
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniNacteni);
+  THX_F_DM::UkonciSpojeniForm(ADO_Spojeni);
   for (THX_F_RichView *r : editory())
     r->FrameDestroy();
   TStranaDesky::FrameDestroy();
@@ -161,7 +159,7 @@ QString TStranaZaznamu::pracoviste() const { return HX_F_DM ? HX_F_DM->Rec_Akt_P
 // --- the edit --------------------------------------------------------------------------------------
 
 QSqlDatabase TStranaZaznamu::otevriSpojeniZmen() {
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
   HX_F_DM->NastavSpojeniForm(ADO_SpojeniUpdate);
   return ADO_SpojeniUpdate.db();
 }
@@ -196,7 +194,7 @@ void TStranaZaznamu::zacniUpravu() {
 void TStranaZaznamu::ukonciUpravu() {
   m_zamek.reset();
   if (HX_F_DM)
-    HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+    THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
   m_uprava = false;
   m_novy = false;
   NastavRezimPrvku();
@@ -314,7 +312,7 @@ bool TStranaZaznamu::podepisUlozeny(
 }
 
 void TStranaZaznamu::poZmene(qint32 id) {
-  HX_F_DM->UkonciSpojeniForm(ADO_SpojeniUpdate);
+  THX_F_DM::UkonciSpojeniForm(ADO_SpojeniUpdate);
   zobrazAZaostri(id);
 }
 
