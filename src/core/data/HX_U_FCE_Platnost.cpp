@@ -6,6 +6,8 @@
 #include <QtCore/QStringList>
 #include <QtSql/QSqlQuery>
 
+#include <cstring>
+
 namespace hx::data {
 
 namespace {
@@ -34,31 +36,38 @@ QString sestavWhere(const Podminky &podminky, QVariantList &hodnoty) {
 // the workstation or of the session.
 namespace {
 
-QString denSql(TDateTime den, QLatin1String cas) {
+// The day's moment, the date and `cas` (12 characters), into `kam` as "yyyy-MM-dd <cas>" and its terminating zero;
+// false for a day outside the years 0..9999.
+bool zapisDen(TDateTime den, const char *cas, char *kam) {
   const QDate d = den.toDate();
   if (!d.isValid() || d.year() < 0 || d.year() > 9999)
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd ")) + cas : QString();
-  const auto cislice = [](int n, int delka, QChar *kam) {
+    return false;
+  const auto cislice = [](int n, int delka, char *z) {
     for (int i = delka - 1; i >= 0; --i, n /= 10)
-      kam[i] = QLatin1Char(char('0' + n % 10));
+      z[i] = char('0' + n % 10);
   };
-  QString text(11 + cas.size(), Qt::Uninitialized);
-  QChar *z = text.data();
-  cislice(d.year(), 4, z);
-  z[4] = QLatin1Char('-');
-  cislice(d.month(), 2, z + 5);
-  z[7] = QLatin1Char('-');
-  cislice(d.day(), 2, z + 8);
-  z[10] = QLatin1Char(' ');
-  for (qsizetype i = 0; i < cas.size(); ++i)
-    z[11 + i] = QLatin1Char(cas.at(i));
-  return text;
+  cislice(d.year(), 4, kam);
+  kam[4] = '-';
+  cislice(d.month(), 2, kam + 5);
+  kam[7] = '-';
+  cislice(d.day(), 2, kam + 8);
+  kam[10] = ' ';
+  std::memcpy(kam + 11, cas, 13);
+  return true;
+}
+
+QString denSql(TDateTime den, const char *cas) {
+  char text[24];
+  if (zapisDen(den, cas, text))
+    return QString::fromLatin1(text, 23);
+  const QDate d = den.toDate();
+  return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd ")) + QLatin1String(cas) : QString();
 }
 
 } // namespace
 
-QString zacatekDneSql(TDateTime den) { return denSql(den, QLatin1String("00:00:00.000")); }
-QString konecDneSql(TDateTime den) { return denSql(den, QLatin1String("23:59:59.999")); }
+QString zacatekDneSql(TDateTime den) { return denSql(den, "00:00:00.000"); }
+QString konecDneSql(TDateTime den) { return denSql(den, "23:59:59.999"); }
 
 Podminka Podminka::rovno(const QString &sloupec, const QVariant &hodnota) {
   overIdentifikator(sloupec);
@@ -141,6 +150,24 @@ bool nactiPrvniRadekTabulky(const QSqlDatabase &db, const QString &tabulka, cons
   QVariantList hodnoty;
   const QString sql = sqlPrvnihoRadku(tabulka, podminky, poradi, hodnoty);
   return nactiPrvniRadek(db, sql, hodnoty, info, record);
+}
+
+BodoveHledani::BodoveHledani(const RecordInfo &info, const QString &sloupecKlice)
+    : m_info(info), m_sloupec(sloupecKlice) {
+  // The text the general load writes, so that both run the one statement prepared on the connection.
+  QVariantList hodnoty;
+  m_sql = sqlPrvnihoRadku(QString::fromLatin1(info.tableName),
+                          {Podminka::rovno(sloupecKlice, {}), Podminka::platnaKeDni(TDateTime())}, {}, hodnoty);
+}
+
+bool BodoveHledani::nacti(const QSqlDatabase &db, const QString &klic, TDateTime den, void *record) const {
+  char konec[24], zacatek[24];
+  if (!zapisDen(den, "23:59:59.999", konec) || !zapisDen(den, "00:00:00.000", zacatek))
+    return nactiPrvniRadekTabulky(db, QString::fromLatin1(m_info.tableName),
+                                  {Podminka::rovno(m_sloupec, klic), Podminka::platnaKeDni(den)}, {}, m_info, record);
+  const QByteArray k = klic.toUtf8();
+  const char *const hodnoty[] = {k.constData(), konec, zacatek};
+  return nactiPrvniRadekTextu(db, m_sql, 3, hodnoty, m_info, record);
 }
 
 bool jeIntervalovyRezim(TDateTime datz, TDateTime datu) { return datu.days() > 0 && datu >= datz; }

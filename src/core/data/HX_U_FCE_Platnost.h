@@ -9,6 +9,8 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlRecord>
 
+#include <utility>
+
 // Codebook rows carry a validity `datz`..`datu`, both whole days and both inside the interval. A record
 // whose `datu` is 0 or earlier than its `datz` asks for the row valid on its `datz` (point mode); any
 // other record asks whether its code is valid without a gap over `datz`..`datu` (interval mode).
@@ -105,6 +107,28 @@ bool nactiRec(const QSqlDatabase &db, Rec &rec, const Podminky &podminky, const 
 template <class Rec> bool nactiRec(Rec &rec, const Podminky &podminky, const QString &poradi = {}) {
   return nactiRec(spojeniNacitani(), rec, podminky, poradi);
 }
+
+/// The point-mode load of one table by one key column, its statement written once: the row with the key valid on
+/// the day into the record, as `nactiRecPlatnost` with the key `rovno(sloupecKlice, klic)` loads it in point mode.
+class BodoveHledani {
+public:
+  BodoveHledani(const RecordInfo &info, const QString &sloupecKlice);
+  /// False, with the record unchanged, when there is no such row or a value does not convert.
+  template <class Rec> bool nacti(const QSqlDatabase &db, const QString &klic, Rec &rec) const {
+    Rec novy{};
+    if (!nacti(db, klic, rec.datz, &novy))
+      return false;
+    rec = std::move(novy);
+    return true;
+  }
+
+private:
+  bool nacti(const QSqlDatabase &db, const QString &klic, TDateTime den, void *record) const;
+
+  const RecordInfo &m_info;
+  QString m_sloupec;
+  QString m_sql;
+};
 
 /// Validity-dated load by the record's own `datz` and `datu`. Point mode: the row with the key valid on
 /// `datz` replaces the record (as nactiRec). Interval mode: the gap-free test over the key's rows that

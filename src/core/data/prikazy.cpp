@@ -932,6 +932,26 @@ void zahodOdlozeneZapisy(const QSqlDatabase &db) {
 
 namespace {
 
+// The first row of the result, which it takes over, into the record.
+bool naplnPrvniRadek(const QSqlDatabase &db, PGresult *r, std::shared_ptr<const SloupceVysledku> sloupce,
+                     const RecordInfo &info, void *record) {
+  const std::unique_ptr<PGresult, void (*)(PGresult *)> vlastnik(r, &PQclear);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) < 1)
+    return false;
+  sloupce = popisVysledku(r, std::move(sloupce));
+  const MapaSloupcu mapa(info, *sloupce);
+  const QSql::NumericalPrecisionPolicy presnost = db.driver()->numericalPrecisionPolicy();
+  // A field a column fills is written whole, a cell or its conversion; the others are emptied.
+  for (std::size_t i = 0; i < info.count; ++i) {
+    const int k = mapa.sloupec(int(i));
+    if (k < 0)
+      emptyField(info.fields[i].type, info.fields[i].member(record));
+    else if (!prevedBunku(r, 0, k, sloupce->typy.at(k), presnost, info.fields[i].type, info.fields[i].member(record)))
+      return false;
+  }
+  return true;
+}
+
 bool nactiPrvniRadekJednou(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
                            const RecordInfo &info, void *record) {
   PGconn *c = volneSpojeni(db);
@@ -941,23 +961,31 @@ bool nactiPrvniRadekJednou(const QSqlDatabase &db, const QString &sql, const QVa
     QSqlQuery q = spustOvladacem(db, sql, hodnoty);
     return q.next() && MapaSloupcu(info, q).napln(q, record);
   }
-  const std::unique_ptr<PGresult, void (*)(PGresult *)> vlastnik(r, &PQclear);
-  if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) < 1)
-    return false;
-  sloupce = popisVysledku(r, std::move(sloupce));
-  const MapaSloupcu mapa(info, *sloupce);
-  const QSql::NumericalPrecisionPolicy presnost = db.driver()->numericalPrecisionPolicy();
-  for (std::size_t i = 0; i < info.count; ++i)
-    emptyField(info.fields[i].type, info.fields[i].member(record));
-  for (std::size_t i = 0; i < info.count; ++i) {
-    const int k = mapa.sloupec(int(i));
-    if (k >= 0 && !prevedBunku(r, 0, k, sloupce->typy.at(k), presnost, info.fields[i].type, info.fields[i].member(record)))
-      return false;
-  }
-  return true;
+  return naplnPrvniRadek(db, r, std::move(sloupce), info, record);
 }
 
 } // namespace
+
+bool nactiPrvniRadekTextu(const QSqlDatabase &db, const QString &sql, int n, const char *const *hodnoty,
+                          const RecordInfo &info, void *record) {
+  obnovPreruseneSpojeni(db);
+  // Prepared already, on a connection with nothing held back or to free: run at once on the texts. A statement
+  // prepared before the structure changed, and anything else, take the general path.
+  PGconn *c = volneSpojeni(db);
+  if (const auto s = c ? t_spojeni.find(c) : t_spojeni.end(); s != t_spojeni.end() &&
+      s->second.proces == PQbackendPID(c) && s->second.odlozene.isEmpty() && s->second.kUvolneni.isEmpty())
+    if (const auto p = s->second.prikazy.find(sql); p != s->second.prikazy.end() && p->pocet == n && p->sloupce) {
+      p->pouzit = ++s->second.hodiny;
+      PGresult *r = PQexecPrepared(c, p->nazev.constData(), n, hodnoty, nullptr, nullptr, 0);
+      if (!jeChyba(r) || !jeZastaraly(r))
+        return naplnPrvniRadek(db, overeny(c, r, sql), p->sloupce, info, record);
+      PQclear(r);
+    }
+  QVariantList v;
+  for (int i = 0; i < n; ++i)
+    v << (hodnoty[i] ? QVariant(QString::fromUtf8(hodnoty[i])) : QVariant());
+  return nactiPrvniRadekJednou(db, sql, v, info, record);
+}
 
 bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
                      void *record) {

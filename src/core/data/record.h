@@ -126,6 +126,10 @@ private:
 /// or a value does not convert. Server errors are thrown.
 bool nactiPrvniRadek(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const RecordInfo &info,
                      void *record);
+/// The same for a statement run again and again with its `n` values already the server's texts (UTF-8, null for
+/// NULL), as `nactiPrvniRadek` runs it with those texts as values: once prepared, run without converting them.
+bool nactiPrvniRadekTextu(const QSqlDatabase &db, const QString &sql, int n, const char *const *hodnoty,
+                          const RecordInfo &info, void *record);
 
 /// Every row of the query from its first into a list of records; rows whose values do not convert are
 /// left out when `preskocitChybne`, else the reading stops at such a row and the list holds the rows before it.

@@ -25,7 +25,11 @@ using hx::data::Podminka;
 namespace {
 
 template <class Rec> bool nactiPodleKodu(Rec &rec) {
-  return hx::data::nactiRecPlatnost(rec, {Podminka::rovno(QStringLiteral("kod"), rec.kod)});
+  if (hx::data::jeIntervalovyRezim(rec.datz, rec.datu))
+    return hx::data::nactiRecPlatnost(rec, {Podminka::rovno(QStringLiteral("kod"), rec.kod)});
+  // Looked up by the codes of every line of a document and every check of one: the statement is written once.
+  static const hx::data::BodoveHledani hledani(Rec::recordInfo(), QStringLiteral("kod"));
+  return hledani.nacti(hx::data::spojeniNacitani(), rec.kod, rec);
 }
 
 /// Whether a sub-code of the given length starts with the code. The prefix is compared as a substring,

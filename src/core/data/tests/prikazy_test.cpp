@@ -355,6 +355,57 @@ TEST_F(Prikazy, ARepeatedLookupIsPreparedOncePerConnectionAndExecutedOncePerCall
   EXPECT_EQ(okna.value(0).toInt(), 1);
 }
 
+// The point lookup by code and day runs its statement on the texts once it is prepared; a change of the table, writes
+// held back in a transaction, days at the edges of a validity and codes without a row give what the general load gives.
+TEST_F(Prikazy, APreparedPointLookupReadsAsTheGeneralLoadThroughATableChangeAndHeldWrites) {
+  hx::data::spust(db(), QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz, bod) values "
+                                       "('09513', '2020-01-01', '2023-12-31', 'Starý', 10), "
+                                       "('09513', '2024-01-01', '9999-12-31', 'Nový', 20)"));
+  const auto vyhledej = [](const QString &kod, TDateTime den) {
+    TRec_CisVYK rec;
+    rec.kod = kod;
+    rec.datz = den;
+    TRec_CisVYK obecne = rec;
+    const bool nalezeno = NactiRec_CisVYK(rec);
+    EXPECT_EQ(hx::data::nactiRec(obecne, {hx::data::Podminka::rovno(QStringLiteral("kod"), kod),
+                                          hx::data::Podminka::platnaKeDni(den)}),
+              nalezeno)
+        << kod.toStdString();
+    EXPECT_EQ(rec.naz, obecne.naz);
+    EXPECT_EQ(rec.bod, obecne.bod);
+    EXPECT_EQ(rec.datu, obecne.datu);
+    return nalezeno ? rec.naz : QStringLiteral("-");
+  };
+  const struct {
+    const char *kod;
+    TDateTime den;
+    const char *naz;
+  } pripady[] = {
+      {"09513", TDateTime::fromDate(2023, 12, 31), "Starý"}, {"09513", TDateTime::fromDate(2024, 1, 1), "Nový"},
+      {"09513", TDateTime::fromDate(2019, 12, 31), "-"},     {"09514", TDateTime::fromDate(2024, 1, 1), "-"},
+      {"", TDateTime::fromDate(2024, 1, 1), "-"},            {"09513", TDateTime::fromDate(9999, 12, 31), "Nový"},
+  };
+  for (int kolo = 0; kolo < 2; ++kolo)
+    for (const auto &p : pripady)
+      EXPECT_EQ(vyhledej(QString::fromLatin1(p.kod), p.den), QString::fromUtf8(p.naz)) << p.kod << " " << kolo;
+  // The table changed by another connection under the prepared statement.
+  THX_Spojeni jine;
+  dm.NastavSpojeniForm(jine);
+  hx::data::spust(jine.db(), QStringLiteral("alter table CisVZP_Vykony add column navic integer"));
+  EXPECT_EQ(vyhledej(QStringLiteral("09513"), TDateTime::fromDate(2022, 6, 30)), QStringLiteral("Starý"));
+  // A row written in the transaction and held back is sent before the lookup reads.
+  {
+    hx::data::Transakce t(db());
+    hx::data::spustPozdeji(db(), QStringLiteral("insert into CisVZP_Vykony (kod, datz, datu, naz) values (?, ?, ?, ?)"),
+                           {QStringLiteral("09600"), QStringLiteral("2024-01-01"), QStringLiteral("9999-12-31"),
+                            QStringLiteral("Držený")});
+    ASSERT_TRUE(hx::data::maOdlozeneZapisy(db()));
+    EXPECT_EQ(vyhledej(QStringLiteral("09600"), TDateTime::fromDate(2024, 5, 5)), QStringLiteral("Držený"));
+    EXPECT_FALSE(hx::data::maOdlozeneZapisy(db()));
+  }
+  EXPECT_EQ(vyhledej(QStringLiteral("09600"), TDateTime::fromDate(2024, 5, 5)), QStringLiteral("-"));
+}
+
 TEST_F(Prikazy, ResultsAreWholeAndReadWhileOtherStatementsRun) {
   QSqlQuery vnejsi = hx::data::spust(db(), QStringLiteral("select n from generate_series(1, ?) n"), {3});
   EXPECT_EQ(vnejsi.size(), 3);
