@@ -113,14 +113,18 @@ inline int mod(const QString &soubor) {
   return ::stat(QFile::encodeName(soubor).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
+// The lock is on the restore's own role, which a restore creates before it takes the lock; on a server where none
+// got that far (a fresh cluster, or a run killed before it) the lock could never be taken.
+inline void zajistiRoliObnovy(const QSqlDatabase &master) {
+  hx::data::spust(master, QStringLiteral("do $$ begin if not exists (select from pg_roles where rolname = "
+                                         "'hx_restore') then create role hx_restore nologin; end if; end $$"));
+}
+
 // The restores of the cluster's other test processes held off: the restore lock, on a session of its own.
 class BezJinychObnov {
 public:
   BezJinychObnov() : m_zamek(master()) {
-    // The lock is on the restore's own role, which a restore creates before it takes the lock; on a server
-    // where none got that far (a run killed before it) the lock could never be taken.
-    hx::data::spust(master(), QStringLiteral("do $$ begin if not exists (select from pg_roles where rolname = "
-                                             "'hx_restore') then create role hx_restore nologin; end if; end $$"));
+    zajistiRoliObnovy(master());
     QDeadlineTimer konec(600000);
     while (!m_zamek.zkus() && !konec.hasExpired())
       QThread::msleep(20);

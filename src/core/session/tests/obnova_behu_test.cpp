@@ -284,6 +284,7 @@ TEST_F(ArchivObnova, OnlyARoleThatMayRestoreTakesTheRestoreLockAndItsHolderIsNam
 TEST_F(ArchivObnova, ARestoreWaitingForTheLockHoldsUpNoDropOfTheHolder) {
   const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
   hx::session::ZamekObnovy drzitel(master);
+  zajistiRoliObnovy(master);
   for (QDeadlineTimer konec(600000); !drzitel.zkus() && !konec.hasExpired();)
     QThread::msleep(20);
   ASSERT_TRUE(drzitel.drzen());
