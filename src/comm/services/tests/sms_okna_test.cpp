@@ -241,8 +241,11 @@ TEST_F(SmsOknaSuite, OpravaDrziRadekPoDobuDetailu) {
   EXPECT_EQ(zamceno[0], QStringLiteral("Nelze provést požadovanou operaci! Zvolený záznam má pravděpodobně uzamčen jiný uživatel."));
 
   oprava([&](THX_F_SMS03 *o) {
+    // The detail's session, of this database only: the test databases are clones of one template, so the table has
+    // the same oid in every one of them on the shared server.
     EXPECT_EQ(pocet(QStringLiteral("select count(pg_terminate_backend(pid, 10000)) from pg_locks where locktype = "
-                                   "'relation' and relation = 'smskomunikace'::regclass and pid <> pg_backend_pid()")),
+                                   "'relation' and relation = 'smskomunikace'::regclass and pid <> pg_backend_pid() and "
+                                   "database = (select oid from pg_database where datname = current_database())")),
               1);
     o->E_Zprava->setPlainText(QStringLiteral("Termín přeložen"));
     o->Act_Ulozit->trigger();
