@@ -175,6 +175,8 @@ public:
   RezimProudu(const RezimProudu &) = delete;
   RezimProudu &operator=(const RezimProudu &) = delete;
   bool aktivni() const { return m_aktivni; }
+  /// Of a connection closed or replaced meanwhile: nothing of it is touched.
+  void zapomen() { m_aktivni = false; }
   void opust() {
     if (!m_aktivni)
       return;
@@ -546,8 +548,15 @@ PGresult *proved(PGconn *c, const QString &sql, const QVariantList &hodnoty, boo
   }
 }
 
-// The statement sent ahead on each connection, whose answer the next use of the connection reads first.
-thread_local std::unordered_map<PGconn *, OdeslanyDotaz::Stav *> t_odeslane;
+// The statements sent ahead on a connection, in the order they went, and the pipeline they went in: the next use of
+// the connection reads them all in first.
+struct OdeslaneNaSpojeni {
+  QString nazevSpojeni;
+  int proces = 0;
+  std::vector<OdeslanyDotaz::Stav *> fronta;
+  std::unique_ptr<RezimProudu> rezim;
+};
+thread_local std::unordered_map<PGconn *, OdeslaneNaSpojeni> t_odeslane;
 
 } // namespace
 
@@ -557,58 +566,105 @@ struct OdeslanyDotaz::Stav {
   int proces = 0;
   VProudu v;
   bool precten = false;
-  std::unique_ptr<RezimProudu> rezim;
 
   ~Stav() { odpoj(); }
   void odpoj() {
-    if (const auto it = t_odeslane.find(c); it != t_odeslane.end() && it->second == this)
-      t_odeslane.erase(it);
+    const auto it = t_odeslane.find(c);
+    if (it == t_odeslane.end())
+      return;
+    std::vector<Stav *> &f = it->second.fronta;
+    f.erase(std::remove(f.begin(), f.end(), this), f.end());
+    if (!f.empty())
+      return;
+    // Nothing of it is read any more: the connection went (or goes) away with its pipeline.
+    if (it->second.rezim)
+      it->second.rezim->zapomen();
+    t_odeslane.erase(it);
   }
 };
 
 namespace {
 
-// The answer read in off the connection, which is then free again; a connection the server has replaced since (its
-// process another) holds nothing of it.
-void prectiOdeslany(OdeslanyDotaz::Stav &s) {
-  if (s.precten)
+// The answers of every statement sent ahead on the connection read in, in the order they went, which frees the
+// connection; a connection the server has replaced since (its process another) holds nothing of them.
+void prectiOdeslaneNa(PGconn *c) {
+  const auto it = t_odeslane.find(c);
+  if (it == t_odeslane.end())
     return;
-  s.precten = true;
-  s.odpoj();
-  if (PQbackendPID(s.c) != s.proces)
+  OdeslaneNaSpojeni o = std::move(it->second);
+  t_odeslane.erase(it);
+  const bool tentyz = PQbackendPID(c) == o.proces;
+  for (OdeslanyDotaz::Stav *s : o.fronta) {
+    s->precten = true;
+    if (!tentyz)
+      continue;
+    if (s->v.pripravuje)
+      s->v.priprava = jedenVysledek(c);
+    s->v.vysledek = jedenVysledek(c);
+    konecProudu(c);
+  }
+  if (!o.rezim)
     return;
-  if (s.v.pripravuje)
-    s.v.priprava = jedenVysledek(s.c);
-  s.v.vysledek = jedenVysledek(s.c);
-  konecProudu(s.c);
-  s.rezim->opust();
+  if (tentyz)
+    o.rezim->opust();
+  else
+    o.rezim->zapomen();
 }
 
 // A connection this path may use: the driver's own forward-only result still being read on it leaves
-// the statement to the driver. A statement sent ahead on it is read in first.
+// the statement to the driver. The statements sent ahead on it are read in first.
 PGconn *volneSpojeni(const QSqlDatabase &db) {
   PGconn *c = pgSpojeni(db);
-  if (const auto it = c ? t_odeslane.find(c) : t_odeslane.end(); it != t_odeslane.end())
-    prectiOdeslany(*it->second);
+  if (c)
+    prectiOdeslaneNa(c);
   // What came of the answers sent ahead elsewhere is taken in: the server writes an answer as it reads it, and one
   // left in a full socket would wait for the workstation.
-  for (const auto &[spojeni, stav] : t_odeslane)
-    if (pgSpojeniVzdy(QSqlDatabase::database(stav->nazevSpojeni, false)) == spojeni)
+  for (const auto &[spojeni, o] : t_odeslane)
+    if (pgSpojeniVzdy(QSqlDatabase::database(o.nazevSpojeni, false)) == spojeni)
       PQconsumeInput(spojeni);
   return c && PQtransactionStatus(c) != PQTRANS_ACTIVE ? c : nullptr;
+}
+
+// The statement into the pipeline that the statements sent ahead on the connection keep open, behind them, with a
+// synchronisation of its own, so that it runs as it would alone: false when there is none to join or it cannot go
+// in one.
+bool zaOdeslane(PGconn *c, const QString &sql, const QVariantList &hodnoty, OdeslanyDotaz::Stav &s) {
+  const auto it = c ? t_odeslane.find(c) : t_odeslane.end();
+  if (it == t_odeslane.end() || it->second.proces != PQbackendPID(c) || PQpipelineStatus(c) != PQ_PIPELINE_ON ||
+      hodnoty.isEmpty() || maCislaTransakce(hodnoty))
+    return false;
+  PrikazySpojeni &ps = prikazySpojeni(c);
+  if (!ps.odlozene.isEmpty() || !doProudu(c, ps, sql, hodnoty, true, s.v))
+    return false;
+  s.c = c;
+  s.proces = it->second.proces;
+  // A message that did not go out leaves the pipeline without an answer, which the reading finds a cut connection.
+  (void)((!s.v.pripravuje || PQsendPrepare(c, s.v.nazev.constData(), s.v.text.constData(), s.v.n, s.v.typy())) &&
+         PQsendQueryPrepared(c, s.v.nazev.constData(), s.v.n, s.v.p.hodnoty.data(), s.v.p.delkyHodnot(),
+                             s.v.p.formatyHodnot(), 0) &&
+         PQpipelineSync(c));
+  it->second.fronta.push_back(&s);
+  return true;
 }
 
 } // namespace
 
 void prectiOdeslane(const QSqlDatabase &db) {
   if (PGconn *c = pgSpojeniVzdy(db))
-    if (const auto it = t_odeslane.find(c); it != t_odeslane.end())
-      prectiOdeslany(*it->second);
+    prectiOdeslaneNa(c);
 }
 
 OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty)
     : m_nazevSpojeni(db.connectionName()), m_sql(sql), m_hodnoty(hodnoty) {
   m_vznik.start();
+  auto s = std::make_unique<Stav>();
+  s->nazevSpojeni = m_nazevSpojeni;
+  // Behind the statements sent ahead a moment ago, in the same round trip: the connection is looked at, and opened
+  // again when it was cut, by whatever reads them in.
+  if (zaOdeslane(pgSpojeni(db), sql, hodnoty, *s)) {
+    m_stav = std::move(s);
+    return;
+  }
   try {
     obnovPreruseneSpojeni(db);
   } catch (const EHX_Databaze &) {
@@ -623,31 +679,32 @@ OdeslanyDotaz::OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const Q
   zahodMimoTransakci(c, ps);
   if (!ps.odlozene.isEmpty() || !ps.kUvolneni.isEmpty())
     return;
-  auto s = std::make_unique<Stav>();
-  s->nazevSpojeni = m_nazevSpojeni;
   s->c = c;
   s->proces = PQbackendPID(c);
   VProudu &v = s->v;
   if (!doProudu(c, ps, sql, hodnoty, true, v))
     return;
-  s->rezim = std::make_unique<RezimProudu>(c);
-  if (!s->rezim->aktivni()) {
+  auto rezim = std::make_unique<RezimProudu>(c);
+  if (!rezim->aktivni()) {
     if (v.pripravuje)
       ps.prikazy.remove(v.klic);
     return;
   }
-  // A message that did not go out leaves the pipeline without an answer, which the reading finds a cut connection.
   (void)((!v.pripravuje || PQsendPrepare(c, v.nazev.constData(), v.text.constData(), v.n, v.typy())) &&
          PQsendQueryPrepared(c, v.nazev.constData(), v.n, v.p.hodnoty.data(), v.p.delkyHodnot(), v.p.formatyHodnot(),
                              0) &&
          PQpipelineSync(c));
-  t_odeslane[c] = s.get();
+  OdeslaneNaSpojeni &o = t_odeslane[c];
+  o.nazevSpojeni = m_nazevSpojeni;
+  o.proces = s->proces;
+  o.fronta.push_back(s.get());
+  o.rezim = std::move(rezim);
   m_stav = std::move(s);
 }
 
 OdeslanyDotaz::~OdeslanyDotaz() {
   if (m_stav && !m_stav->precten && pgSpojeniVzdy(QSqlDatabase::database(m_nazevSpojeni, false)) == m_stav->c)
-    prectiOdeslany(*m_stav);
+    prectiOdeslaneNa(m_stav->c);
 }
 
 QSqlQuery OdeslanyDotaz::vysledek() {
@@ -656,7 +713,8 @@ QSqlQuery OdeslanyDotaz::vysledek() {
   // Not sent, or its connection opened anew since: run now.
   if (!s || pgSpojeniVzdy(db) != s->c)
     return spustPrikaz(db, m_sql, m_hodnoty);
-  prectiOdeslany(*s);
+  if (!s->precten)
+    prectiOdeslaneNa(s->c);
   PGconn *c = s->c;
   PrikazySpojeni &ps = prikazySpojeni(c);
   const auto it = ps.prikazy.find(s->v.klic);
@@ -863,8 +921,12 @@ void zapomenPrikazy(const QSqlDatabase &db) {
   if (PGconn *c = pgSpojeniVzdy(db)) {
     t_spojeni.erase(c);
     if (const auto it = t_odeslane.find(c); it != t_odeslane.end()) {
-      it->second->precten = true;
-      it->second->odpoj();
+      OdeslaneNaSpojeni o = std::move(it->second);
+      t_odeslane.erase(it);
+      for (OdeslanyDotaz::Stav *s : o.fronta)
+        s->precten = true;
+      if (o.rezim)
+        o.rezim->zapomen();
     }
   }
 }

@@ -136,8 +136,10 @@ void zahodOdlozeneZapisy(const QSqlDatabase &db);
 /// A reading statement sent now and its answer taken later (`vysledek`), so that the server works on it while the
 /// workstation builds what it read before; on a connection of its own, the server works on it beside the other
 /// connections' statements. It goes out as a prepared statement, on a connection outside any transaction that waits
-/// for nothing; else `vysledek` runs it as `spust` runs it. Another statement run on the connection meanwhile first
-/// reads the answer in, and an answer never taken is read and dropped with the object.
+/// for nothing, or behind the statements sent ahead on it and not read in yet, in the same round trip and each with
+/// its own end, so that one failing fails alone; else `vysledek` runs it as `spust` runs it. Taking an answer, or
+/// another statement run on the connection meanwhile, first reads in the answers of all that were sent ahead on it,
+/// and an answer never taken is read and dropped with the object.
 class OdeslanyDotaz {
 public:
   OdeslanyDotaz(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty);

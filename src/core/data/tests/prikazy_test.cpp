@@ -35,6 +35,13 @@ protected:
     QSqlQuery q = hx::data::spust(db(), sql, hodnoty);
     return q.next() ? q.value(0) : QVariant();
   }
+  /// A connection of its own over a table of its own, made and filled.
+  QSqlDatabase spojeniSTabulkou(const QString &nazev, const QString &tabulka, const QString &radky) {
+    QSqlDatabase c = database().open(nazev);
+    hx::data::spust(c, QStringLiteral("create table ") + tabulka);
+    hx::data::spust(c, radky);
+    return c;
+  }
   /// The same statement run by the driver itself.
   QSqlQuery ovladacem(const QString &sql, const QVariantList &hodnoty = {}) {
     QSqlQuery q(db());
@@ -630,10 +637,82 @@ TEST_F(Prikazy, AStatementSentAheadAnswersAsItsOwnRunWouldAndACutIsACutConnectio
   c.close();
 }
 
+TEST_F(Prikazy, StatementsSentAheadOneBehindAnotherGoInOneRoundTripAndEachAnswersAsItsOwnRunWould) {
+  QSqlDatabase c =
+      spojeniSTabulkou(QStringLiteral("prikazy_fronta"), QStringLiteral("FrontaProbe (id integer primary key, txt text)"),
+                       QStringLiteral("insert into FrontaProbe select n, 'ž' || n from generate_series(1, 30) n"));
+  const QString sql = QStringLiteral("select id, txt from FrontaProbe where id > ? order by id");
+  const QString deleni = QStringLiteral("select 1 / (id - ?) from FrontaProbe");
+  const QString pocet = QStringLiteral("select count(*) from FrontaProbe where id <= ?");
+  const auto radky = [](QSqlQuery q) {
+    QStringList r{q.record().fieldName(0)};
+    while (q.next())
+      r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    return r;
+  };
+  const auto chyba = [](const std::function<void()> &f) {
+    try {
+      f();
+    } catch (const EHX_Databaze &e) {
+      return e.zprava();
+    }
+    return QString();
+  };
+  const QStringList po27 = radky(hx::data::spust(c, sql, {27}));
+  const QStringList po28 = radky(hx::data::spust(c, sql, {28}));
+  const QString vlastniChyba = chyba([&] { hx::data::spust(c, deleni, {3}); });
+  ASSERT_EQ(po27.size(), 4);
+  ASSERT_FALSE(vlastniChyba.isEmpty());
+  pg_conn *spojeni = hx::data::pgSpojeni(c);
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    // The first round prepares the statement new to the connection inside the pipeline, the second reuses it; the
+    // same statement goes twice with other values, a failing one in the middle fails alone.
+    SCOPED_TRACE(kolo);
+    hx::data::OdeslanyDotaz prvni(c, sql, {27});
+    hx::data::OdeslanyDotaz druhy(c, deleni, {3});
+    hx::data::OdeslanyDotaz treti(c, sql, {28});
+    hx::data::OdeslanyDotaz ctvrty(c, pocet, {kolo + 5});
+    for (const hx::data::OdeslanyDotaz *d : {&prvni, &druhy, &treti, &ctvrty})
+      EXPECT_TRUE(d->odeslan());
+    // All of them out before any answer is read.
+    EXPECT_EQ(PQpipelineStatus(spojeni), PQ_PIPELINE_ON);
+    EXPECT_EQ(radky(treti.vysledek()), po28);
+    EXPECT_EQ(PQpipelineStatus(spojeni), PQ_PIPELINE_OFF);
+    EXPECT_EQ(radky(prvni.vysledek()), po27);
+    EXPECT_EQ(chyba([&] { druhy.vysledek(); }), vlastniChyba);
+    QSqlQuery q = ctvrty.vysledek();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), kolo + 5);
+  }
+  {
+    // Another statement on the connection reads them all in first; one never taken is dropped.
+    hx::data::OdeslanyDotaz prvni(c, sql, {27});
+    hx::data::OdeslanyDotaz druhy(c, sql, {28});
+    EXPECT_EQ(radky(hx::data::spust(c, sql, {29})).size(), 2);
+    EXPECT_EQ(radky(druhy.vysledek()), po28);
+  }
+  // The server ending the session after the first: the first answers what the server sent before the end, the rest
+  // the cut connection's text, and the next statement runs on the connection opened again.
+  {
+    hx::data::OdeslanyDotaz prvni(c, sql, {27});
+    hx::data::OdeslanyDotaz konec(c, QStringLiteral("select pg_terminate_backend(pg_backend_pid()) where ? = 1"), {1});
+    hx::data::OdeslanyDotaz treti(c, sql, {28});
+    EXPECT_TRUE(konec.odeslan() && treti.odeslan());
+    EXPECT_EQ(radky(prvni.vysledek()), po27);
+    for (hx::data::OdeslanyDotaz *d : {&konec, &treti}) {
+      const QString text = chyba([&] { d->vysledek(); });
+      EXPECT_TRUE(text.startsWith(QStringLiteral("Spojení s databázovým serverem bylo přerušeno."))) << text.toStdString();
+    }
+  }
+  EXPECT_EQ(radky(hx::data::spust(c, sql, {27})), po27);
+  EXPECT_EQ(PQpipelineStatus(hx::data::pgSpojeni(c)), PQ_PIPELINE_OFF);
+  c.close();
+}
+
 TEST_F(Prikazy, AnAnswerSentAheadServesOnlyTheSameStatementWithTheSameValuesOnItsConnection) {
-  QSqlDatabase c = database().open(QStringLiteral("prikazy_odpoved"));
-  hx::data::spust(c, QStringLiteral("create table OdpovedProbe (id integer primary key)"));
-  hx::data::spust(c, QStringLiteral("insert into OdpovedProbe select generate_series(1, 9)"));
+  QSqlDatabase c =
+      spojeniSTabulkou(QStringLiteral("prikazy_odpoved"), QStringLiteral("OdpovedProbe (id integer primary key)"),
+                       QStringLiteral("insert into OdpovedProbe select generate_series(1, 9)"));
   const QString sql = QStringLiteral("select string_agg(id::text, ',' order by id) from OdpovedProbe where id > ?");
   const QString jiny = QStringLiteral("select string_agg(id::text, ',' order by id desc) from OdpovedProbe where id > ?");
   const auto text = [](QSqlQuery q) { return q.next() ? q.value(0).toString() : QString(); };
