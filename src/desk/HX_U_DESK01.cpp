@@ -646,8 +646,10 @@ void THX_F_DESK01::KartaPacienta(const TRec_Kartoteka &rec, bool ihned) {
 void THX_F_DESK01::otevriZadanehoPacienta() {
   TRec_Kartoteka rec = OtevriPacienta_Rec_Kartoteka;
   bool nacteny = false;
+  // The row goes with the rest of the opening's reads, which the load below takes.
+  m_cteni.odesli(db(), rec.id, HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString(), TDateTime::today(), true);
   try {
-    nacteny = hx::desk::NactiPacienta(db(), rec.id, rec);
+    nacteny = hx::desk::NactiPacienta(db(), rec.id, rec, &m_cteni.pacient);
   } catch (const EHX_Databaze &) {
     // The load below reads the row again and reports what fails.
   }
@@ -745,21 +747,25 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   OtevriPacienta_Rec_Kartoteka = TRec_Kartoteka{};
   const QString pracoviste = HX_F_DM ? HX_F_DM->Rec_Akt_Pracoviste.kod : QString();
   bool karta = false;
+  // The desk's own reads go to the server together, and the pages' reads beside them on the pages' connections: the
+  // server works on all of them while the desk takes its answers and builds the page in front.
+  m_cteni.odesli(db(), rec.id, pracoviste, TDateTime::today(), !nacteny);
+  predctiStrany(rec.id);
   try {
-    if (!nacteny && !hx::desk::NactiPacienta(db(), rec.id, rec)) {
+    if (!nacteny && !hx::desk::NactiPacienta(db(), rec.id, rec, &m_cteni.pacient)) {
+      m_cteni.zahod();
       zprava(this, QMessageBox::Warning, kTitulek, QStringLiteral("Vybraný pacient nebyl v kartotéce nalezen."));
       return;
     }
-    karta = hx::desk::NactiKartu(db(), rec.id, pracoviste, Akt_Rec_KartotekaEvidence);
+    karta = hx::desk::NactiKartu(db(), rec.id, pracoviste, Akt_Rec_KartotekaEvidence, &m_cteni.karta);
   } catch (const EHX_Databaze &e) {
+    m_cteni.zahod();
     zprava(this, QMessageBox::Critical, kTitulek,
            QStringLiteral("Při pokusu o otevření karty pacienta došlo k chybě!\n") + e.zprava());
     return;
   }
   Akt_Rec_Kartoteka = rec;
   PacientOtevren = true;
-  // The pages' reads go to the server now, beside the desk's own reads of the patient below.
-  predctiStrany(rec.id);
   obnovTitulek();
   UmozniZakazFunkceKarty();
   if (!karta && dotaz &&
@@ -771,11 +777,13 @@ void THX_F_DESK01::NactiPacienta(TRec_Kartoteka rec, bool dotaz, bool nacteny) {
   hx::desk::KontrolaUdajuPacientaERp(this, Akt_Rec_Kartoteka);
   for (hx::desk::IBocniOkno *o : bocniOkna())
     o->OtevriPacienta(Akt_Rec_Kartoteka);
-  Akt_Objednavky = hx::desk::NaplnMenuObjednavek(*this, db());
+  Akt_Objednavky = hx::desk::NaplnMenuObjednavek(*this, db(), &m_cteni.objednavky);
   nastavZnackuPoznamek();
   if ((kontroly.VZPB2BKontrolaPojisteniPriVyberuPacienta || kontroly.VZPB2BKontrolaRegistracePriVyberuPacienta) &&
       hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC && hx::registr::sluzbyRegistru().jeKontrolaB2BPovolenaNaPC())
     hx::desk::KontrolaB2BPriVyberuPacienta(this, Akt_Rec_Kartoteka, Ciselniky);
+  // Nothing of the opening's reads outlives it.
+  m_cteni.zahod();
   Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
   Q_EMIT PacientNacten();
 }
@@ -791,7 +799,8 @@ void THX_F_DESK01::nastavZnackuPoznamek() {
   ZnackaPoznamek = false;
   if (PacientOtevren && HX_F_DM) {
     try {
-      ZnackaPoznamek = hx::desk::ExistujePoznamka(db(), Akt_Rec_Kartoteka.id, HX_F_DM->Rec_Akt_Pracoviste.kod);
+      ZnackaPoznamek =
+          hx::desk::ExistujePoznamka(db(), Akt_Rec_Kartoteka.id, HX_F_DM->Rec_Akt_Pracoviste.kod, &m_cteni.poznamka);
     } catch (const EHX_Databaze &) {
       // Without the mark the notes are still one click away.
     }

@@ -192,6 +192,8 @@ private:
   QSqlDatabase db() const { return ADO_Spojeni.db(); }
 
   THX_Spojeni ADO_Spojeni{QStringLiteral("karta_pacienta")};
+  /// The reads of the opening sent together; what the opening did not take is read anew when asked for later.
+  hx::desk::CteniOtevreni m_cteni;
   hx::desk::TRozhraniDesky *m_rozhrani = nullptr;
   QString m_navrhTitulku;
   /// The tab whose page is the working page: a refused switch returns the bar to it.

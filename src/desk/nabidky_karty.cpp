@@ -67,12 +67,12 @@ QList<QMenu *> VytvorMenuKarty(THX_F_DESK01 &d) {
   return menuStran;
 }
 
-QList<ObjednavkaPacienta> NaplnMenuObjednavek(THX_F_DESK01 &d, const QSqlDatabase &db) {
+QList<ObjednavkaPacienta> NaplnMenuObjednavek(THX_F_DESK01 &d, const QSqlDatabase &db, hx::data::OdpovedPredem *predem) {
   QList<ObjednavkaPacienta> objednavky;
   d.PM_Objednavky->clear();
   if (d.PacientOtevren) {
     try {
-      objednavky = NactiObjednavkyPacienta(db, d.Akt_Rec_Kartoteka.id, TDateTime::today());
+      objednavky = NactiObjednavkyPacienta(db, d.Akt_Rec_Kartoteka.id, TDateTime::today(), predem);
     } catch (const EHX_Databaze &e) {
       hx::ui::zobrazZpravu(&d, {QMessageBox::Critical, QStringLiteral("Objednávky pacienta"), e.zprava()});
     }

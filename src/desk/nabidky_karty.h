@@ -17,6 +17,8 @@ namespace hx::desk {
 QList<QMenu *> VytvorMenuKarty(THX_F_DESK01 &d);
 /// Fills the bookings menu with the open patient's bookings from today on, each opening its booking, and the new
 /// booking last; answers the bookings (none without a patient or when they cannot be read, which is told).
-QList<ObjednavkaPacienta> NaplnMenuObjednavek(THX_F_DESK01 &d, const QSqlDatabase &db);
+/// With `predem`, the bookings' answer it sent ahead.
+QList<ObjednavkaPacienta> NaplnMenuObjednavek(THX_F_DESK01 &d, const QSqlDatabase &db,
+                                              hx::data::OdpovedPredem *predem = nullptr);
 
 } // namespace hx::desk

@@ -19,32 +19,59 @@ bool existuje(const QSqlDatabase &db, const QString &sql, const QVariantList &ho
   return hx::data::prvniRadek(db, sql, hodnoty, r);
 }
 
+const QString kSqlPacienta = QStringLiteral("select * from Kartoteka where id = ? limit 1");
+const QString kSqlKarty =
+    QStringLiteral("select * from KartotekaEvidence where pacId = ? and pracoviste = ? order by id limit 1");
+const QString kSqlObjednavek = QStringLiteral(
+    "select id, knihaId, zacatekOsetreni, dobaOsetreni from Objednavky where pacId = ? and zacatekOsetreni >= ? and "
+    "coalesce(neplatna, 0) = 0 order by zacatekOsetreni, id");
+const QString kSqlPoznamky = QStringLiteral("select 1 from Poznamky where pacId = ? and pracoviste = ? limit 1");
+
+// The first row into the record as `nactiPrvniRadek` fills it, from the answer sent ahead when it serves.
+bool prvniZaznam(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, const hx::data::RecordInfo &info,
+                 void *record, hx::data::OdpovedPredem *predem) {
+  if (!predem)
+    return hx::data::nactiPrvniRadek(db, sql, hodnoty, info, record);
+  QSqlQuery q = predem->spust(db, sql, hodnoty);
+  return q.next() && hx::data::MapaSloupcu(info, q).napln(q, record);
+}
+
 } // namespace
 
-bool NactiPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec) {
+void CteniOtevreni::odesli(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime dnes,
+                           bool sPacientem) {
+  if (sPacientem)
+    pacient.odesli(db, kSqlPacienta, {pacId});
+  karta.odesli(db, kSqlKarty, {pacId, pracoviste});
+  objednavky.odesli(db, kSqlObjednavek, {pacId, zacatekDne(dnes)});
+  poznamka.odesli(db, kSqlPoznamky, {pacId, pracoviste});
+}
+
+void CteniOtevreni::zahod() {
+  for (hx::data::OdpovedPredem *p : {&pacient, &karta, &objednavky, &poznamka})
+    p->zahod();
+}
+
+bool NactiPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec, hx::data::OdpovedPredem *predem) {
   TRec_Kartoteka p;
-  if (!hx::data::nactiPrvniRadek(db, QStringLiteral("select * from Kartoteka where id = ? limit 1"), {id},
-                                 TRec_Kartoteka::recordInfo(), &p))
+  if (!prvniZaznam(db, kSqlPacienta, {id}, TRec_Kartoteka::recordInfo(), &p, predem))
     return false;
   rec = p;
   return true;
 }
 
-bool NactiKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TRec_KartotekaEvidence &rec) {
+bool NactiKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TRec_KartotekaEvidence &rec,
+                hx::data::OdpovedPredem *predem) {
   TRec_KartotekaEvidence k;
-  const bool nalezeno = hx::data::nactiPrvniRadek(
-      db, QStringLiteral("select * from KartotekaEvidence where pacId = ? and pracoviste = ? order by id limit 1"),
-      {pacId, pracoviste}, TRec_KartotekaEvidence::recordInfo(), &k);
+  const bool nalezeno = prvniZaznam(db, kSqlKarty, {pacId, pracoviste}, TRec_KartotekaEvidence::recordInfo(), &k, predem);
   rec = nalezeno ? k : TRec_KartotekaEvidence{};
   return nalezeno;
 }
 
-QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime dnes) {
-  QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select id, knihaId, zacatekOsetreni, dobaOsetreni from Objednavky where "
-                                               "pacId = ? and zacatekOsetreni >= ? and coalesce(neplatna, 0) = 0 order by "
-                                               "zacatekOsetreni, id"),
-                                {pacId, zacatekDne(dnes)});
+QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime dnes,
+                                                  hx::data::OdpovedPredem *predem) {
+  const QVariantList h{pacId, zacatekDne(dnes)};
+  QSqlQuery q = predem ? predem->spust(db, kSqlObjednavek, h) : hx::data::spust(db, kSqlObjednavek, h);
   QList<ObjednavkaPacienta> out;
   while (q.next())
     out << ObjednavkaPacienta{QUuid(q.value(0).toString()), QUuid(q.value(1).toString()),
@@ -65,8 +92,10 @@ QString TextObjednavky(const ObjednavkaPacienta &o) {
          QStringLiteral(" (") + QString::number(o.dobaOsetreni) + QStringLiteral(" min)");
 }
 
-bool ExistujePoznamka(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
-  return existuje(db, QStringLiteral("select 1 from Poznamky where pacId = ? and pracoviste = ? limit 1"), {pacId, pracoviste});
+bool ExistujePoznamka(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, hx::data::OdpovedPredem *predem) {
+  if (!predem)
+    return existuje(db, kSqlPoznamky, {pacId, pracoviste});
+  return predem->spust(db, kSqlPoznamky, {pacId, pracoviste}).next();
 }
 
 QStringList KontrolaRegulacnihoPoplatku(const QSqlDatabase &db, const KontrolyUzavreni &k, bool *chyba) {

@@ -3,6 +3,7 @@
 // insurance-check mark and the departure from the waiting room.
 #pragma once
 
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_patients.h"
 #include "core/types/HX_U_FCE_Typy.h"
 
@@ -13,10 +14,21 @@
 
 namespace hx::desk {
 
-/// The patient's row by id; false when there is none. Server errors are thrown.
-bool NactiPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec);
+/// The desk's own reads of an opening (the patient's row, his card at the workplace, his bookings and the notes
+/// mark) sent to the server together, in one round trip, each taken by its read below as `OdpovedPredem` serves it.
+struct CteniOtevreni {
+  hx::data::OdpovedPredem pacient, karta, objednavky, poznamka;
+  /// Sends them; the patient's row only `sPacientem` (the caller may hold it read a moment ago).
+  void odesli(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime dnes, bool sPacientem);
+  void zahod();
+};
+
+/// The patient's row by id; false when there is none. Server errors are thrown. With `predem`, its answer when it
+/// sent the same read ahead.
+bool NactiPacienta(const QSqlDatabase &db, qint32 id, TRec_Kartoteka &rec, hx::data::OdpovedPredem *predem = nullptr);
 /// The patient's card at the workplace; false (and the record zero-filled) when he has none there.
-bool NactiKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TRec_KartotekaEvidence &rec);
+bool NactiKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TRec_KartotekaEvidence &rec,
+                hx::data::OdpovedPredem *predem = nullptr);
 
 /// One future booking of the patient as the bookings menu lists it.
 struct ObjednavkaPacienta {
@@ -26,12 +38,14 @@ struct ObjednavkaPacienta {
   qint32 dobaOsetreni = 0;
 };
 /// The patient's valid bookings from the start of `dnes` on, by their start.
-QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime dnes);
+QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime dnes,
+                                                  hx::data::OdpovedPredem *predem = nullptr);
 /// The caption of a booking's menu item: "dd/mm/yyyy ddd hh:nn (N min)" with the locale's separators.
 QString TextObjednavky(const ObjednavkaPacienta &o);
 
 /// The patient has a note at the workplace.
-bool ExistujePoznamka(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste);
+bool ExistujePoznamka(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,
+                      hx::data::OdpovedPredem *predem = nullptr);
 
 /// What the checks before closing look at.
 struct KontrolyUzavreni {
