@@ -454,10 +454,14 @@ void THX_F_DESK10::ZobrazNalezy(qint32 idNaKterem) {
     const QString podminky = podminkySeznamu(Pacient().id, hodnoty);
     m_radky = NactiNalezy(ADO_Spojeni.db(), podminky, hodnoty, &m_predem);
   }
+  const int radek =
+      m_radky.isEmpty() ? -1 : radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
+  // The shown document's diagnoses and activities go to the server now, while the list is laid out.
+  if (radek >= 0 && !m_uprava)
+    m_podrizene.odesli(ADO_Spojeni.db(), m_radky.at(radek).rec.id);
   ProcesNacteni = true;
   M_Nalezy->nastav(m_radky);
   if (!m_radky.isEmpty()) {
-    const int radek = radekZaznamu(m_radky, idNaKterem, [](const TRadekNalezu &r) { return r.rec.id; });
     // The finding is shown once, below, whether the list's current row changes or not.
     G_Nalezy->setCurrentIndex(M_Nalezy->index(radek, 2));
     ProcesNacteni = false;
@@ -475,7 +479,7 @@ void THX_F_DESK10::ZobrazAktNalez(int radek) {
   if (ProcesNacteni || !PacientOtevren() || m_uprava || radek < 0 || radek >= m_radky.size())
     return;
   Akt_Nalez = TNalez{m_radky.at(radek).rec, {}, {}};
-  NactiPodrizene(ADO_Spojeni.db(), Akt_Nalez);
+  NactiPodrizene(ADO_Spojeni.db(), Akt_Nalez, &m_podrizene);
   NaplnEditor(Akt_Nalez);
   PanelyPodpisu->Zobraz(Akt_Nalez.rec.textNalezRTF, Akt_Nalez.rec.sign, m_radky.at(radek).podpis,
                         QStringLiteral("Obsah lékařské zprávy, nálezu se nepodařilo ověřit!"));

@@ -125,6 +125,7 @@ private:
   hx::desk::zaznamy::TModelZaznamu<hx::desk::nalezy::TRadekNalezu> *M_Nalezy = nullptr;
   QList<hx::desk::nalezy::TRadekNalezu> m_radky;
   hx::data::OdpovedPredem m_predem;
+  hx::desk::nalezy::PodrizenePredem m_podrizene;
   QList<hx::desk::nalezy::TUkon> m_ukony;
   hx::desk::nalezy::TNalez Akt_Nalez;
   bool ProcesNacteni = false;

@@ -64,8 +64,14 @@ QList<TRadekNalezu> NactiNalezy(const QSqlDatabase &db, const QString &podminky,
                                 hx::data::OdpovedPredem *predem = nullptr);
 /// The statement of `NactiNalezy`.
 QString SqlNalezu(const QString &podminky);
-/// The document's diagnoses and activities.
-void NactiPodrizene(const QSqlDatabase &db, TNalez &nalez);
+/// A document's diagnoses and activities sent to the server together, in one round trip, and taken by
+/// `NactiPodrizene` as `OdpovedPredem` serves them.
+struct PodrizenePredem {
+  hx::data::OdpovedPredem diagnozy, ukony;
+  void odesli(const QSqlDatabase &db, qint32 nalezId);
+};
+/// The document's diagnoses and activities; with `predem`, the answers it sent ahead.
+void NactiPodrizene(const QSqlDatabase &db, TNalez &nalez, PodrizenePredem *predem = nullptr);
 /// The patient's latest document of the type at the workplace, with its child rows.
 bool NactiPosledniNalez(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, const QString &typ,
                         TNalez &nalez);
