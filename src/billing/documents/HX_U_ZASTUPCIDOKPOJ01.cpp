@@ -14,17 +14,19 @@
 
 namespace hx::doklady {
 
-QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId) {
+QString SqlZastupcuKodu() {
+  // One statement for both groups, with the patient's id bound (0 without a patient, which adds no row): prepared
+  // once, not planned at every open.
+  return QStringLiteral("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = 0 or "
+                        "pacId = ? order by id");
+}
+
+QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId, hx::data::OdpovedPredem *predem) {
   QList<RadekZastupce> v;
-  const auto nacti = [&](const QString &sql, const QVariantList &hodnoty) {
-    QSqlQuery q = hx::data::spust(db, sql, hodnoty);
-    while (q.next())
-      v << RadekZastupce{q.value(0).toUuid(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()};
-  };
-  // The common representatives' zero is a bound value: the statement is prepared once, not planned at every open.
-  nacti(QStringLiteral("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = ?"), {0});
-  if (pacId != 0)
-    nacti(QStringLiteral("select id, pacId, kod, nazev from CisZastupciKodu where pacId = ?"), {pacId});
+  const QString sql = SqlZastupcuKodu();
+  QSqlQuery q = predem ? predem->spust(db, sql, {pacId}) : hx::data::spust(db, sql, {pacId});
+  while (q.next())
+    v << RadekZastupce{q.value(0).toUuid(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()};
   // Ordered by code as compared character by character, whatever the server's collation.
   std::stable_sort(v.begin(), v.end(), [](const RadekZastupce &a, const RadekZastupce &b) {
     return a.pacId != b.pacId ? a.pacId < b.pacId : QString::compare(a.kod, b.kod, Qt::CaseSensitive) < 0;
@@ -72,8 +74,12 @@ void THX_F_ZASTUPCIDOKPOJ01::UvolniZastupciDokPoj() {
     MD_ZastupciKodu->removeRows(0, MD_ZastupciKodu->rowCount());
 }
 
+void THX_F_ZASTUPCIDOKPOJ01::OdesliZastupciDokPoj(qint32 pacId) {
+  m_predem.odesli(ADO_Spojeni.db(), SqlZastupcuKodu(), {pacId});
+}
+
 void THX_F_ZASTUPCIDOKPOJ01::NactiZastupciDokPoj() {
-  const QList<RadekZastupce> radky = NactiZastupceKodu(ADO_Spojeni.db(), Akt_Rec_Kartoteka.id);
+  const QList<RadekZastupce> radky = NactiZastupceKodu(ADO_Spojeni.db(), Akt_Rec_Kartoteka.id, &m_predem);
   UvolniZastupciDokPoj();
   m_radky = radky;
   for (const RadekZastupce &z : radky)

@@ -4,6 +4,7 @@
 
 #include "core/data/HX_U_DM.h"
 #include "core/data/HX_U_FCE_CallBack.h"
+#include "core/data/odpoved_predem.h"
 #include "core/data/records_contract.h"
 #include "core/data/records_patients.h"
 
@@ -23,9 +24,11 @@ struct RadekZastupce {
   QString nazev;
 };
 
+/// The statement of `NactiZastupceKodu`; its one value is the patient's id.
+QString SqlZastupcuKodu();
 /// The representatives for all patients (no patient or 0), then those of the patient (none for `pacId` 0),
-/// ordered by patient and code.
-QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId);
+/// ordered by patient and code. With `predem`, its answer when it sent the same statement ahead.
+QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId, hx::data::OdpovedPredem *predem = nullptr);
 
 } // namespace hx::doklady
 
@@ -40,6 +43,8 @@ public:
   void SetAkt_Rec_Kartoteka(const TRec_Kartoteka &rec) { Akt_Rec_Kartoteka = rec; }
   void ClearAkt_Rec_Kartoteka() { Akt_Rec_Kartoteka = {}; }
   void NactiZastupciDokPoj();
+  /// Sends the list's read of the patient ahead, for the next `NactiZastupciDokPoj` soon after.
+  void OdesliZastupciDokPoj(qint32 pacId);
   void UvolniZastupciDokPoj();
   void AktivaceDOKPOJ();
   void DeaktivaceDOKPOJ();
@@ -55,5 +60,6 @@ private:
   QStandardItemModel *MD_ZastupciKodu = nullptr;
   QList<hx::doklady::RadekZastupce> m_radky;
   THX_Spojeni ADO_Spojeni{QStringLiteral("zastupcidokpoj")};
+  hx::data::OdpovedPredem m_predem;
   TRec_Kartoteka Akt_Rec_Kartoteka{};
 };

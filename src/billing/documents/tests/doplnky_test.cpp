@@ -111,10 +111,18 @@ TEST_F(DoplnkySuite, ZastupciProVsechnyPredZastupciPacientaADvojklikJePouzije) {
   TRec_Kartoteka k{};
   k.id = pacId;
   f.SetAkt_Rec_Kartoteka(k);
-  f.NactiZastupciDokPoj();
-  ASSERT_EQ(g->model()->rowCount(), 3);
-  EXPECT_EQ(bunka(g, 2, 0), QStringLiteral("P1"));
-  EXPECT_EQ(bunka(g, 2, 1), QStringLiteral("Vlastní"));
+  // Read at once, from the read sent ahead for the patient, and past one sent ahead for another patient.
+  for (const qint32 predem : {0, pacId, jiny}) {
+    SCOPED_TRACE(predem);
+    if (predem != 0)
+      f.OdesliZastupciDokPoj(predem);
+    f.NactiZastupciDokPoj();
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(bunka(g, 0, 0), QStringLiteral("ZA"));
+    EXPECT_EQ(bunka(g, 1, 0), QStringLiteral("ZB"));
+    EXPECT_EQ(bunka(g, 2, 0), QStringLiteral("P1"));
+    EXPECT_EQ(bunka(g, 2, 1), QStringLiteral("Vlastní"));
+  }
 
   f.G_ZastupciDokPoj->setCurrentIndex(g->model()->index(2, 0));
   f.ProvedAktualnihoZastupce();
