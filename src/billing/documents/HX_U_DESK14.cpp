@@ -2,6 +2,7 @@
 #include "billing/documents/HX_U_DESK14.h"
 
 #include "billing/documents/HX_U_HISDOKPOJ01.h"
+#include "billing/documents/HX_U_ZASTUPCIDOKPOJ01.h"
 #include "billing/documents/presun_dokladu.h"
 
 #include "codebooks/browse/obrazky.h"
@@ -462,6 +463,8 @@ void THX_F_DESK14::AktualizaceKarty() {
 
 void THX_F_DESK14::PredctiPacienta(qint32 pacId) {
   HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->OdesliHisDokPoj(pacId);
+  if (HX_FR_DOKPOJ01->HX_FR_ZASTUPCIDOKPOJ01)
+    HX_FR_DOKPOJ01->HX_FR_ZASTUPCIDOKPOJ01->OdesliZastupciDokPoj(pacId);
   QStringList podminky;
   QVariantList hodnoty;
   podminkyPrehledu(podminky, hodnoty);
@@ -506,7 +509,6 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Přehled dokladů"), e.zprava()});
     }
   }
-  m_model->nastav(radky);
   int radek = -1;
   for (int i = 0; i < radky.size() && !doklad.id.isNull(); ++i)
     if (radky.at(i).id == doklad.id)
@@ -517,6 +519,10 @@ void THX_F_DESK14::ZobrazDoklady(const TRec_PojDoklady &doklad) {
     while (radek > 0 && !typyEditoru().contains(radky.at(radek).typdok))
       --radek;
   }
+  // The document the list stands on goes to the server now, while the list and the side frames are laid out.
+  if (radek >= 0)
+    predctiAktDoklad(radky.at(radek));
+  m_model->nastav(radky);
   if (radek >= 0)
     G_Doklady->setCurrentIndex(m_model->index(radek, 0));
   // Without a stored layout every column is as wide as its caption or its widest value among the rows in view,
@@ -554,14 +560,27 @@ TRec_PojDoklady THX_F_DESK14::sousedniRadek() const {
   return i > 0 ? r.at(i - 1) : TRec_PojDoklady{};
 }
 
+namespace {
+
+QString sqlHlavnihoDokladu() {
+  return QString::fromLatin1(sqlPrehleduDokladu()) +
+         QStringLiteral(" where Doklady.rok = ? and Doklady.dokl = ? and Doklady.ldoklpo = ? limit 1");
+}
+
+} // namespace
+
+void THX_F_DESK14::predctiAktDoklad(const TRec_PojDoklady &r) {
+  if (r.id.isNull())
+    return;
+  m_hlavniPredem.odesli(ADO_Spojeni.db(), sqlHlavnihoDokladu(), {r.rok, r.ldoklpo, r.ldoklpo});
+  HX_FR_DOKPOJ01->PredctiAktDoklad(r);
+}
+
 TRec_PojDoklady THX_F_DESK14::hlavniDokladRadku() {
   const TRec_PojDoklady r = aktualniRadek();
   if (r.id.isNull())
     return {};
-  QSqlQuery q = hx::data::spust(ADO_Spojeni.db(),
-                                QString::fromLatin1(sqlPrehleduDokladu()) +
-                                    QStringLiteral(" where Doklady.rok = ? and Doklady.dokl = ? and Doklady.ldoklpo = ? limit 1"),
-                                {r.rok, r.ldoklpo, r.ldoklpo});
+  QSqlQuery q = m_hlavniPredem.spust(ADO_Spojeni.db(), sqlHlavnihoDokladu(), {r.rok, r.ldoklpo, r.ldoklpo});
   TRec_PojDoklady d{};
   if (q.next()) {
     const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);

@@ -132,6 +132,8 @@ private:
   TRec_PojDoklady sousedniRadek() const;
   /// The chain's main document of the list's current row as stored now; empty when it is gone.
   TRec_PojDoklady hlavniDokladRadku();
+  /// Sends ahead the reads of showing the row: its chain's main document, and the editor's.
+  void predctiAktDoklad(const TRec_PojDoklady &r);
   /// The documents list on the left of the page.
   void vytvorPrehled(QSplitter *splitter);
   /// The editor on the right with its host callbacks; its panel.
@@ -150,6 +152,7 @@ private:
   THX_Spojeni ADO_Spojeni{QStringLiteral("desk14")};
   /// The list sent ahead as the desk opens the patient.
   hx::data::OdpovedPredem m_predem;
+  hx::data::OdpovedPredem m_hlavniPredem;
   hx::doklady::TModelDokladu *m_model = nullptr;
   bool NacitaniPrehleduDokladu = false;
   bool m_rozlozeniGridu = false; ///< the user's stored column layout was applied

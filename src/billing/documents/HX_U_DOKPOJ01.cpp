@@ -539,7 +539,8 @@ bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
   bool nalezen = false;
   try {
     nalezen = NactiDoklad(ADO_Spojeni.db(), Rec_PojDoklady.rok,
-                          Rec_PojDoklady.ldoklpo ? Rec_PojDoklady.ldoklpo : Rec_PojDoklady.dokl, *m_tabulky, d);
+                          Rec_PojDoklady.ldoklpo ? Rec_PojDoklady.ldoklpo : Rec_PojDoklady.dokl, *m_tabulky, d, false,
+                          &m_dokladPredem);
   } catch (const EHX_Databaze &e) {
     hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Načtení dokladu"), e.zprava()});
   }
@@ -561,6 +562,16 @@ bool THX_F_DOKPOJ01::DetailDoklad(const TRec_PojDoklady &Rec_PojDoklady) {
               m_stav.typ);
   prejdiDoProhlizeni();
   return true;
+}
+
+void THX_F_DOKPOJ01::PredctiAktDoklad(const TRec_PojDoklady &r) {
+  // As `NactiAktDoklad` decides: a change in progress reads nothing, nor another row of the chain shown.
+  const qint32 ldoklpo = r.ldoklpo ? r.ldoklpo : r.dokl;
+  const TRec_PojDoklady &h = m_stav.doklad.hlavicka;
+  if (m_stav.zmena || !m_tabulky || (!m_stav.typ.isEmpty() && !h.id.isNull() && h.rok == r.rok && h.dokl == ldoklpo))
+    return;
+  // A drug document's row says nothing of its main document's type.
+  m_dokladPredem.odesli(ADO_Spojeni.db(), r.rok, ldoklpo, r.dokl == ldoklpo ? &r : nullptr, *m_tabulky);
 }
 
 void THX_F_DOKPOJ01::NovyDoklad(const QString &typdok) {

@@ -98,6 +98,8 @@ public:
   bool NactiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady, bool RefreshDoklad) {
     return m_doplnky.NactiAktDoklad(Rec_PojDoklady, RefreshDoklad);
   }
+  /// Sends ahead the reads that `NactiAktDoklad` of the row without `RefreshDoklad` will make, soon after.
+  void PredctiAktDoklad(const TRec_PojDoklady &Rec_PojDoklady);
   /// The drug document chosen in the overview when the chosen row was one; empty otherwise.
   const TRec_PojDoklady &Akt_Rec_PojDokladyLec() const { return m_stav.dokladLeciv; }
   /// The side frames' lists: reloaded for the patient or emptied; their failures are swallowed.
@@ -271,6 +273,7 @@ private:
   std::unique_ptr<hx::data::ZamekRadku> Q_Doklady_Update;
   QWidget *m_parentForm = nullptr;
   std::unique_ptr<hx::doklady::TTabulkyEditoru> m_tabulky;
+  hx::doklady::DokladPredem m_dokladPredem;
   /// The document, its mode and the patient: what the window and its steps share.
   hx::doklady::TStavEditoru m_stav;
   QSplitter *m_splitter = nullptr;
