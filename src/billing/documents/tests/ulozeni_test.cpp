@@ -120,6 +120,19 @@ QList<QUuid> idRadku(const TPametovaTabulka *t) {
   return ids;
 }
 
+// What a load gives: the headers, the diagnoses and compensations, every line as its table holds it.
+QStringList obsahDokladu(const TDokladEditoru &d) {
+  QStringList o{d.hlavicka.id.toString(), d.hlavicka.typdok, d.hlavicka.dia, d.ostatniDiagnozy.join(','),
+                d.nahrady.join(','), d.hlavicka12.zvlPol, d.hlavicka14.indSkupina, d.hlavicka34.spz, d.hlavicka36.kodDop};
+  for (const TPametovaTabulka *t : {d.vykony, d.leciva, d.pomucky})
+    for (int i = 0; t && i < t->pocet(); ++i) {
+      const QSqlRecord r = t->radek(i);
+      for (int j = 0; j < r.count(); ++j)
+        o << r.fieldName(j) + QLatin1Char('=') + r.value(j).toString();
+    }
+  return o;
+}
+
 } // namespace
 
 TEST_F(UlozeniSuite, KazdyTypSeUloziANactePodobe) {
@@ -134,6 +147,21 @@ TEST_F(UlozeniSuite, KazdyTypSeUloziANactePodobe) {
     const QList<QUuid> vykony = idRadku(d.vykony), leciva = idRadku(d.leciva ? d.leciva : d.pomucky);
 
     TDokladEditoru n;
+    ASSERT_TRUE(NactiDoklad(db(), d.hlavicka.rok, d.hlavicka.dokl, *tabulky, n));
+    // The same from the reads sent ahead: with the header as saved, with one of another type (whose extension and
+    // lines are read anew), and without one (a drug document's row).
+    const QStringList obsah = obsahDokladu(n);
+    TRec_PojDoklady jinyTyp = d.hlavicka;
+    jinyTyp.typdok = typ == "14" ? QStringLiteral("01") : QStringLiteral("14");
+    const TRec_PojDoklady *hlavicky[] = {&d.hlavicka, &jinyTyp, nullptr};
+    for (const TRec_PojDoklady *hlavicka : hlavicky) {
+      SCOPED_TRACE(hlavicka ? hlavicka->typdok.toStdString() : "none");
+      DokladPredem predem;
+      predem.odesli(db(), d.hlavicka.rok, d.hlavicka.dokl, hlavicka, *tabulky);
+      TDokladEditoru p;
+      ASSERT_TRUE(NactiDoklad(db(), d.hlavicka.rok, d.hlavicka.dokl, *tabulky, p, false, &predem));
+      EXPECT_EQ(obsahDokladu(p), obsah);
+    }
     ASSERT_TRUE(NactiDoklad(db(), d.hlavicka.rok, d.hlavicka.dokl, *tabulky, n));
     EXPECT_EQ(n.hlavicka.id, d.hlavicka.id);
     EXPECT_EQ(n.hlavicka.typdok, typ);
