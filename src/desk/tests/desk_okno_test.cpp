@@ -138,6 +138,35 @@ TEST_F(OknoDesky, EachWayOfOpeningAPatientReadsHisRowOnce) {
   }
 }
 
+TEST_F(OknoDesky, ACutUnderTheOpeningsReadsNamesTheOpenAndTheNextOpenRunsOnTheConnectionOpenedAgain) {
+  const qint32 id = pacientSKartou(QStringLiteral("Přerušená"), QStringLiteral("Anna"), "855101");
+  THX_F_DESK01 *d = desk();
+  // The card's read ends the desk's session on the server, behind the patient's row and before the bookings and the
+  // notes mark that went with them.
+  ddl(QStringLiteral("alter table KartotekaEvidence rename to KartotekaEvidencePuvodni"));
+  ddl(QStringLiteral("create view KartotekaEvidence as select * from KartotekaEvidencePuvodni where "
+                     "pg_terminate_backend(pg_backend_pid())"));
+  const auto obnov = [] {
+    ddl(QStringLiteral("drop view KartotekaEvidence"));
+    ddl(QStringLiteral("alter table KartotekaEvidencePuvodni rename to KartotekaEvidence"));
+  };
+  auto hlidac = qScopeGuard(obnov);
+  odpovedi.zpravy.clear();
+  d->PacientVyhledan(TRec_Kartoteka{.id = id}, false);
+  EXPECT_FALSE(d->PacientOtevren);
+  ASSERT_EQ(texty().size(), 1);
+  EXPECT_TRUE(texty().first().startsWith(QStringLiteral(
+      "Při pokusu o otevření karty pacienta došlo k chybě!\nSpojení s databázovým serverem bylo přerušeno.")))
+      << texty().first().toStdString();
+  obnov();
+  hlidac.dismiss();
+  odpovedi.zpravy.clear();
+  d->PacientVyhledan(TRec_Kartoteka{.id = id}, false);
+  EXPECT_TRUE(d->PacientOtevren);
+  EXPECT_EQ(d->Akt_Rec_KartotekaEvidence.kontakt, "karta PRAK");
+  EXPECT_TRUE(texty().isEmpty()) << texty().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(OknoDesky, ThePagesFindTheDesksInterfaceOnTheDeskAloneAndItTellsThemOfEachOpenAndClose) {
   const qint32 id = pacientSKartou(QStringLiteral("Dvořák"), QStringLiteral("Jan"), "710405");
   THX_F_DESK01 *d = desk();
