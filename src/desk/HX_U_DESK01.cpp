@@ -28,6 +28,7 @@
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -717,11 +718,15 @@ void THX_F_DESK01::AktualizacePacienta(const TRec_Kartoteka &rec) {
   if (rec.id != 0) {
     if (PacientOtevren && rec.id == Akt_Rec_Kartoteka.id) {
       try {
+        // Both reads in one round trip.
+        const QString pracoviste = HX_F_DM->Rec_Akt_Pracoviste.kod;
+        m_cteni.odesliPacientaAKartu(db(), rec.id, pracoviste);
+        const auto zahod = qScopeGuard([this] { m_cteni.zahod(); });
         TRec_Kartoteka p;
-        if (hx::desk::NactiPacienta(db(), rec.id, p))
+        if (hx::desk::NactiPacienta(db(), rec.id, p, &m_cteni.pacient))
           Akt_Rec_Kartoteka = p;
         obnovTitulek();
-        hx::desk::NactiKartu(db(), rec.id, HX_F_DM->Rec_Akt_Pracoviste.kod, Akt_Rec_KartotekaEvidence);
+        hx::desk::NactiKartu(db(), rec.id, pracoviste, Akt_Rec_KartotekaEvidence, &m_cteni.karta);
         Q_EMIT m_rozhrani->PacientZmenen(Akt_Rec_Kartoteka, Akt_Rec_KartotekaEvidence);
       } catch (const EHX_Databaze &e) {
         zprava(this, QMessageBox::Critical, kTitulek, e.zprava());

@@ -47,6 +47,11 @@ void CteniOtevreni::odesli(const QSqlDatabase &db, qint32 pacId, const QString &
   poznamka.odesli(db, kSqlPoznamky, {pacId, pracoviste});
 }
 
+void CteniOtevreni::odesliPacientaAKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste) {
+  pacient.odesli(db, kSqlPacienta, {pacId});
+  karta.odesli(db, kSqlKarty, {pacId, pracoviste});
+}
+
 void CteniOtevreni::zahod() {
   for (hx::data::OdpovedPredem *p : {&pacient, &karta, &objednavky, &poznamka})
     p->zahod();

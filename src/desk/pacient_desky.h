@@ -20,6 +20,8 @@ struct CteniOtevreni {
   hx::data::OdpovedPredem pacient, karta, objednavky, poznamka;
   /// Sends them; the patient's row only `sPacientem` (the caller may hold it read a moment ago).
   void odesli(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste, TDateTime dnes, bool sPacientem);
+  /// Sends the patient's row and his card alone, for a re-read of the open patient.
+  void odesliPacientaAKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste);
   void zahod();
 };
 
