@@ -316,6 +316,8 @@ void THX_F::vytvorInformace() {
   m_informace = new QWidget(m_mdi->viewport());
   m_informace->setObjectName(QStringLiteral("P_Informace"));
   m_informace->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Shown once the labels have their places, not piled up in the corner before.
+  m_informace->hide();
   const auto stitek = [this](QLabel *&pole, const char *jmeno, const QString &text) {
     pole = new QLabel(text, m_informace);
     pole->setObjectName(QString::fromLatin1(jmeno));
@@ -343,6 +345,7 @@ void THX_F::rozmistiInformace() {
   const QWidget *plocha = m_mdi->viewport();
   m_informace->setGeometry(plocha->rect());
   m_informace->lower();
+  m_informace->show();
   // Each label's top edge lies a fixed distance above the bottom of the client area.
   struct Radek {
     QLabel *nadpis;
