@@ -427,6 +427,30 @@ TEST_F(MainWindow, AShortcutWorksBeforeAnyMenuWasOpened) {
   EXPECT_EQ(zpravySTitulkem("Volba metody Zip").size(), 1u);
 }
 
+// A top menu clicked in the menu bar before its items were built opens with them, as the menu built with the
+// window holds them.
+TEST_F(MainWindow, ATopMenuClickedBeforeItsItemsWereBuiltOpensWithThem) {
+  std::vector<QString> vzor;
+  for (const QAction *a : okno->MI_Aplikace->actions())
+    vzor.push_back(a->isSeparator() ? QStringLiteral("—") : a->objectName());
+  oknoSVybavenimPozdeji();
+  zobrazAktivni();
+  okno->NastavMenuOdhlasen();
+  ASSERT_TRUE(okno->MI_Aplikace->actions().isEmpty());
+  // A bar added to a window already shown shows from the next turn of the event loop.
+  QMenuBar *lista = okno->menuBar();
+  ASSERT_TRUE(pockej([&] { return lista->isVisible(); }, 2000));
+  QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(okno->MI_Aplikace->menuAction()).center());
+  ASSERT_TRUE(pockej([&] { return okno->MI_Aplikace->isVisible(); }, 2000));
+  std::vector<QString> polozky;
+  for (const QAction *a : okno->MI_Aplikace->actions())
+    polozky.push_back(a->isSeparator() ? QStringLiteral("—") : a->objectName());
+  EXPECT_EQ(polozky, vzor);
+  EXPECT_GT(okno->MI_Aplikace->height(), 10 * okno->MI_Aplikace->actionGeometry(okno->akce("Act_LogIn")).height())
+      << "the menu opens at the size of its items";
+  okno->MI_Aplikace->hide();
+}
+
 // A start that shows no login dialog, here the settings dialog of a computer without settings, still
 // leaves the signed-out menus behind it.
 TEST_F(MainWindow, MenusStillToBeBuiltStandAfterAStartWithoutLogin) {
