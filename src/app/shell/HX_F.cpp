@@ -316,6 +316,8 @@ void THX_F::vytvorInformace() {
   m_informace = new QWidget(m_mdi->viewport());
   m_informace->setObjectName(QStringLiteral("P_Informace"));
   m_informace->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Shown once the labels have their places, not piled up in the corner before.
+  m_informace->hide();
   const auto stitek = [this](QLabel *&pole, const char *jmeno, const QString &text) {
     pole = new QLabel(text, m_informace);
     pole->setObjectName(QString::fromLatin1(jmeno));
@@ -338,11 +340,12 @@ void THX_F::vytvorInformace() {
 
 void THX_F::rozmistiInformace() {
   // The labels take their places with the menus; measuring their texts would make the login dialog wait.
-  if (!m_informace || !m_vybaveni)
+  if (!m_informace || !m_ram)
     return;
   const QWidget *plocha = m_mdi->viewport();
   m_informace->setGeometry(plocha->rect());
   m_informace->lower();
+  m_informace->show();
   // Each label's top edge lies a fixed distance above the bottom of the client area.
   struct Radek {
     QLabel *nadpis;
@@ -459,7 +462,7 @@ void THX_F::showEvent(QShowEvent *e) {
   if (UzivatelPrihlasen)
     return;
   // Menus still to be built take the signed-out state when they are.
-  if (m_vybaveni)
+  if (m_ram)
     NastavMenuOdhlasen();
   TimerZacatek->start();
 }
@@ -490,12 +493,12 @@ void THX_F::KontrolaVerzeOS() {
 }
 
 void THX_F::NastavMenuOdhlasen() {
-  postavVybaveni();
+  postavRam();
   krokyAkci().nastavMenuOdhlasen();
 }
 
 void THX_F::NastavMenuPrihlasen() {
-  postavVybaveni();
+  postavRam();
   krokyAkci().nastavMenuPrihlasen();
 }
 
@@ -505,8 +508,7 @@ void THX_F::TimerZacatekTimer() {
   // next stands painted, the login dialog while the user types, or else once the start is over.
   TPoVykresleni::naplanuj(this, [this] {
     hx::session::zapisOdlozenaOkna();
-    if (!m_vybaveni)
-      zajistiVybaveni();
+    zajistiRam();
     // Working folders of an archive or a restore that was killed hold the patients' data; no archive
     // or restore starts before the user has signed in.
     hx::session::UklidPracovnichAdresaru();
@@ -755,31 +757,39 @@ QAction *THX_F::akce(const QString &nazev) {
   return m_stavAkci.najdi(nazev);
 }
 
-bool THX_F::postavVybaveni() {
-  if (m_vybaveni)
+bool THX_F::postavRam() {
+  if (m_ram)
     return false;
-  m_vybaveni = true;
+  m_ram = true;
   TAkceHlavnihoOkna vybaveni = krokyAkci();
-  vybaveni.vytvorAkce(*this);
-  PrinterSetupDialog = new TPrinterSetupDialog(this);
+  vybaveni.vytvorHlavniNabidky(*this);
   vybaveni.vytvorNastrojoveListy(*this);
   rozvrhniStavovyRadek();
   rozmistiInformace();
-  m_sms->NastavAkciParametru(akce(QStringLiteral("Act_OrdSmsParametry")));
-  // Built after the window showed: the manual's check of the start is taken up here.
-  if (m_zobrazeno)
-    KontrolaDokumentace();
+  m_sms->NastavAkciParametru(m_stavAkci.najdi(QStringLiteral("Act_OrdSmsParametry")));
   return true;
 }
 
-void THX_F::zajistiVybaveni() {
-  if (!postavVybaveni())
+void THX_F::zajistiRam() {
+  if (!postavRam())
     return;
   // Built after the window showed, signed out: the state the window's show left to them.
   if (m_zobrazeno && !UzivatelPrihlasen)
     NastavMenuOdhlasen();
   else
     krokyAkci().nastavSluzbyModulu();
+}
+
+void THX_F::zajistiVybaveni() {
+  zajistiRam();
+  if (m_vybaveni)
+    return;
+  m_vybaveni = true;
+  krokyAkci().vytvorAkce(*this);
+  PrinterSetupDialog = new TPrinterSetupDialog(this);
+  // Built after the window showed: the manual's check of the start is taken up here.
+  if (m_zobrazeno)
+    KontrolaDokumentace();
 }
 
 void THX_F::spustAkci(const QString &nazev) {
@@ -828,19 +838,19 @@ void THX_F::umozniTlacitko(QToolButton *b) {
 
 #define HX_PUJCOVANE_TLACITKO(Funkce, Tlacitko, Zakaz)                                                      \
   void THX_F::NastavButton_##Funkce(QAction *a) {                                                               \
-    zajistiVybaveni();                                                                                          \
+    zajistiRam();                                                                                               \
     pujcTlacitko(Tlacitko, a);                                                                                 \
   }                                                                                                            \
   void THX_F::ZrusButton_##Funkce() {                                                                           \
-    zajistiVybaveni();                                                                                          \
+    zajistiRam();                                                                                               \
     vratTlacitko(Tlacitko);                                                                                    \
   }                                                                                                            \
   void THX_F::UmozniButton_##Funkce() {                                                                         \
-    zajistiVybaveni();                                                                                          \
+    zajistiRam();                                                                                               \
     umozniTlacitko(Tlacitko);                                                                                  \
   }                                                                                                            \
   void THX_F::Zakaz() {                                                                                         \
-    zajistiVybaveni();                                                                                          \
+    zajistiRam();                                                                                               \
     Tlacitko->setEnabled(false);                                                                               \
   }
 
@@ -878,11 +888,18 @@ QToolBar *THX_F::pridejNastrojovouListu(const QString &nazev) { return addToolBa
 
 void THX_F::pridejAkciOkna(QAction *a) { addAction(a); }
 
+void THX_F::odeberAkciOkna(QAction *a) { removeAction(a); }
+
+void THX_F::zajistiAkce() { zajistiVybaveni(); }
+
 QString THX_F::titulekOkna() const { return windowTitle(); }
 
 void THX_F::zavriOkno() { close(); }
 
-void THX_F::nastaveniTisku() { PrinterSetupDialog->Execute(); }
+void THX_F::nastaveniTisku() {
+  zajistiVybaveni();
+  PrinterSetupDialog->Execute();
+}
 
 QObject *THX_F::vlastnikRelace() { return this; }
 

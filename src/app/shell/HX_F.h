@@ -162,7 +162,9 @@ public:
 
   // --- actions, menus and the lent toolbar buttons
   /// Builds the actions, menus and toolbars and lays out the status bar and the information labels, where
-  /// that is not done yet; every use of the menus and toolbars below asks for it first.
+  /// that is not done yet; every use of the menus' items below asks for it first. The program's own start builds
+  /// the top menus, the toolbars and the status bar behind the login dialog, and the menus' items when first
+  /// asked for.
   void zajistiVybaveni();
   /// The action of that name, null when there is none.
   QAction *akce(const QString &nazev);
@@ -236,6 +238,8 @@ private:
   QMenuBar *listaNabidek() override;
   QToolBar *pridejNastrojovouListu(const QString &nazev) override;
   void pridejAkciOkna(QAction *a) override;
+  void odeberAkciOkna(QAction *a) override;
+  void zajistiAkce() override;
   QString titulekOkna() const override;
   void zavriOkno() override;
   void nastaveniTisku() override;
@@ -250,9 +254,11 @@ private:
 
   void vytvorStavovyRadek();
   void rozvrhniStavovyRadek();
-  /// Builds the menus, toolbars and panels where they are not yet, leaving their state to the caller;
-  /// true when they were built now.
-  bool postavVybaveni();
+  /// Builds the top menus with the actions the window needs from the first, the toolbars and the status bar's
+  /// panels where they are not yet, leaving their state to the caller; true when they were built now.
+  bool postavRam();
+  /// The same, with the state the window is in.
+  void zajistiRam();
   void vytvorAktualizaci();
   void vytvorInformace();
   void rozmistiInformace();
@@ -267,6 +273,7 @@ private:
 
   QMdiArea *m_mdi = nullptr;
   bool m_zobrazeno = false;
+  bool m_ram = false;
   bool m_vybaveni = false;
   /// The window of the catalogue is built and the signed-in user may open it.
   bool MuzeOtevrit(const QString &nazev) const;

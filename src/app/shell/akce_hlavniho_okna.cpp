@@ -32,6 +32,7 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -334,88 +335,105 @@ const Import kImporty[] = {
 const std::pair<const char *, int> kObrazkyAkci[] = {
     {"Act_Exit", 4}, {"Act_Nastaveni_Tisku", 14}, {"Act_HelpDiagnostikaErp", 36}, {"Act_HelpOnLinePomoc", 37}};
 
-} // namespace
+// The actions the window needs before its menus are filled: a shortcut works from the first moment the window
+// takes keys, the toolbars and the status bar's SMS panel hold theirs from the first.
+const char *const kAkceHned[] = {"Act_OrdSmsParametry"};
 
-void TAkceHlavnihoOkna::vytvorAkce(TNabidkyHlavnihoOkna &n) {
-  QHash<QString, QMenu *> menu;
-  std::function<QMenu *(const QString &)> dejMenu;
-  dejMenu = [&](const QString &cesta) -> QMenu * {
-    if (cesta.isEmpty())
-      return nullptr;
-    if (QMenu *m = menu.value(cesta))
-      return m;
-    QMenu *rodic = nullptr;
-    QString titulek = cesta;
-    if (const qsizetype i = cesta.lastIndexOf(QLatin1Char('/')); i >= 0) {
-      rodic = dejMenu(cesta.left(i));
-      titulek = cesta.mid(i + 1);
-    }
-    QMenu *m = rodic ? rodic->addMenu(titulek) : o->listaNabidek()->addMenu(titulek);
-    m->setObjectName(QStringLiteral("MI_") + QString(cesta).replace(QLatin1Char('/'), QLatin1Char('_')));
-    menu.insert(cesta, m);
-    return m;
-  };
-  // The main menus in their order; their names go without the diacritics of their captions.
-  const std::initializer_list<std::tuple<QMenu **, const char *, const char *>> hlavni{
-      {&n.MI_Aplikace, "Aplikace", "MI_Aplikace"},       {&n.MI_Ordinace, "Ordinace", "MI_Ordinace"},
-      {&n.MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"}, {&n.MI_Sestavy, "Sestavy", "MI_Sestavy"},
-      {&n.MI_Ciselniky, "Číselníky", "MI_Ciselniky"},    {&n.MI_Okna, "Okna", "MI_Okna"},
-      {&n.MI_Napoveda, "Nápověda", "MI_Napoveda"}};
-  for (const auto &[pole, titulek, nazev] : hlavni) {
-    *pole = dejMenu(QString::fromUtf8(titulek));
-    (*pole)->setObjectName(QString::fromLatin1(nazev));
-  }
+bool jeHned(const RadekMenu &r) {
+  if (*r.zkratka || !*r.menu)
+    return true;
+  for (const char *n : kAkceHned)
+    if (std::strcmp(n, r.akce) == 0)
+      return true;
+  return false;
+}
 
-  for (const RadekMenu &r : kMenu) {
-    QMenu *m = dejMenu(QString::fromUtf8(r.menu));
-    const QString nazev = QString::fromLatin1(r.akce);
-    if (nazev == QLatin1String("-")) {
-      m->addSeparator();
-      continue;
-    }
-    if (QAction *existujici = sa->najdi(nazev)) {
-      // One action in a second place of the menus.
-      m->addAction(existujici);
-      continue;
-    }
-    // The menu bar lives as long as the window and owns the actions with it.
-    auto *a = new QAction(QString::fromUtf8(r.titulek), o->listaNabidek());
-    a->setObjectName(nazev);
-    a->setIconText(a->text());
-    const QString napoveda = QString::fromUtf8(r.napoveda);
-    const QString hint = napoveda == QLatin1String("-") ? QString() : napoveda.isEmpty() ? a->text() : napoveda;
-    a->setToolTip(hint);
-    a->setStatusTip(hint);
-    // The hint comes back when a reason the action was off no longer holds.
-    a->setProperty("hx_napoveda", hint);
-    if (*r.zkratka)
-      a->setShortcut(QKeySequence(QString::fromLatin1(r.zkratka)));
-    if (m)
-      m->addAction(a);
-    else
-      o->pridejAkciOkna(a);
-    sa->akce.append(a);
-    sa->podleJmena.insert(nazev, a);
-    if (*r.okno)
-      sa->oknaAkci.insert(nazev, QString::fromLatin1(r.okno));
-    QObject::connect(a, &QAction::triggered, a, [o = o, nazev] { o->spustAkci(nazev); });
-  }
-  for (const auto &[nazev, cislo] : kObrazkyAkci)
-    if (QAction *a = sa->najdi(QString::fromLatin1(nazev))) {
+/// The table's row of the action, null when there is none.
+const RadekMenu *radekAkce(const QString &nazev) {
+  for (const RadekMenu &r : kMenu)
+    if (nazev == QLatin1String(r.akce))
+      return &r;
+  return nullptr;
+}
+
+/// The hint an action of the row shows, its caption where the row names none.
+QString napovedaRadku(const RadekMenu &r) {
+  const QString napoveda = QString::fromUtf8(r.napoveda);
+  return napoveda == QLatin1String("-") ? QString() : napoveda.isEmpty() ? QString::fromUtf8(r.titulek) : napoveda;
+}
+
+/// The top menu's path and name; the names go without the diacritics of their captions.
+struct HlavniNabidka {
+  QMenu *TNabidkyHlavnihoOkna::*pole;
+  const char *titulek;
+  const char *nazev;
+};
+const HlavniNabidka kHlavniNabidky[] = {
+    {&TNabidkyHlavnihoOkna::MI_Aplikace, "Aplikace", "MI_Aplikace"},
+    {&TNabidkyHlavnihoOkna::MI_Ordinace, "Ordinace", "MI_Ordinace"},
+    {&TNabidkyHlavnihoOkna::MI_Pojistovna, "Pojišťovna", "MI_Pojistovna"},
+    {&TNabidkyHlavnihoOkna::MI_Sestavy, "Sestavy", "MI_Sestavy"},
+    {&TNabidkyHlavnihoOkna::MI_Ciselniky, "Číselníky", "MI_Ciselniky"},
+    {&TNabidkyHlavnihoOkna::MI_Okna, "Okna", "MI_Okna"},
+    {&TNabidkyHlavnihoOkna::MI_Napoveda, "Nápověda", "MI_Napoveda"}};
+
+/// Makes the row's action with its caption, hints, shortcut, picture and lasting state, and enters it by name.
+QAction *vytvorAkci(const RadekMenu &r, TStavAkci &sa, IOknoAkci &o) {
+  const QString nazev = QString::fromLatin1(r.akce);
+  // The menu bar lives as long as the window and owns the actions with it.
+  auto *a = new QAction(QString::fromUtf8(r.titulek), o.listaNabidek());
+  a->setObjectName(nazev);
+  a->setIconText(a->text());
+  const QString hint = napovedaRadku(r);
+  a->setToolTip(hint);
+  a->setStatusTip(hint);
+  // The hint comes back when a reason the action was off no longer holds.
+  a->setProperty("hx_napoveda", hint);
+  if (*r.zkratka)
+    a->setShortcut(QKeySequence(QString::fromLatin1(r.zkratka)));
+  for (const auto &[obrazek, cislo] : kObrazkyAkci)
+    if (std::strcmp(obrazek, r.akce) == 0) {
       a->setProperty("ImageIndex", cislo);
       a->setIcon(hx::shell::ObrazekAkce(cislo));
     }
   for (const JinyTitulek &j : kJineTitulky)
-    if (QAction *a = sa->najdi(QString::fromLatin1(j.akce)))
+    if (std::strcmp(j.akce, r.akce) == 0)
       a->setText(QString::fromUtf8(j.titulekMenu));
   for (const char *skryte : {"MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
-    sa->najdi(QString::fromLatin1(skryte))->setVisible(false);
+    if (std::strcmp(skryte, r.akce) == 0)
+      a->setVisible(false);
   for (const char *vzdy :
        {"Act_LabVys_Prehled", "Act_LabVys_CisLabNCLP", "MI_CisVZPRozdilovySoubor", "MI_CisSUKLRozdilovySoubor"})
-    sa->najdi(QString::fromLatin1(vzdy))->setEnabled(false);
+    if (std::strcmp(vzdy, r.akce) == 0)
+      a->setEnabled(false);
+  sa.akce.append(a);
+  sa.podleJmena.insert(nazev, a);
+  QObject::connect(a, &QAction::triggered, a, [o = &o, nazev] { o->spustAkci(nazev); });
+  return a;
+}
 
+} // namespace
+
+void TAkceHlavnihoOkna::vytvorHlavniNabidky(TNabidkyHlavnihoOkna &n) {
+  for (const HlavniNabidka &h : kHlavniNabidky) {
+    QMenu *m = o->listaNabidek()->addMenu(QString::fromUtf8(h.titulek));
+    m->setObjectName(QString::fromLatin1(h.nazev));
+    n.*h.pole = m;
+    // A menu opened before its items were asked for builds them first.
+    QObject::connect(m, &QMenu::aboutToShow, m, [o = o] { o->zajistiAkce(); });
+  }
+  for (const RadekMenu &r : kMenu) {
+    if (*r.okno)
+      sa->oknaAkci.insert(QString::fromLatin1(r.akce), QString::fromLatin1(r.okno));
+    if (std::strcmp(r.akce, "-") == 0 || !jeHned(r) || sa->najdi(QString::fromLatin1(r.akce)))
+      continue;
+    QAction *a = vytvorAkci(r, *sa, *o);
+    // The window serves the shortcut until the action's menu holds it.
+    o->pridejAkciOkna(a);
+    if (*r.menu)
+      sa->doMenuPozdeji.append(a);
+  }
   // The window list of the MDI frame below the three arrangement items.
-  n.MI_Okna->addSeparator();
   QObject::connect(n.MI_Okna, &QMenu::aboutToShow, n.MI_Okna, [okna = n.MI_Okna, plocha = o->mdiArea()] {
     for (QAction *a : okna->actions())
       if (a->property("hx_seznam_oken").toBool())
@@ -432,7 +450,96 @@ void TAkceHlavnihoOkna::vytvorAkce(TNabidkyHlavnihoOkna &n) {
   sa->nabidkaPojistovna = n.MI_Pojistovna->menuAction();
   sa->nabidkaSestavy = n.MI_Sestavy->menuAction();
   sa->nabidkaCiselniky = n.MI_Ciselniky->menuAction();
-  sa->polozkyCiselniku = n.MI_Ciselniky->actions();
+}
+
+void TAkceHlavnihoOkna::vytvorAkce(TNabidkyHlavnihoOkna &n) {
+  if (sa->vse)
+    return;
+  sa->vse = true;
+  QHash<QString, QMenu *> menu;
+  for (const HlavniNabidka &h : kHlavniNabidky)
+    menu.insert(QString::fromUtf8(h.titulek), n.*h.pole);
+  std::function<QMenu *(const QString &)> dejMenu;
+  dejMenu = [&](const QString &cesta) -> QMenu * {
+    if (cesta.isEmpty())
+      return nullptr;
+    if (QMenu *m = menu.value(cesta))
+      return m;
+    const qsizetype i = cesta.lastIndexOf(QLatin1Char('/'));
+    QMenu *m = dejMenu(cesta.left(i))->addMenu(cesta.mid(i + 1));
+    m->setObjectName(QStringLiteral("MI_") + QString(cesta).replace(QLatin1Char('/'), QLatin1Char('_')));
+    menu.insert(cesta, m);
+    return m;
+  };
+
+  // The actions built before take their places in the order of the menus.
+  sa->akce.clear();
+  for (const RadekMenu &r : kMenu) {
+    QMenu *m = dejMenu(QString::fromUtf8(r.menu));
+    const QString nazev = QString::fromLatin1(r.akce);
+    if (nazev == QLatin1String("-")) {
+      m->addSeparator();
+      continue;
+    }
+    if (QAction *existujici = sa->najdi(nazev)) {
+      // Built before its menu, or one action in a second place of the menus.
+      if (m)
+        m->addAction(existujici);
+      if (sa->doMenuPozdeji.removeOne(existujici))
+        o->odeberAkciOkna(existujici);
+      if (!sa->akce.contains(existujici))
+        sa->akce.append(existujici);
+      continue;
+    }
+    QAction *a = vytvorAkci(r, *sa, *o);
+    if (m)
+      m->addAction(a);
+    else
+      o->pridejAkciOkna(a);
+  }
+  n.MI_Okna->addSeparator();
+
+  // What the session said of the actions meanwhile.
+  for (auto i = sa->odlozene.cbegin(); i != sa->odlozene.cend(); ++i) {
+    QAction *a = sa->najdi(i.key());
+    if (!a)
+      continue;
+    if (i->povoleno)
+      a->setEnabled(*i->povoleno);
+    if (i->tip) {
+      a->setStatusTip(*i->tip);
+      a->setToolTip(*i->tip);
+    }
+    if (i->duvod)
+      a->setProperty("hx_duvod", *i->duvod);
+  }
+  sa->odlozene.clear();
+}
+
+void TAkceHlavnihoOkna::povol(const QString &nazev, bool on) {
+  if (QAction *a = sa->najdi(nazev))
+    a->setEnabled(on);
+  else if (!sa->vse)
+    sa->odlozene[nazev].povoleno = on;
+}
+
+void TAkceHlavnihoOkna::nastavTip(const QString &nazev, const QString &tip, const QString &duvod) {
+  if (QAction *a = sa->najdi(nazev)) {
+    a->setStatusTip(tip);
+    a->setToolTip(tip);
+    a->setProperty("hx_duvod", duvod);
+  } else if (!sa->vse) {
+    TOdlozenyStavAkce &stav = sa->odlozene[nazev];
+    stav.tip = tip;
+    stav.duvod = duvod;
+  }
+}
+
+QString TAkceHlavnihoOkna::napoveda(const QString &nazev) const {
+  if (const QAction *a = sa->najdi(nazev))
+    return a->property("hx_napoveda").toString();
+  const RadekMenu *r = radekAkce(nazev);
+  return r ? napovedaRadku(*r) : QString();
 }
 
 void TAkceHlavnihoOkna::nastavSluzbyModulu() {
@@ -440,10 +547,9 @@ void TAkceHlavnihoOkna::nastavSluzbyModulu() {
   const hx::session::KatalogOken &k = hx::session::KatalogOken::instance();
   for (auto i = sa->oknaAkci.cbegin(); i != sa->oknaAkci.cend(); ++i) {
     const hx::session::TOknoKatalogu *r = k.najdi(i.value());
-    if (QAction *a = sa->najdi(i.key()))
-      a->setEnabled(r && r->otevri);
+    povol(i.key(), r && r->otevri);
   }
-  sa->najdi(QStringLiteral("Act_Settings"))->setEnabled(bool(hx::shell::SluzbyShellu().Nastaveni));
+  povol(QStringLiteral("Act_Settings"), bool(hx::shell::SluzbyShellu().Nastaveni));
 }
 
 void TAkceHlavnihoOkna::otevriOkno(const QString &nazevOkna, const QString &varianta) {
@@ -660,10 +766,7 @@ void TAkceHlavnihoOkna::nastavMenuOdhlasen() {
   for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna, sa->nabidkaCiselniky})
     m->setVisible(false);
   sa->nabidkaSestavy->setVisible(true);
-  const auto nastav = [this](const char *nazev, bool on) {
-    if (QAction *a = sa->najdi(QString::fromLatin1(nazev)))
-      a->setEnabled(on);
-  };
+  const auto nastav = [this](const char *nazev, bool on) { povol(QString::fromLatin1(nazev), on); };
   nastav("Act_UzivatelskeParametry", false);
   nastav("Act_LogIn", dialog || s->prihlaseniSelhalo);
   nastav("Act_LogOut", false);
@@ -678,12 +781,10 @@ void TAkceHlavnihoOkna::nastavMenuOdhlasen() {
   nastav("Act_OrdIZIPNastaveniDekursu", false);
   nastav("Act_OrdIZIPNastaveniNalezu", false);
   // Signed out, what the session said of its actions no longer holds.
-  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"})
-    if (QAction *a = sa->najdi(QString::fromLatin1(n))) {
-      a->setStatusTip(a->property("hx_napoveda").toString());
-      a->setToolTip(a->statusTip());
-      a->setProperty("hx_duvod", QString());
-    }
+  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"}) {
+    const QString nazev = QString::fromLatin1(n);
+    nastavTip(nazev, napoveda(nazev), QString());
+  }
 }
 
 void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
@@ -692,20 +793,12 @@ void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
   const hx::shell::TSluzbyShellu &sluzby = hx::shell::SluzbyShellu();
   for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna, sa->nabidkaCiselniky})
     m->setVisible(true);
-  const auto nastav = [this](const char *nazev, bool on) {
-    if (QAction *a = sa->najdi(QString::fromLatin1(nazev)))
-      a->setEnabled(on);
-  };
+  const auto nastav = [this](const char *nazev, bool on) { povol(QString::fromLatin1(nazev), on); };
   // An action that is off for a reason of this session says it where its hint shows (the status bar, the tip).
   const auto nastavSDuvodem = [this](const char *nazev, bool on, const QString &duvod) {
-    QAction *a = sa->najdi(QString::fromLatin1(nazev));
-    if (!a)
-      return;
-    a->setEnabled(on);
-    const QString tip = on || duvod.isEmpty() ? a->property("hx_napoveda").toString() : duvod;
-    a->setStatusTip(tip);
-    a->setToolTip(tip);
-    a->setProperty("hx_duvod", on ? QString() : duvod);
+    const QString n = QString::fromLatin1(nazev);
+    povol(n, on);
+    nastavTip(n, on || duvod.isEmpty() ? napoveda(n) : duvod, on ? QString() : duvod);
   };
   const auto okno = [this](const char *nazev) {
     const hx::session::TOknoKatalogu *r =
@@ -739,9 +832,10 @@ void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
   // Signed in only to set up users: the practice's work stays closed.
   for (QAction *m : {sa->nabidkaOrdinace, sa->nabidkaPojistovna})
     m->setVisible(false);
-  for (QAction *a : std::as_const(sa->polozkyCiselniku))
-    if (a->objectName() != QLatin1String("Act_CisUzivatele") && !a->isSeparator() && !a->menu())
-      a->setEnabled(false);
+  // The codebooks menu's own items, its submenus and separators aside.
+  for (const RadekMenu &r : kMenu)
+    if (std::strcmp(r.menu, C) == 0 && std::strcmp(r.akce, "-") != 0 && std::strcmp(r.akce, "Act_CisUzivatele") != 0)
+      povol(QString::fromLatin1(r.akce), false);
   for (const char *n : {"Act_UzivatelskeParametry", "Act_ArchivaceDat", "Act_ObnovaArchivu"})
     nastav(n, false);
   nastavSDuvodem("Act_VolbaPracoviste", false, hx::shell::duvodBezVolbyPracovisteSpravy());

@@ -19,7 +19,11 @@ public:
                     IOknoAkci &okno)
       : sa(&akce), s(&stav), c(&ciselniky), o(&okno) {}
 
-  /// The seven menus with captions, hints and shortcuts, and the actions outside the menus.
+  /// The seven top menus, and the actions the window needs before their items: those with a shortcut and those
+  /// outside the menus.
+  void vytvorHlavniNabidky(TNabidkyHlavnihoOkna &n);
+  /// The rest of the menus' items with captions, hints and shortcuts, each taking the state the session gave it
+  /// while it was not built.
   void vytvorAkce(TNabidkyHlavnihoOkna &n);
   /// The two toolbars with the buttons the module windows borrow.
   void vytvorNastrojoveListy(TNastrojoveListy &l);
@@ -31,6 +35,10 @@ public:
   void Act_ObnovaArchivuExecute();
 
 private:
+  // The state of an action, set where it is built and kept for it where it is not yet.
+  void povol(const QString &nazev, bool on);
+  void nastavTip(const QString &nazev, const QString &tip, const QString &duvod);
+  QString napoveda(const QString &nazev) const;
   void otevriOkno(const QString &nazevOkna, const QString &varianta = {});
   void usporadejIkony();
   void Act_ArchivaceDatExecute();

@@ -8,6 +8,7 @@
 #include "app/shell/okna_shellu.h"
 #include "app/shell/sluzby_shellu.h"
 #include "app/shell/startup.h"
+#include "app/shell/styl_programu.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/chyby_serveru.h"
 #include "core/session/HX_LOGAPP.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv) {
   // An exception that leaves an event handler reaches the error report, from the first event on.
   THX_Aplikace app(argc, argv);
   InstallHandler();
+  QApplication::setStyle(new TStylProgramu);
   QApplication::setApplicationName(QStringLiteral("HX"));
   QApplication::setApplicationDisplayName(QStringLiteral("HX"));
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

@@ -14,6 +14,9 @@ public:
   virtual QToolBar *pridejNastrojovouListu(const QString &nazev) = 0;
   /// An action outside the menus, whose shortcut works anywhere in the window.
   virtual void pridejAkciOkna(QAction *a) = 0;
+  virtual void odeberAkciOkna(QAction *a) = 0;
+  /// Builds the menus' items not built yet.
+  virtual void zajistiAkce() = 0;
   /// Runs the action of that name as one step of the event loop.
   virtual void spustAkci(const QString &nazev) = 0;
   virtual QString titulekOkna() const = 0;

@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QSqlDatabase;
@@ -41,19 +42,32 @@ struct TStavHlavnihoOkna {
   QSqlDatabase spojeni() const;
 };
 
-/// The actions of the main window as its menus hold them.
+/// What the session said of an action not built yet; it takes it when it is.
+struct TOdlozenyStavAkce {
+  std::optional<bool> povoleno;
+  std::optional<QString> tip; ///< the status tip and the tooltip
+  std::optional<QString> duvod; ///< why the action is off, where the pointer rests on it
+};
+
+/// The actions of the main window as its menus hold them. The top menus and the actions the window needs from
+/// the first (those with a shortcut, those outside the menus) can stand before the rest, which is built when
+/// first asked for.
 struct TStavAkci {
-  /// Every action in the order of the menus.
+  /// Every action built, in the order of the menus once they all are.
   QList<QAction *> akce;
   QHash<QString, QAction *> podleJmena;
-  QHash<QString, QString> oknaAkci; ///< action → catalogue window it opens
+  QHash<QString, QString> oknaAkci; ///< action → catalogue window it opens, for every action of the menus
+  /// The actions not built yet, by name, with the state the session gave them meanwhile.
+  QHash<QString, TOdlozenyStavAkce> odlozene;
+  /// Built before their menus were, their shortcuts served by the window until the menus hold them.
+  QList<QAction *> doMenuPozdeji;
+  /// All the menus' items are built.
+  bool vse = false;
   /// The items of the main menus that the session shows and hides.
   QAction *nabidkaOrdinace = nullptr;
   QAction *nabidkaPojistovna = nullptr;
   QAction *nabidkaSestavy = nullptr;
   QAction *nabidkaCiselniky = nullptr;
-  /// What the codebooks menu holds, its submenus and separators included.
-  QList<QAction *> polozkyCiselniku;
 
   /// The action of that name, null when there is none.
   QAction *najdi(const QString &nazev) const { return podleJmena.value(nazev); }

@@ -1,9 +1,11 @@
 // The program's own icon, the icons whose pictures are read when first drawn, and the style's icons read once.
 #include "ui/infra/ikona.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
@@ -36,7 +38,11 @@ public:
     if (!o)
       return {};
     if (!o->precteno) {
-      o->pixmapa.load(o->soubor);
+      // In the format its name gives: asked to find the format out, the reader would load every picture
+      // format the toolkit knows of to ask each whether it reads the file.
+      QImageReader cteni(o->soubor, QFileInfo(o->soubor).suffix().toLatin1());
+      cteni.setAutoDetectImageFormat(false);
+      o->pixmapa = QPixmap::fromImage(cteni.read());
       o->precteno = true;
     }
     QPixmap p = o->pixmapa;

@@ -258,9 +258,10 @@ TEST_F(MainWindow, SignedOutOnlyLoginOfTheDialogTypeAndWindowsOfBuiltModulesAreO
   EXPECT_TRUE(okno->akce("Act_PojAnalyzaDat")->isEnabled());
 }
 
-// The program's own start builds the menus behind the login dialog; they take the signed-out state, and
-// whatever asks for a menu item or a lent button before has them built first. The modules enter their
-// windows once the dialog stands painted: the user sees it first, and they are there before anything is typed.
+// The program's own start builds the top menus behind the login dialog, their items waiting until first asked
+// for; whatever asks for a menu item, an action or a lent button gets it built in the signed-out state. The
+// modules enter their windows once the dialog stands painted: the user sees it first, and they are there before
+// anything is typed.
 TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   {
     THX_F pozdeji(nullptr, THX_F::Vybaveni::sPrihlasenim);
@@ -288,6 +289,7 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   prihlaseni->installEventFilter(&vykresleni);
   // The dialog is left once the menus stand behind it, or after two seconds without them.
   bool postaveny = false;
+  bool polozkyCekaji = false;
   QElapsedTimer zobrazen;
   QTimer hlidac;
   hlidac.setInterval(5);
@@ -299,6 +301,8 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
     const bool menu = okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace")) != nullptr;
     if (!menu && zobrazen.elapsed() < 2000)
       return;
+    polozkyCekaji = menu && okno->MI_Aplikace->actions().isEmpty() &&
+                    !okno->findChild<QMenu *>(QStringLiteral("MI_Aplikace_Servis"));
     postaveny = menu && !okno->MI_Ordinace->menuAction()->isVisible() && okno->akce("Act_LogIn")->isEnabled() &&
                 !okno->akce("Act_LogOut")->isEnabled();
     prihlaseni->B_Konec->click();
@@ -309,9 +313,142 @@ TEST_F(MainWindow, MenusBuiltBehindTheLoginDialogTakeTheSignedOutState) {
   prihlaseni->removeEventFilter(&vykresleni);
   hx::session::zapisOdlozenaOkna();
   EXPECT_EQ(poradi, QStringList({"vykresleno", "okna modulů"}));
+  EXPECT_TRUE(polozkyCekaji);
   EXPECT_TRUE(postaveny);
   EXPECT_FALSE(okno->UzivatelPrihlasen);
   EXPECT_TRUE(okno->MI_Sestavy->menuAction()->isVisible());
+}
+
+// What a window shows of its actions and menus: every action with its caption, shortcut, hints, picture and
+// state, the menus' trees, and the actions the window itself serves.
+QStringList popisAkci(THX_F &w) {
+  QStringList popis;
+  for (const QAction *a : w.vsechnyAkce())
+    popis << QStringList{a->objectName(), a->text(), a->iconText(), a->shortcut().toString(),
+                         a->isEnabled() ? "on" : "off", a->isVisible() ? "shown" : "hidden", a->statusTip(),
+                         a->toolTip(), a->property("hx_duvod").toString(), a->property("hx_napoveda").toString(),
+                         a->property("ImageIndex").toString(), a->icon().isNull() ? "" : "icon"}
+                 .join(QLatin1Char('|'));
+  const std::function<void(const QList<QAction *> &, const QString &)> strom = [&](const QList<QAction *> &akce,
+                                                                                    const QString &odsazeni) {
+    for (const QAction *a : akce) {
+      popis << odsazeni + (a->isSeparator() ? QStringLiteral("—") : a->objectName() + QLatin1Char(' ') + a->text()) +
+                   (a->isVisible() ? "" : " (hidden)");
+      if (a->menu()) {
+        popis.last() += QLatin1Char(' ') + a->menu()->objectName();
+        strom(a->menu()->actions(), odsazeni + QLatin1String("  "));
+      }
+    }
+  };
+  strom(w.menuBar()->actions(), {});
+  for (const QAction *a : w.actions())
+    popis << QStringLiteral("window: ") + a->objectName();
+  return popis;
+}
+
+// Behind the program's own login dialog only the top menus stand; their items are built when first asked for. An
+// item built on first ask after the session said how its actions stand, signed in or signed out, carries exactly
+// what the items built with the window carry; asking is opening a top menu as much as asking for an action.
+TEST_F(MainWindow, ActionsBuiltOnFirstAskCarryTheStatesOfTheMenusBuiltWithTheWindow) {
+  struct Pripad {
+    const char *popis;
+    int loginType;
+    bool prihlasen;
+    bool odhlasenPotom;
+    bool ladeni;
+    int pracovist;
+    bool spravaUzivatelu;
+    bool otevritMenu; ///< the items are asked for by opening a top menu
+  };
+  const Pripad pripady[] = {
+      {"signed out, the login dialog's type", 0, false, false, false, 0, false, false},
+      {"signed out, the system's login", 2, false, false, false, 0, false, true},
+      {"signed in through the dialog, no workplace", 0, true, false, false, 0, false, false},
+      {"signed in by the system with two workplaces, debugging", 2, true, false, true, 2, false, true},
+      {"signed in with one workplace", 0, true, false, false, 1, false, false},
+      {"signed in only to set up users", 0, true, false, false, 2, true, false},
+      {"signed in and out again", 0, true, true, false, 2, false, true},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.popis);
+    THX_F hned;
+    THX_F pozdeji(nullptr, THX_F::Vybaveni::sPrihlasenim);
+    dm->LoginType = p.loginType;
+    StartupState().Ladeni = p.ladeni;
+    for (THX_F *w : {&hned, &pozdeji}) {
+      w->PouzeSpravaUzivatelu = p.spravaUzivatelu;
+      if (p.pracovist) {
+        w->CisAktPracoviste = new THX_F_Ciselnik;
+        for (int i = 1; i <= p.pracovist; ++i)
+          w->CisAktPracoviste->Add(QStringLiteral("0%1").arg(i), QStringLiteral("Pracoviště %1").arg(i));
+      }
+      w->NastavMenuOdhlasen();
+      if (p.prihlasen)
+        w->NastavMenuPrihlasen();
+      if (p.odhlasenPotom)
+        w->NastavMenuOdhlasen();
+    }
+    // Nothing asked for the items yet: the top menus stand empty, and the session's word waits for them.
+    ASSERT_NE(pozdeji.MI_Aplikace, nullptr);
+    EXPECT_TRUE(pozdeji.MI_Aplikace->actions().isEmpty());
+    EXPECT_EQ(pozdeji.findChild<QMenu *>(QStringLiteral("MI_Aplikace_Servis")), nullptr);
+    EXPECT_EQ(pozdeji.MI_Ordinace->menuAction()->isVisible(), hned.MI_Ordinace->menuAction()->isVisible());
+    if (p.otevritMenu) {
+      pozdeji.MI_Ciselniky->popup(QPoint());
+      EXPECT_FALSE(pozdeji.MI_Ciselniky->actions().isEmpty());
+      pozdeji.MI_Ciselniky->hide();
+    }
+    EXPECT_EQ(popisAkci(pozdeji), popisAkci(hned));
+    delete hned.CisAktPracoviste;
+    hned.CisAktPracoviste = nullptr;
+    delete pozdeji.CisAktPracoviste;
+    pozdeji.CisAktPracoviste = nullptr;
+  }
+}
+
+// The shortcut of an action whose menu has not been opened works from the first moment the window takes keys.
+TEST_F(MainWindow, AShortcutWorksBeforeAnyMenuWasOpened) {
+  oknoSVybavenimPozdeji();
+  zobrazAktivni();
+  // What the start builds behind the login dialog.
+  okno->NastavMenuOdhlasen();
+  ASSERT_TRUE(okno->MI_Aplikace->actions().isEmpty());
+  // Alt+F4 of "Ukončení aplikace" in the menu not built yet: the close's first pass.
+  QTest::keyClick(okno.get(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_FALSE(okno->KonecPrvniPruchod);
+  okno->TimerKonec->stop();
+  okno->KonecPrvniPruchod = true;
+  EXPECT_TRUE(okno->MI_Aplikace->actions().contains(okno->akce("Act_Exit")));
+  EXPECT_FALSE(okno->actions().contains(okno->akce("Act_Exit"))) << "its menu serves its shortcut now";
+  // A keyboard-only switch, outside the menus.
+  dm->Akt_Parametry->Rec_Parametry.metodaZip = "TZip";
+  QTest::keyClick(okno.get(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(dm->Akt_Parametry->Rec_Parametry.metodaZip, "TZipMaster");
+  EXPECT_EQ(zpravySTitulkem("Volba metody Zip").size(), 1u);
+}
+
+// A top menu clicked in the menu bar before its items were built opens with them, as the menu built with the
+// window holds them.
+TEST_F(MainWindow, ATopMenuClickedBeforeItsItemsWereBuiltOpensWithThem) {
+  std::vector<QString> vzor;
+  for (const QAction *a : okno->MI_Aplikace->actions())
+    vzor.push_back(a->isSeparator() ? QStringLiteral("—") : a->objectName());
+  oknoSVybavenimPozdeji();
+  zobrazAktivni();
+  okno->NastavMenuOdhlasen();
+  ASSERT_TRUE(okno->MI_Aplikace->actions().isEmpty());
+  // A bar added to a window already shown shows from the next turn of the event loop.
+  QMenuBar *lista = okno->menuBar();
+  ASSERT_TRUE(pockej([&] { return lista->isVisible(); }, 2000));
+  QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(okno->MI_Aplikace->menuAction()).center());
+  ASSERT_TRUE(pockej([&] { return okno->MI_Aplikace->isVisible(); }, 2000));
+  std::vector<QString> polozky;
+  for (const QAction *a : okno->MI_Aplikace->actions())
+    polozky.push_back(a->isSeparator() ? QStringLiteral("—") : a->objectName());
+  EXPECT_EQ(polozky, vzor);
+  EXPECT_GT(okno->MI_Aplikace->height(), 10 * okno->MI_Aplikace->actionGeometry(okno->akce("Act_LogIn")).height())
+      << "the menu opens at the size of its items";
+  okno->MI_Aplikace->hide();
 }
 
 // A start that shows no login dialog, here the settings dialog of a computer without settings, still

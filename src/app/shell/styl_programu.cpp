@@ -1,0 +1,64 @@
+// The program's style: the toolkit's own, with the pictures of the menu bar's and toolbars' extension buttons
+// read when first drawn.
+#include "app/shell/styl_programu.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QIcon>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QStyleOption>
+
+#include <optional>
+
+namespace {
+
+// The style's icon, asked of the style the first time it is drawn or measured; until then nothing is read.
+class OdlozenaIkonaStylu : public QIconEngine {
+public:
+  OdlozenaIkonaStylu(QStyle *styl, QStyle::StandardPixmap ikona, const QStyleOption *volby)
+      : m_styl(styl), m_druh(ikona), m_volby(volby ? std::optional<QStyleOption>(*volby) : std::nullopt) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    ikona().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return ikona().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return ikona().pixmap(size, 1.0, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return ikona().pixmap(size / scale, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return ikona().availableSizes(mode, state);
+  }
+  // The style's extension pictures are always there.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("hx-odlozena-stylu"); }
+  QIconEngine *clone() const override { return new OdlozenaIkonaStylu(*this); }
+
+private:
+  const QIcon &ikona() {
+    if (!m_nactena && m_styl) {
+      m_ikona = m_styl->standardIcon(m_druh, m_volby ? &*m_volby : nullptr);
+      m_nactena = true;
+    }
+    return m_ikona;
+  }
+
+  QPointer<QStyle> m_styl;
+  QStyle::StandardPixmap m_druh;
+  // Of the options only the direction counts for these pictures.
+  std::optional<QStyleOption> m_volby;
+  QIcon m_ikona;
+  bool m_nactena = false;
+};
+
+} // namespace
+
+QIcon TStylProgramu::standardIcon(StandardPixmap ikona, const QStyleOption *volby, const QWidget *okno) const {
+  if (ikona == SP_ToolBarHorizontalExtensionButton || ikona == SP_ToolBarVerticalExtensionButton)
+    return QIcon(new OdlozenaIkonaStylu(baseStyle(), ikona, volby));
+  return QProxyStyle::standardIcon(ikona, volby, okno);
+}
