@@ -58,7 +58,9 @@ private:
 TPredchoziDekursy::~TPredchoziDekursy() { delete m_hlidac.data(); }
 
 void TPredchoziDekursy::nastavPohled(hx::ui::RichViewEditor *pohled) {
+  // A step queued for the watcher goes with it.
   delete m_hlidac.data();
+  m_naplanovano = false;
   m_pohled = pohled;
   auto *hlidac = new THlidacPohledu(
       pohled, [this] { naplanuj(); }, [this] { dokonci(); });
