@@ -20,8 +20,8 @@ namespace hx::desk::dekursy {
 
 namespace {
 
-/// What of the view's events needs its text: its showing queues the build, a key, the focus, a menu or the mouse
-/// builds it before the view handles them.
+/// What of the view's events needs its text: its showing queues the build, what acts on its text builds it before
+/// the view handles it.
 class THlidacPohledu : public QObject {
 public:
   THlidacPohledu(QWidget *pohled, std::function<void()> ukazan, std::function<void()> potreba)
@@ -29,23 +29,10 @@ public:
 
 protected:
   bool eventFilter(QObject *o, QEvent *e) override {
-    switch (e->type()) {
-    case QEvent::Show:
+    if (e->type() == QEvent::Show)
       m_ukazan();
-      break;
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::FocusIn:
-    case QEvent::ContextMenu:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
+    else if (hx::ui::UdalostPotrebujeText(e->type()))
       m_potreba();
-      break;
-    default:
-      break;
-    }
     return QObject::eventFilter(o, e);
   }
 
