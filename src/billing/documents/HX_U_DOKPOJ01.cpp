@@ -35,6 +35,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 using namespace hx::doklady;
 
 namespace {
@@ -303,9 +305,12 @@ void THX_F_DOKPOJ01::ZobrazPanelyTypu(const QString &typdok) {
     pripojPosunMrizek();
   }
   PC_Radky->setVisible(true);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Vykony), m_stav.doklad.vykony != nullptr);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Leciva), m_stav.doklad.leciva != nullptr);
-  PC_Radky->setTabVisible(PC_Radky->indexOf(TS_Pomucky), m_stav.doklad.pomucky != nullptr);
+  // The tab widget lays its bar out anew at every setting, also of the visibility a tab has.
+  for (const auto &[stranka, videt] : {std::pair{TS_Vykony, m_stav.doklad.vykony != nullptr},
+                                       std::pair{TS_Leciva, m_stav.doklad.leciva != nullptr},
+                                       std::pair{TS_Pomucky, m_stav.doklad.pomucky != nullptr}})
+    if (const int i = PC_Radky->indexOf(stranka); PC_Radky->isTabVisible(i) != videt)
+      PC_Radky->setTabVisible(i, videt);
   PC_Radky->setCurrentWidget(m_stav.doklad.pomucky ? TS_Pomucky : TS_Vykony);
   m_stav.typ = typdok;
 }

@@ -28,8 +28,6 @@
 #include "ui/richtext/rtfreader.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QScopedValueRollback>
-#include <QtCore/QTimer>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QAction>
 #include <QtGui/QTextBlock>
@@ -414,6 +412,8 @@ void THX_F_DESK12::PredctiPacienta(qint32 pacId) {
 
 void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   m_radky.clear();
+  // The view holds the list it was built from no longer: it is built anew from the rows read below.
+  m_predchozi.sestavPredchozi();
   bool filtrovano = false;
   if (PacientOtevren() && HX_F_DM) {
     QVariantList hodnoty;
@@ -422,18 +422,12 @@ void THX_F_DESK12::ZobrazDekursy(qint32 idNaKterem) {
   }
   ProcesNacteniDekursu = true;
   M_Dekursy->nastav(m_radky);
-  m_predchozi.sestavPredchozi();
   if (!m_radky.isEmpty()) {
     const int radek = radekZaznamu(m_radky, idNaKterem, [](const dekursy::TRadekDekursu &r) { return r.rec.id; });
     // The row is shown once, below, whether the list's current row changes or not.
     G_Dekursy->setCurrentIndex(M_Dekursy->index(radek, 2));
     ProcesNacteniDekursu = false;
-    {
-      // The open lays out the notes in sight; those of the half screen above them come once it is done.
-      const QScopedValueRollback<bool> bezOkraje(m_predchozi.bezOkraje(), true);
-      zobrazRadek(radek);
-    }
-    QTimer::singleShot(0, this, [this] { m_predchozi.doplnPredchozi(); });
+    zobrazRadek(radek);
   } else {
     ProcesNacteniDekursu = false;
     VycistiDekurs();
@@ -450,18 +444,7 @@ void THX_F_DESK12::zobrazRadek(int radek) {
   // The editor's panel stands hidden outside an edit: the note goes into it when it is shown or its text is asked
   // for, not at every row the list passes.
   m_editorCeka = true;
-  // Scroll the view to the note's heading.
-  QTextEdit *v = HX_FR_RichViewPredchozi->RichViewEdit;
-  m_predchozi.odkryjPredchozi(radek);
-  const QTextBlock b = v->document()->findBlockByNumber(m_predchozi.zacatek(radek));
-  if (b.isValid()) {
-    // The scroll on the way to the note is no user's: the earlier notes follow where it ends.
-    const QScopedValueRollback<bool> odkryvani(m_predchozi.odkryvani(), true);
-    QTextCursor c(b);
-    v->setTextCursor(c);
-    v->ensureCursorVisible();
-  }
-  m_predchozi.doplnPredchozi();
+  m_predchozi.ukazPoznamku(radek);
 }
 
 void THX_F_DESK12::doplnEditor() {
@@ -554,8 +537,9 @@ void THX_F_DESK12::NastavRezimPrvku() {
 void THX_F_DESK12::VycistiDekurs() {
   Akt_Rec_Dekursy = TRec_Dekursy{};
   NaplnEditor(Akt_Rec_Dekursy);
-  HX_FR_RichViewPredchozi->RichViewEdit->clear();
+  // The view's state goes first: the emptied text moves its scroll bars, which must find no note to bring in.
   m_predchozi.vycistiStav();
+  HX_FR_RichViewPredchozi->RichViewEdit->clear();
 }
 
 void THX_F_DESK12::NovyDekurs() {

@@ -1,5 +1,5 @@
-// The daily-notes page's view of the earlier notes: laid out note by note as far as the view needs them, more
-// as it is scrolled or grows.
+// The daily-notes page's view of the earlier notes: laid out when it comes into sight, note by note as far as the
+// view needs them, more as it is scrolled or grows.
 #include "desk/records/predchozi_dekursy.h"
 
 #include "platform/crypto/HX_U_FCE_CAPICOM.h"
@@ -7,15 +7,111 @@
 #include "ui/richtext/rtfformat.h"
 #include "ui/richtext/rtfreader.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QScrollBar>
 
+#include <functional>
+
 namespace hx::desk::dekursy {
 
+namespace {
+
+/// What of the view's events needs its text: its showing queues the build, what acts on its text builds it before
+/// the view handles it.
+class THlidacPohledu : public QObject {
+public:
+  THlidacPohledu(QWidget *pohled, std::function<void()> ukazan, std::function<void()> potreba)
+      : QObject(pohled), m_ukazan(std::move(ukazan)), m_potreba(std::move(potreba)) {}
+
+protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Show)
+      m_ukazan();
+    else if (hx::ui::UdalostPotrebujeText(e->type()))
+      m_potreba();
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void()> m_ukazan, m_potreba;
+};
+
+} // namespace
+
+TPredchoziDekursy::~TPredchoziDekursy() { delete m_hlidac.data(); }
+
+void TPredchoziDekursy::nastavPohled(hx::ui::RichViewEditor *pohled) {
+  // A step queued for the watcher goes with it.
+  delete m_hlidac.data();
+  m_naplanovano = false;
+  m_pohled = pohled;
+  auto *hlidac = new THlidacPohledu(
+      pohled, [this] { naplanuj(); }, [this] { dokonci(); });
+  pohled->installEventFilter(hlidac);
+  // The mouse and the wheel come to the viewport.
+  pohled->viewport()->installEventFilter(hlidac);
+  m_hlidac = hlidac;
+}
+
 void TPredchoziDekursy::sestavPredchozi() {
+  m_ceka = true;
+  m_ukazat = -1;
+  naplanuj();
+}
+
+void TPredchoziDekursy::naplanuj() {
+  if (!m_ceka || m_naplanovano || !m_hlidac)
+    return;
+  m_naplanovano = true;
+  // A queued step runs ahead of the view's drawing, which waits behind it at a lower priority; a view left out of
+  // sight by then is built when it is shown again.
+  QMetaObject::invokeMethod(
+      m_hlidac,
+      [this] {
+        m_naplanovano = false;
+        if (m_pohled->isVisible())
+          dokonci();
+      },
+      Qt::QueuedConnection);
+}
+
+void TPredchoziDekursy::dokonci() {
+  if (!m_ceka)
+    return;
+  m_ceka = false;
+  sestav();
+  if (m_ukazat >= 0 && m_ukazat < m_radky.size()) {
+    // The view is filled with the notes in sight; those of the half screen above them come once this is done.
+    const QScopedValueRollback<bool> bezOkraje(m_bezOkraje, true);
+    ukazPoznamku(m_ukazat);
+  }
+  if (m_hlidac)
+    QMetaObject::invokeMethod(m_hlidac, [this] { doplnPredchozi(); }, Qt::QueuedConnection);
+}
+
+void TPredchoziDekursy::ukazPoznamku(int radek) {
+  if (m_ceka) {
+    m_ukazat = radek;
+    return;
+  }
+  QTextEdit *v = m_pohled;
+  odkryjPredchozi(radek);
+  const QTextBlock b = v->document()->findBlockByNumber(zacatek(radek));
+  if (b.isValid()) {
+    // The scroll on the way to the note is no user's: the earlier notes follow where it ends.
+    const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
+    QTextCursor c(b);
+    v->setTextCursor(c);
+    v->ensureCursorVisible();
+  }
+  doplnPredchozi();
+}
+
+void TPredchoziDekursy::sestav() {
   QTextEdit *v = m_pohled;
   // The scroll ranges change as the view is built; what comes into sight is decided once the note is shown.
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
@@ -106,6 +202,7 @@ int TPredchoziDekursy::vlozPoznamku(QTextCursor &c, const TRadekDekursu &r) {
 }
 
 void TPredchoziDekursy::vlozPredchozi(int poznamka, bool odkryte) {
+  dokonci();
   if (poznamka < 0 || poznamka >= m_prvniVlozena)
     return;
   QTextDocument *doc = m_pohled->document();
@@ -138,6 +235,7 @@ void TPredchoziDekursy::vlozPredchozi(int poznamka, bool odkryte) {
 }
 
 void TPredchoziDekursy::odkryjPredchozi(int poznamka) {
+  dokonci();
   if (poznamka < 0 || poznamka >= m_prvniOdkryta || m_zacatky.size() <= m_prvniOdkryta)
     return;
   hx::ui::RichViewEditor *v = m_pohled;
@@ -164,7 +262,7 @@ void TPredchoziDekursy::odkryjPredchozi(int poznamka) {
 
 void TPredchoziDekursy::doplnPredchozi() {
   const hx::ui::RichViewEditor *v = m_pohled;
-  if (m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
+  if (m_ceka || m_odkryvani || m_prvniOdkryta <= 0 || !v->isVisible())
     return;
   // Half a screen above what is in sight is enough: each step of the scroll bar or the wheel is smaller.
   const QScrollBar *posuvnik = v->verticalScrollBar();
@@ -190,6 +288,8 @@ void TPredchoziDekursy::doplnPredchozi() {
 }
 
 void TPredchoziDekursy::vycistiStav() {
+  m_ceka = false;
+  m_ukazat = -1;
   m_zacatky.clear();
   m_prvniOdkryta = 0;
   m_prvniVlozena = 0;

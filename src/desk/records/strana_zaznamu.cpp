@@ -92,6 +92,9 @@ void TStranaZaznamu::FrameCreate(QWidget *Form) {
   }
   for (THX_F_RichView *r : ramy)
     r->FrameResize();
+  // A browsed record's text is read as its editor comes into sight: a patient opened and left for another page
+  // before it is drawn reads none.
+  HX_FR_RichView->OdkladatObsahDoPohledu();
   if (m_prehled)
     NactiNastaveniGridu(Form, m_prehled);
   if (S_Prehled) {
@@ -334,13 +337,16 @@ void TStranaZaznamu::NastaveniPrehledu() {
 void TStranaZaznamu::NastavAkceVzory() {
   const bool pacient = PacientOtevren();
   const bool uprava = pacient && m_uprava;
-  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
-  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
   m_nacistFrazi->setEnabled(uprava);
   m_nacistVzor->setEnabled(uprava);
+  m_ulozitVychozi->setEnabled(pacient);
+  // A text still waiting for the editor's sight sets the actions that follow it once it is read in.
+  if (pacient && HX_FR_RichView->CekaObsah())
+    return;
+  const QTextEdit *e = HX_FR_RichView->RichViewEdit;
+  const bool text = pacient && !e->toPlainText().trimmed().isEmpty();
   m_ulozitVzor->setEnabled(text);
   m_ulozitFrazi->setEnabled(text && e->textCursor().hasSelection());
-  m_ulozitVychozi->setEnabled(pacient);
 }
 
 QString TStranaZaznamu::nazevVzoru(bool vychozi) const { return vychozi ? m_popis.nazevVychozihoVzoru : QString(); }

@@ -19,12 +19,12 @@ namespace {
 /// The widths of texts measured for the grids' columns, of the font they were measured in. A grid of another font
 /// starts them anew; so many texts that they would hold memory for nothing start them anew too.
 QHash<QString, int> &zmereneSirky(const QFont &pismo) {
-  static QString klic;
+  static QFont posledni;
   static QHash<QString, int> sirky;
   constexpr qsizetype kNejvicTextu = 100000;
-  // The key names the family, size, weight and style.
-  if (const QString k = pismo.key(); k != klic || sirky.size() > kNejvicTextu) {
-    klic = k;
+  // Fonts compared as they are: their key is a text written anew at each call, dearer than the widths it guards.
+  if (pismo != posledni || sirky.size() > kNejvicTextu) {
+    posledni = pismo;
     sirky.clear();
   }
   return sirky;
@@ -58,12 +58,20 @@ protected:
         m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
       return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();
+    // The sizes are those of the header's style and font: another one measures anew. The header's font is compared
+    // as it is, its key being a text written anew at each call, dearer than the sizes it guards.
+    if (m_styl != style() || m_pismo != font()) {
+      m_velikosti.clear();
+      m_styl = style();
+      m_pismo = font();
+    }
     const QVariant pismo = m->headerData(logicalIndex, orientation(), Qt::FontRole);
-    const QFont f = pismo.isValid() && pismo.canConvert<QFont>() ? qvariant_cast<QFont>(pismo) : font();
+    const bool vlastniPismo = pismo.isValid() && pismo.canConvert<QFont>();
     const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     // A null caption takes no margin where an empty one does.
-    const QString klic = QString::number(quintptr(style())) + QLatin1Char(isSortIndicatorShown() ? 'S' : 's') +
-                         QLatin1Char(text.isNull() ? 'N' : 'n') + f.key() + QChar(0) + text;
+    const QString klic = QString(QLatin1Char(isSortIndicatorShown() ? 'S' : 's')) +
+                         QLatin1Char(text.isNull() ? 'N' : 'n') +
+                         (vlastniPismo ? qvariant_cast<QFont>(pismo).key() : QString()) + QChar(0) + text;
     if (const auto it = m_velikosti.constFind(klic); it != m_velikosti.constEnd())
       return *it;
     constexpr qsizetype kNejviceTitulku = 10000;
@@ -80,6 +88,8 @@ protected:
 
 private:
   mutable QHash<QString, QSize> m_velikosti;
+  mutable const QStyle *m_styl = nullptr;
+  mutable QFont m_pismo;
 };
 
 } // namespace

@@ -340,8 +340,9 @@ void THX_F_RichView::pripojAkce() {
     ed->redo();
     UmozniZakazFunkceUndoRedo();
   });
-  connect(Act_VybratVse, &QAction::triggered, this, [ed] {
+  connect(Act_VybratVse, &QAction::triggered, this, [this, ed] {
     ed->doplnCelyText();
+    DoplnObsah();
     ed->selectAll();
     ed->setFocus();
   });
@@ -685,6 +686,14 @@ void THX_F_RichView::pouzijVelikost(bool jenZmena) {
 }
 
 bool THX_F_RichView::eventFilter(QObject *watched, QEvent *event) {
+  if (m_cekaObsah && (watched == RichViewEdit || watched == RichViewEdit->viewport())) {
+    if (event->type() == QEvent::Show)
+      naplanujObsah();
+    // Qt tells of every read-only setting, also of the same one: only an edit begun needs the text.
+    else if (hx::ui::UdalostPotrebujeText(event->type()) ||
+             (event->type() == QEvent::ReadOnlyChange && !RichViewEdit->isReadOnly()))
+      DoplnObsah();
+  }
   if (watched == CB_FontSize->lineEdit() && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -761,7 +770,54 @@ void THX_F_RichView::nastavPrazdnyText() {
     RichViewEdit->setCurrentCharFormat(RV_Style.texty.first().format());
 }
 
+void THX_F_RichView::OdkladatObsahDoPohledu() {
+  if (m_odkladat)
+    return;
+  m_odkladat = true;
+  RichViewEdit->installEventFilter(this);
+  // The mouse and the wheel come to the viewport.
+  RichViewEdit->viewport()->installEventFilter(this);
+}
+
 void THX_F_RichView::SetContent(const QString &Content) {
+  if (m_odkladat && RichViewEdit->isReadOnly()) {
+    m_cekajiciObsah = Content;
+    m_cekaObsah = true;
+    naplanujObsah();
+    return;
+  }
+  m_cekaObsah = false;
+  m_cekajiciObsah.clear();
+  nactiObsah(Content);
+}
+
+void THX_F_RichView::naplanujObsah() {
+  if (!m_cekaObsah || m_obsahNaplanovan)
+    return;
+  m_obsahNaplanovan = true;
+  // A queued step runs ahead of the editor's drawing, which waits behind it at a lower priority; an editor left out
+  // of sight by then reads its text when it is shown again.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_obsahNaplanovan = false;
+        if (RichViewEdit->isVisible())
+          DoplnObsah();
+      },
+      Qt::QueuedConnection);
+}
+
+void THX_F_RichView::DoplnObsah() const {
+  if (!m_cekaObsah)
+    return;
+  auto *ram = const_cast<THX_F_RichView *>(this);
+  ram->m_cekaObsah = false;
+  const QString obsah = std::move(ram->m_cekajiciObsah);
+  ram->m_cekajiciObsah.clear();
+  ram->nactiObsah(obsah);
+}
+
+void THX_F_RichView::nactiObsah(const QString &Content) {
   m_nacitani = true;
   pripravDokument();
   m_vysledekNacteni = hx::rtf::ReadResult();
@@ -783,6 +839,8 @@ void THX_F_RichView::SetContent(const QString &Content) {
 }
 
 void THX_F_RichView::SetContentPlainText(const QString &Content) {
+  m_cekaObsah = false;
+  m_cekajiciObsah.clear();
   m_nacitani = true;
   pripravDokument();
   m_vysledekNacteni = hx::rtf::ReadResult();
@@ -805,15 +863,18 @@ void THX_F_RichView::SetContentPlainText(const QString &Content) {
 
 QString THX_F_RichView::GetContent() const {
   RichViewEdit->doplnCelyText();
+  DoplnObsah();
   return hx::rtf::rtfText(hx::rtf::writeRtf(*RichViewEdit->document()));
 }
 
 QString THX_F_RichView::GetContentPlainText() const {
   RichViewEdit->doplnCelyText();
+  DoplnObsah();
   return hx::ui::ProstyText(*RichViewEdit->document());
 }
 
 QString THX_F_RichView::GetSelectedContent() const {
+  DoplnObsah();
   return hx::rtf::rtfText(hx::rtf::writeRtfSelection(RichViewEdit->textCursor()));
 }
 
@@ -857,5 +918,6 @@ void THX_F_RichView::UlozitDoSouboru() {
 
 bool THX_F_RichView::ulozDoSouboru(const QString &soubor) {
   RichViewEdit->doplnCelyText();
+  DoplnObsah();
   return hx::ui::UlozDoSouboru(*RichViewEdit->document(), soubor);
 }

@@ -57,6 +57,14 @@ public:
   void UmozniZakazFunkceUndoRedo();
   void UmozniZakazFunkceVzory();
 
+  /// RTF given while the editor is only read (a record browsed) goes in as the editor comes into sight, by a step
+  /// queued ahead of its drawing, or at once when anything needs it: the text asked for, a key, the focus, the mouse,
+  /// an edit begun. A record left before it is drawn so costs no reading of its text.
+  void OdkladatObsahDoPohledu();
+  /// The RTF put off by `SetContent` read into the editor now.
+  void DoplnObsah() const;
+  /// RTF put off by `SetContent` waits for the editor's sight.
+  bool CekaObsah() const { return m_cekaObsah; }
   void SetContent(const QString &Content);
   void SetContentPlainText(const QString &Content);
   QString GetContent() const;
@@ -69,7 +77,10 @@ public:
   /// The editor's zoom in percent.
   qint32 AktualniZoom() const;
   /// The problems of the last RTF that `SetContent` read (empty for a sound text).
-  const hx::rtf::ReadResult &VysledekNacteni() const { return m_vysledekNacteni; }
+  const hx::rtf::ReadResult &VysledekNacteni() const {
+    DoplnObsah();
+    return m_vysledekNacteni;
+  }
   /// The frame's own copy of the styles.
   const hx::ui::SadaStylu &Styly() const { return RV_Style; }
 
@@ -158,6 +169,9 @@ private:
   void nastavPrazdnyText();
   void vratFokus();
   void pripravDokument();
+  /// The RTF read into the editor.
+  void nactiObsah(const QString &Content);
+  void naplanujObsah();
   bool ulozDoSouboru(const QString &soubor);
 
   QPointer<QWidget> ParentForm;
@@ -173,4 +187,8 @@ private:
   bool m_nacitani = false;
   QString m_velikostPouzita;
   hx::rtf::ReadResult m_vysledekNacteni;
+  bool m_odkladat = false;
+  bool m_cekaObsah = false;
+  bool m_obsahNaplanovan = false;
+  QString m_cekajiciObsah;
 };

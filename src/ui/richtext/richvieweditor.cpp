@@ -30,6 +30,23 @@
 
 namespace hx::ui {
 
+bool UdalostPotrebujeText(QEvent::Type typ) {
+  switch (typ) {
+  case QEvent::KeyPress:
+  case QEvent::ShortcutOverride:
+  case QEvent::InputMethod:
+  case QEvent::FocusIn:
+  case QEvent::ContextMenu:
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel:
+  case QEvent::DragEnter:
+    return true;
+  default:
+    return false;
+  }
+}
+
 namespace {
 
 constexpr double kMmNaPixel = 96.0 / 25.4;

@@ -23,6 +23,10 @@ namespace hx::ui {
 /// painter, and the mouse, drag and drop, the input method, the caret and the scrolling are mapped
 /// through the same scale. Coordinates called "document" here are those of the 100 % layout;
 /// viewport coordinates are the widget's pixels.
+/// Whether an event of an editor or of its viewport acts on its text (a key, the focus, a menu, the mouse, a drag):
+/// a text put off until the editor is seen is put in before such an event is handled.
+bool UdalostPotrebujeText(QEvent::Type typ);
+
 class RichViewEditor : public QTextEdit {
   Q_OBJECT
 public:

@@ -428,6 +428,78 @@ TEST_F(DekursOkno, TheEarlierNotesAreReadAsTheyComeIntoTheViewAndEveryWholeTextH
   EXPECT_EQ(zarovnane, QList<int>()) << "headings aligned as the note above them";
 }
 
+// The notes of a patient opened as the page is left before it is drawn: the view is built as it comes into sight,
+// showing what a view built with the list shows, never the patient before; a key pressed in it before it was drawn
+// finds the new notes in.
+TEST_F(DekursOkno, TheViewOfTheNotesIsBuiltAsItComesIntoSightAndAKeyPressedFirstFindsItWhole) {
+  const qint32 predtim = pacientSKartou(QStringLiteral("Předešlá"), QStringLiteral("Olga"), "475104");
+  const qint32 pac = pacientSKartou(QStringLiteral("Nynější"), QStringLiteral("Petra"), "475105");
+  hx::data::spust(db(), QStringLiteral("insert into Dekursy (pacId, pracoviste, datDekurs, icp, textDekursRTF, UserName) "
+                                       "select ?::integer, 'PRAK', timestamp '2016-01-04 08:00', '11223344', "
+                                       "convert_to('{\\rtf1 Predesla navsteva.\\par}', 'UTF8'), 'lekar' union all "
+                                       "select ?::integer, 'PRAK', timestamp '2016-01-04 08:00' + m * interval '15 days', "
+                                       "'11223344', convert_to('{\\rtf1 Subjektivne: kasel ' || m || '.\\par Zaver: klid ' "
+                                       "|| m || '.\\par}', 'UTF8'), 'lekar' from generate_series(1, 30) m"),
+                  {predtim, pac});
+  THX_F_DESK01 *d = deskSPacientem(predtim, "Dekurs");
+  THX_F_DESK12 *s = stranaDekursu(d);
+  ASSERT_NE(s, nullptr);
+  hx::ui::RichViewEditor *v = s->HX_FR_RichViewPredchozi->RichViewEdit;
+  zpracuj();
+  ASSERT_FALSE(v->document()->find(QStringLiteral("Predesla navsteva.")).isNull());
+  const auto videno = [v] {
+    QStringList t;
+    for (QTextBlock b = v->document()->begin(); b.isValid(); b = b.next())
+      if (b.isVisible())
+        t << b.text();
+    return t;
+  };
+
+  // The next patient opened on the page, which is left for the findings before anything is drawn.
+  const int dekurs = zalozka(d, "Dekurs"), nalezy = zalozka(d, "Zprávy, nálezy");
+  ASSERT_TRUE(d->UzavreniKarty());
+  TRec_Kartoteka k;
+  k.id = pac;
+  d->PacientVyhledan(k, false);
+  ASSERT_EQ(s->Radky().size(), 30);
+  d->TB_Karta->setCurrentIndex(nalezy);
+  zpracuj();
+  EXPECT_TRUE(v->document()->find(QStringLiteral("kasel 30.")).isNull()) << "no note laid out out of sight";
+
+  // Back in sight: the newest notes at the newest one's heading, as the view built with the list shows them.
+  d->TB_Karta->setCurrentIndex(dekurs);
+  zpracuj();
+  const QStringList vSohledu = videno();
+  const int poloha = v->verticalScrollBar()->value();
+  EXPECT_TRUE(vSohledu.contains("Zaver: klid 30.")) << vSohledu.join('\n').toStdString();
+  EXPECT_FALSE(vSohledu.contains("Predesla navsteva."));
+  s->AktualizaceKarty();
+  // The whole text asked for at once builds the view there and then, with the same in sight.
+  EXPECT_TRUE(s->HX_FR_RichViewPredchozi->GetContentPlainText().contains("kasel 1."));
+  zpracuj();
+  EXPECT_EQ(videno(), vSohledu);
+  EXPECT_EQ(v->verticalScrollBar()->value(), poloha);
+
+  // A key pressed before the view is drawn: Home takes it to the top of the new notes, not of what stood there, and
+  // the view stays there once its drawing comes.
+  ASSERT_TRUE(d->UzavreniKarty());
+  k.id = predtim;
+  d->PacientVyhledan(k, false);
+  zpracuj();
+  ASSERT_TRUE(d->UzavreniKarty());
+  k.id = pac;
+  d->PacientVyhledan(k, false);
+  v->setFocus();
+  QTest::keyClick(v, Qt::Key_Home);
+  zpracuj();
+  EXPECT_EQ(v->verticalScrollBar()->value(), 0);
+  const QTextCursor prvni = v->document()->find(QStringLiteral("kasel 1."));
+  ASSERT_FALSE(prvni.isNull());
+  EXPECT_TRUE(prvni.block().isVisible());
+  EXPECT_TRUE(v->viewport()->rect().intersects(v->cursorRect(prvni)));
+  EXPECT_TRUE(v->document()->find(QStringLiteral("Predesla navsteva.")).isNull());
+}
+
 TEST_F(DekursOkno, APhrasePickedFromTheTextWindowGoesInAtTheCaretAndStoringFollowsTheFocusedFrame) {
   const qint32 pac = pacientSKartou(QStringLiteral("Frázová"), QStringLiteral("Lucie"), "665103");
   vzorTextu(QStringLiteral("Bez teplot"), QStringLiteral("afebrilní"), false);

@@ -637,4 +637,47 @@ TEST(RichView, DamagedRtfLoadsWhatItCan) {
   EXPECT_EQ(h.dokument()->toPlainText(), QStringLiteral("Žluťoučký"));
 }
 
+// A browsed text given to a frame that reads it in sight: read in by the step queued ahead of the drawing, not while
+// the frame is out of sight, at once for what needs it, and a click or an edit made before the drawing finds it.
+TEST(RichView, ABrowsedTextIsReadInAsTheEditorComesIntoSightAndAClickFirstFindsIt) {
+  Hostitel h;
+  int vzory = 0;
+  h.ram->SetProcedure_ParentObject_UmozniZakazFunkceVzory([&vzory] { ++vzory; });
+  h.ram->OdkladatObsahDoPohledu();
+  h.editor()->setReadOnly(true);
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Prvni zprava}"));
+  EXPECT_TRUE(h.ram->CekaObsah());
+  vzory = 0;
+  QApplication::processEvents();
+  EXPECT_FALSE(h.ram->CekaObsah());
+  EXPECT_EQ(h.dokument()->toPlainText(), "Prvni zprava");
+  EXPECT_GT(vzory, 0) << "the host's template actions follow the text read in";
+
+  // Out of sight nothing is read; shown again, the last text given is.
+  h.ram->hide();
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Druha zprava}"));
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Treti zprava}"));
+  QApplication::processEvents();
+  EXPECT_EQ(h.dokument()->toPlainText(), "Prvni zprava");
+  h.ram->show();
+  QApplication::processEvents();
+  EXPECT_EQ(h.dokument()->toPlainText(), "Treti zprava");
+
+  // What needs the text has it at once.
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Ctvrta zprava}"));
+  EXPECT_EQ(h.ram->GetContentPlainText().trimmed(), "Ctvrta zprava");
+  h.doEditoru();
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Pata zprava}"));
+  const QRect zacatek = h.ram->RichViewEdit->cursorRect(QTextCursor(h.dokument()));
+  QTest::mouseDClick(h.editor()->viewport(), Qt::LeftButton, {}, zacatek.center() + QPoint(4, 0));
+  EXPECT_EQ(h.editor()->textCursor().selectedText(), "Pata") << "the click lands in the text given";
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Sesta zprava}"));
+  h.editor()->setReadOnly(false);
+  EXPECT_EQ(h.dokument()->toPlainText(), "Sesta zprava") << "an edit begun finds the text it edits";
+  // An editable editor reads its text at once.
+  h.ram->SetContent(QStringLiteral("{\\rtf1 Sedma zprava}"));
+  EXPECT_FALSE(h.ram->CekaObsah());
+  EXPECT_EQ(h.dokument()->toPlainText(), "Sedma zprava");
+}
+
 } // namespace
