@@ -18,6 +18,8 @@
 #include "patients/register/okna_registru.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/richtext/HX_U_RichView.h"
+#include "ui/richtext/richvieweditor.h"
 #include "ui/katalog/katalog_oken.h"
 
 #include <QtCore/QRegularExpression>
@@ -29,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -148,10 +151,21 @@ bool strankyStoji(const THX_F_DESK01 *d, int roky) {
   const auto *dekurs = dynamic_cast<const THX_F_DESK12 *>(d->Strana(QStringLiteral("Dekurs")));
   const auto *nalezy = dynamic_cast<const THX_F_DESK10 *>(d->Strana(QStringLiteral("Zprávy, nálezy")));
   const auto *doklady = dynamic_cast<const THX_F_DESK14 *>(d->Strana(QStringLiteral("Pojišťovna")));
-  return dekurs && nalezy && doklady && radku(dekurs->G_Dekursy) == 24 * roky && radku(nalezy->G_Nalezy) == 6 * roky &&
-         radku(doklady->G_Doklady) == 48 * roky &&
+  if (!dekurs || !nalezy || !doklady)
+    return false;
+  // The texts the pages in front showed stand in their editors, and the earlier notes are laid out.
+  for (const THX_F_RichView *e : {dekurs->HX_FR_RichView, dekurs->HX_FR_RichViewPredchozi, nalezy->HX_FR_RichView})
+    if (!e || e->CekaObsah())
+      return false;
+  return radku(dekurs->G_Dekursy) == 24 * roky && radku(nalezy->G_Nalezy) == 6 * roky &&
+         radku(doklady->G_Doklady) == 48 * roky && !dekurs->HX_FR_RichViewPredchozi->RichViewEdit->document()->isEmpty() &&
          radku(doklady->HX_FR_DOKPOJ01->HX_FR_HISDOKPOJ01->G_HisDokPoj) == 3 * 48 * roky;
 }
+
+// What a page shown puts off until just before it is drawn (a view laid out as it comes into sight, a text read into
+// its editor) runs here, as it would before the page the user brought in front is painted; the painting itself,
+// which the bare has no counterpart of, does not.
+void ukazDoKresleni() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 int zalozka(const THX_F_DESK01 *d, const char *titulek) {
   for (int i = 0; i < d->TB_Karta->count(); ++i)
@@ -160,18 +174,23 @@ int zalozka(const THX_F_DESK01 *d, const char *titulek) {
   return -1;
 }
 
-// The statements that open the patient and fill the three pages, as the desk and the pages run them, each prepared
-// and run, every cell taken as the server wrote it, as the program's cell reader takes it (the pages' own conversion
-// and display of the values is the work measured): the card, the workplace's card, the bookings, the notes mark, the
-// daily notes, the findings with the current one's diagnoses and acts, the documents, the documents' lines history,
-// the codes' representatives and the current document. The keys the next statements need are read as values.
+// The statements that open the patient and fill the three pages, as the desk and the pages run them, each prepared,
+// every cell taken as the server wrote it, as the program's cell reader takes it (the pages' own conversion and
+// display of the values is the work measured): the card, the workplace's card, the bookings, the notes mark, the daily
+// notes, the findings, the documents, the documents' lines history and the codes' representatives sent together in
+// one round trip, then the current finding's diagnoses and acts and the current document, which need the keys of the
+// first answers, in a second. The program sends its reads ahead too, so a bare running them one after another would
+// be no floor.
 qint64 spustHoleStranky(qint32 pacient) {
   const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
   const QVariant pac = pacient, prac = QStringLiteral("PRAK");
   QVariant nalez, rok, dokl;
   qint64 hodnot = 0;
-  const auto spust = [&](const char *sql, const QVariantList &hodnoty, QVariant *prvni = nullptr, QVariant *druha = nullptr) {
-    QSqlQuery q = hx::data::spust(db, QString::fromUtf8(sql), hodnoty);
+  const auto posli = [&](const char *sql, const QVariantList &hodnoty) {
+    return std::make_unique<hx::data::OdeslanyDotaz>(db, QString::fromUtf8(sql), hodnoty);
+  };
+  const auto precti = [&](hx::data::OdeslanyDotaz &dotaz, QVariant *prvni = nullptr, QVariant *druha = nullptr) {
+    QSqlQuery q = dotaz.vysledek();
     hodnot += hx::bench::prectiBunky(q);
     if (q.last()) {
       if (prvni)
@@ -180,32 +199,46 @@ qint64 spustHoleStranky(qint32 pacient) {
         *druha = q.value(1);
     }
   };
-  spust("select * from Kartoteka where id = ? limit 1", {pac});
-  spust("select * from KartotekaEvidence where pacId = ? and pracoviste = ? order by id limit 1", {pac, prac});
-  spust("select id, knihaId, zacatekOsetreni, dobaOsetreni from Objednavky where pacId = ? and zacatekOsetreni >= ? and "
-        "coalesce(neplatna, 0) = 0 order by zacatekOsetreni, id",
-        {pac, QDateTime(QDate::currentDate(), QTime())});
-  spust("select 1 from Poznamky where pacId = ? and pracoviste = ? limit 1", {pac, prac});
-  spust("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users on Dekursy.UserName = "
-        "Users.UserName where (((pacId = ?) and (pracoviste = ?))) order by datDekurs, Dekursy.id",
-        {pac, prac});
-  spust("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users as Users on Nalezy.UserName = Users.UserName "
-        "where (((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))) order by datVysetreni, Nalezy.id",
-        {pac, prac}, &nalez);
-  spust("select dia from NalezyDiagnozy where nalezId = ? order by porDia", {nalez});
-  spust("select ukonId from NalezyUkony where nalezId = ?", {nalez});
-  spust("select Doklady.rok, Doklady.dokl, Doklady.*, (select dia from PojDiagnozy g where g.rok = Doklady.rok and g.dokl = "
-        "Doklady.dokl and g.typ = 'H' and g.idVyk is null limit 1) as dia from PojDoklady as Doklady where "
-        "(((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and (Doklady.pracoviste = ?)) and Doklady.pacId = ? "
-        "order by Doklady.rok, Doklady.mesic, Doklady.ldoklpo, Doklady.dokl",
-        {prac, pac}, &rok, &dokl);
-  spust("select * from V_PojDokladyRadky as PojDokladyRadky where PojDokladyRadky.dok_pacId = ? order by rad_datRad, "
-        "rad_typKod nulls first, rad_kod, rad_kva, rad_zub",
-        {pac});
-  spust("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = ?", {pac});
-  spust("select d.*, (select dia from PojDiagnozy g where g.rok = d.rok and g.dokl = d.dokl and g.typ = 'H' and g.idVyk "
-        "is null limit 1) as dia from PojDoklady d where d.rok = ? and d.dokl = ?",
-        {rok, dokl});
+  std::vector<std::unique_ptr<hx::data::OdeslanyDotaz>> prvni;
+  prvni.push_back(posli("select * from Kartoteka where id = ? limit 1", {pac}));
+  prvni.push_back(
+      posli("select * from KartotekaEvidence where pacId = ? and pracoviste = ? order by id limit 1", {pac, prac}));
+  prvni.push_back(posli("select id, knihaId, zacatekOsetreni, dobaOsetreni from Objednavky where pacId = ? and "
+                        "zacatekOsetreni >= ? and coalesce(neplatna, 0) = 0 order by zacatekOsetreni, id",
+                        {pac, QDateTime(QDate::currentDate(), QTime())}));
+  prvni.push_back(posli("select 1 from Poznamky where pacId = ? and pracoviste = ? limit 1", {pac, prac}));
+  prvni.push_back(posli("select Dekursy.*, Users.podpis from Dekursy as Dekursy left join Users as Users on "
+                        "Dekursy.UserName = Users.UserName where (((pacId = ?) and (pracoviste = ?))) order by "
+                        "datDekurs, Dekursy.id",
+                        {pac, prac}));
+  auto nalezy = posli("select Nalezy.*, Users.podpis from Nalezy as Nalezy left join Users as Users on Nalezy.UserName "
+                      "= Users.UserName where (((Nalezy.pacId = ?) and (Nalezy.pracoviste = ?))) order by "
+                      "datVysetreni, Nalezy.id",
+                      {pac, prac});
+  auto doklady = posli("select Doklady.rok, Doklady.dokl, Doklady.*, (select dia from PojDiagnozy g where g.rok = "
+                       "Doklady.rok and g.dokl = Doklady.dokl and g.typ = 'H' and g.idVyk is null limit 1) as dia from "
+                       "PojDoklady as Doklady where (((Doklady.neplatny = 0) or (Doklady.neplatny is null)) and "
+                       "(Doklady.pracoviste = ?)) and Doklady.pacId = ? order by Doklady.rok, Doklady.mesic, "
+                       "Doklady.ldoklpo, Doklady.dokl",
+                       {prac, pac});
+  prvni.push_back(posli("select * from V_PojDokladyRadky as PojDokladyRadky where PojDokladyRadky.dok_pacId = ? order "
+                        "by rad_datRad, rad_typKod nulls first, rad_kod, rad_kva, rad_zub",
+                        {pac}));
+  prvni.push_back(posli("select id, coalesce(pacId, 0), kod, nazev from CisZastupciKodu where coalesce(pacId, 0) = 0 "
+                        "or pacId = ? order by id",
+                        {pac}));
+  for (auto &dotaz : prvni)
+    precti(*dotaz);
+  precti(*nalezy, &nalez);
+  precti(*doklady, &rok, &dokl);
+  std::vector<std::unique_ptr<hx::data::OdeslanyDotaz>> druhe;
+  druhe.push_back(posli("select dia from NalezyDiagnozy where nalezId = ? order by porDia", {nalez}));
+  druhe.push_back(posli("select ukonId from NalezyUkony where nalezId = ?", {nalez}));
+  druhe.push_back(posli("select d.*, (select dia from PojDiagnozy g where g.rok = d.rok and g.dokl = d.dokl and g.typ = "
+                        "'H' and g.idVyk is null limit 1) as dia from PojDoklady d where d.rok = ? and d.dokl = ?",
+                        {rok, dokl}));
+  for (auto &dotaz : druhe)
+    precti(*dotaz);
   return hodnot;
 }
 
@@ -236,8 +269,11 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
                                         [&] {
                                           const double od = casVlakna();
                                           d->PacientVyhledan(p, true);
+                                          ukazDoKresleni();
                                           d->TB_Karta->setCurrentIndex(nalezy);
+                                          ukazDoKresleni();
                                           d->TB_Karta->setCurrentIndex(doklady);
+                                          ukazDoKresleni();
                                           otevren = otevren && d->PacientOtevren;
                                           cpuProgramu.push_back(casVlakna() - od);
                                           // What the round measured is the open until the last page stands.
