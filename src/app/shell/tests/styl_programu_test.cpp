@@ -1,8 +1,13 @@
-// The program's style draws the main window's toolbars pixel for pixel as the toolkit's style under it does.
+// The main window's toolbars drawn by the program's style, and its pictures held as pixels, pixel for pixel as the
+// toolkit makes them from the theme's files.
+#include "app/shell/obrazky.h"
 #include "app/shell/styl_programu.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QToolBar>
@@ -43,6 +48,45 @@ TEST(StylProgramu, DrawsTheToolbarsInStripsWithTheSamePixelsAsTheToolkitsStyle) 
   for (qsizetype i = 0; i < program.size(); ++i) {
     ASSERT_EQ(program[i].size(), sada[i].size()) << i;
     EXPECT_TRUE(program[i] == sada[i]) << "toolbar " << i << " drawn otherwise";
+  }
+}
+
+// The pictures by their numbers, as the theme names them (obrazky.cpp).
+struct Obrazek {
+  int cislo;
+  const char *ikona;
+};
+
+TEST(ObrazkyAkci, ThePixelsTheBuildWroteAreThePicturesTheToolkitReadsFromTheTheme) {
+  const Obrazek obrazky[] = {{1, "actions/document-new-symbolic"},
+                             {2, "actions/document-edit-symbolic"},
+                             {3, "actions/edit-delete-symbolic"},
+                             {4, "actions/application-exit-symbolic"},
+                             {5, "actions/view-list-symbolic"},
+                             {10, "actions/edit-find-symbolic"},
+                             {12, "actions/document-page-setup-symbolic"},
+                             {14, "devices/printer-symbolic"},
+                             {22, "actions/view-refresh-symbolic"},
+                             {36, "status/network-transmit-receive-symbolic"},
+                             {37, "legacy/preferences-desktop-remote-desktop-symbolic"}};
+  for (const Obrazek &o : obrazky) {
+    const QIcon ikona = hx::shell::ObrazekAkce(o.cislo);
+    for (const int velikost : {16, 32}) {
+      const QString soubor =
+          QStringLiteral(HX_IKONY_DIR "/%1x%1/%2.symbolic.png").arg(velikost).arg(QLatin1String(o.ikona));
+      QImageReader cteni(soubor, "png");
+      const QPixmap ocekavana = QPixmap::fromImage(cteni.read());
+      ASSERT_FALSE(ocekavana.isNull()) << qPrintable(soubor);
+      for (const QIcon::Mode rezim : {QIcon::Normal, QIcon::Disabled}) {
+        const QImage obraz = ikona.pixmap(QSize(velikost, velikost), 1.0, rezim).toImage();
+        QIcon zTematu;
+        zTematu.addPixmap(ocekavana);
+        const QImage zeSouboru =
+            rezim == QIcon::Normal ? ocekavana.toImage() : zTematu.pixmap(QSize(velikost, velikost), 1.0, rezim).toImage();
+        EXPECT_EQ(obraz.format(), zeSouboru.format()) << o.cislo << " " << velikost;
+        EXPECT_TRUE(obraz == zeSouboru) << o.cislo << " at " << velikost << " drawn otherwise";
+      }
+    }
   }
 }
 
