@@ -40,7 +40,7 @@ QIcon ObrazekAkce(int cislo) {
     QList<std::pair<int, QString>> soubory;
     for (const int velikost : {16, 32})
       soubory.append(
-          {velikost, QStringLiteral(":/ikony/%1x%1/%2.symbolic.png").arg(velikost).arg(QLatin1String(o.ikona))});
+          {velikost, QStringLiteral(":/ikony/%1x%1/%2.symbolic.argb").arg(velikost).arg(QLatin1String(o.ikona))});
     return hx::ui::OdlozenaIkona(soubory);
   }
   return {};

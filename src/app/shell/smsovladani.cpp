@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtGui/QAction>
+#include <QtGui/QFont>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -19,6 +20,15 @@
 namespace {
 
 const QString kFormular = QStringLiteral("HX_F");
+
+/// The font of the SMS state.
+QFont pismoStavu() { return QFont(QStringLiteral("Segoe UI"), 9); }
+
+void zobrazStav(QLabel *l, const QString &text) {
+  if (!text.isEmpty() && l->font() != pismoStavu())
+    l->setFont(pismoStavu());
+  l->setText(text);
+}
 
 QAction *akce(QObject *rodic, const char *nazev, const QString &text, const QString &napoveda) {
   return hx::ui::pojmenovanaAkce(rodic, QLatin1String(nazev), text, napoveda, hx::ui::VolbaAkce::TipZTitulku);
@@ -33,7 +43,9 @@ THX_SmsKomunikace::THX_SmsKomunikace(QObject *parent) : QObject(parent) {
   StBar_Panel_Sms->setObjectName(QStringLiteral("StBar_Panel_Sms"));
   L_StavSms = new QLabel(StBar_Panel_Sms);
   L_StavSms->setObjectName(QStringLiteral("L_StavSms"));
-  L_StavSms->setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  // The label takes its font with its first text (zobrazStav): where Segoe UI is not installed, finding the face
+  // that stands in for it is the slowest step of laying the status bar out, and an empty label draws nothing. The
+  // bar's height stays: the sunken panels beside it, a line of the bar's font and their frames, are the taller.
   auto *rozlozeni = new QHBoxLayout(StBar_Panel_Sms);
   rozlozeni->setContentsMargins(2, 0, 2, 0);
   rozlozeni->addWidget(L_StavSms);
@@ -212,7 +224,7 @@ void THX_SmsKomunikace::AktualizaceStavuSms() {
     return;
   }
   const QString status = HX_SMS->StatusKomunikace();
-  L_StavSms->setText(status.isEmpty() ? HX_SMS->StavSms() : status);
+  zobrazStav(L_StavSms, status.isEmpty() ? HX_SMS->StavSms() : status);
 }
 
 void THX_SmsKomunikace::NactiParametrySmsKomunikace(TRec_ParametrySmsKomunikace &parametry) {

@@ -1,13 +1,16 @@
 // The program's style: the toolkit's own, with the pictures of the menu bar's and toolbars' extension buttons
-// read when first drawn.
+// read when first drawn, and the toolbars' edges drawn on the window thread.
 #include "app/shell/styl_programu.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QStyleOption>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,10 +58,38 @@ private:
   bool m_nactena = false;
 };
 
+/// The raster painter blends the pixels of one line on the calling thread up to 95 of them (more go to the thread
+/// pool in parts of 64); a strip of this width keeps a horizontal line below that.
+constexpr int kSirkaPruhu = 64;
+
 } // namespace
 
 QIcon TStylProgramu::standardIcon(StandardPixmap ikona, const QStyleOption *volby, const QWidget *okno) const {
   if (ikona == SP_ToolBarHorizontalExtensionButton || ikona == SP_ToolBarVerticalExtensionButton)
     return QIcon(new OdlozenaIkonaStylu(baseStyle(), ikona, volby));
   return QProxyStyle::standardIcon(ikona, volby, okno);
+}
+
+void TStylProgramu::drawControl(ControlElement prvek, const QStyleOption *volby, QPainter *painter,
+                                const QWidget *okno) const {
+  const QPaintEngine *stroj = painter ? painter->paintEngine() : nullptr;
+  if (prvek != CE_ToolBar || !volby || !stroj || stroj->type() != QPaintEngine::Raster ||
+      std::max(volby->rect.width(), volby->rect.height()) <= kSirkaPruhu) {
+    QProxyStyle::drawControl(prvek, volby, painter, okno);
+    return;
+  }
+  // The gradient and the lines are laid over the whole bar in each strip, so each pixel comes out as drawn at once;
+  // the strips go along the bar, whose lines across it are as short as the bar is thick.
+  const QRect &r = volby->rect;
+  const bool vodorovne = r.width() >= r.height();
+  const int delka = vodorovne ? r.width() : r.height();
+  for (int od = 0; od < delka; od += kSirkaPruhu) {
+    const int kus = std::min(kSirkaPruhu, delka - od);
+    painter->save();
+    painter->setClipRect(vodorovne ? QRect(r.left() + od, r.top(), kus, r.height())
+                                   : QRect(r.left(), r.top() + od, r.width(), kus),
+                         Qt::IntersectClip);
+    QProxyStyle::drawControl(prvek, volby, painter, okno);
+    painter->restore();
+  }
 }

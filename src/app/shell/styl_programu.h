@@ -1,5 +1,5 @@
 // The program's style: the toolkit's own, with the pictures of the menu bar's and toolbars' extension buttons
-// read when first drawn.
+// read when first drawn, and the toolbars' edges drawn on the window thread.
 #pragma once
 
 #include <QtWidgets/QProxyStyle>
@@ -11,4 +11,9 @@ class TStylProgramu : public QProxyStyle {
 public:
   QIcon standardIcon(StandardPixmap ikona, const QStyleOption *volby = nullptr,
                      const QWidget *okno = nullptr) const override;
+  /// The toolbars as the toolkit's style draws them, in strips: the raster painter hands a long line's pixels to
+  /// the thread pool in parts and waits for them, which at the start costs more than the line; in strips narrower
+  /// than that threshold it blends the same pixels itself.
+  void drawControl(ControlElement prvek, const QStyleOption *volby, QPainter *painter,
+                   const QWidget *okno = nullptr) const override;
 };

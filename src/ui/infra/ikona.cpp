@@ -1,8 +1,10 @@
 // The program's own icon, the icons whose pictures are read when first drawn, and the style's icons read once.
 #include "ui/infra/ikona.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QtEndian>
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QImageReader>
@@ -13,11 +15,35 @@
 #include <QtWidgets/QStyleOption>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace hx::ui {
 
 namespace {
+
+// A picture the build wrote as pixels (its width, height and pixel format, then the rows, in the machine's order):
+// taken as it stands, no decoder needed.
+QImage ctiPixely(const QString &soubor) {
+  QFile f(soubor);
+  if (!f.open(QIODevice::ReadOnly))
+    return {};
+  const QByteArray data = f.readAll();
+  quint32 hlavicka[3];
+  if (data.size() < qsizetype(sizeof hlavicka))
+    return {};
+  std::memcpy(hlavicka, data.constData(), sizeof hlavicka);
+  const int sirka = int(qFromLittleEndian(hlavicka[0])), vyska = int(qFromLittleEndian(hlavicka[1]));
+  const auto format = QImage::Format(qFromLittleEndian(hlavicka[2]));
+  if (sirka <= 0 || vyska <= 0 || sirka > 1024 || vyska > 1024 ||
+      (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) ||
+      data.size() != qsizetype(sizeof hlavicka) + qsizetype(sirka) * vyska * 4)
+    return {};
+  QImage obraz(sirka, vyska, format);
+  for (int y = 0; y < vyska; ++y)
+    std::memcpy(obraz.scanLine(y), data.constData() + sizeof hlavicka + qsizetype(y) * sirka * 4, size_t(sirka) * 4);
+  return obraz;
+}
 
 class OdlozenaIkonaEngine : public QIconEngine {
 public:
@@ -38,11 +64,16 @@ public:
     if (!o)
       return {};
     if (!o->precteno) {
-      // In the format its name gives: asked to find the format out, the reader would load every picture
-      // format the toolkit knows of to ask each whether it reads the file.
-      QImageReader cteni(o->soubor, QFileInfo(o->soubor).suffix().toLatin1());
-      cteni.setAutoDetectImageFormat(false);
-      o->pixmapa = QPixmap::fromImage(cteni.read());
+      const QByteArray pripona = QFileInfo(o->soubor).suffix().toLatin1();
+      if (pripona == "argb") {
+        o->pixmapa = QPixmap::fromImage(ctiPixely(o->soubor));
+      } else {
+        // In the format its name gives: asked to find the format out, the reader would load every picture
+        // format the toolkit knows of to ask each whether it reads the file.
+        QImageReader cteni(o->soubor, pripona);
+        cteni.setAutoDetectImageFormat(false);
+        o->pixmapa = QPixmap::fromImage(cteni.read());
+      }
       o->precteno = true;
     }
     QPixmap p = o->pixmapa;

@@ -15,7 +15,8 @@ QIcon IkonaAplikace();
 
 /// An icon of square pictures, one file for each size (in pixels), each read the first time a window
 /// draws or asks for a picture of about that size. The toolkit's own file icons read every file when
-/// they are made, which a window with dozens of actions would pay before it first shows.
+/// they are made, which a window with dozens of actions would pay before it first shows. A file named
+/// `….argb` holds the picture's pixels as the build wrote them (the main window's pictures).
 QIcon OdlozenaIkona(const QList<std::pair<int, QString>> &souboryPodleVelikosti);
 
 /// The application style's standard icon, made the first time it is asked for. The style reads and decodes the

@@ -6,6 +6,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,7 @@ TEST_F(Sms, ActionsFollowTheStateOfTheThread) {
   // The status of a running cycle is shown in preference to the state.
   sms.AktualizaceStavuSms();
   EXPECT_EQ(sms.L_StavSms->text(), "Čeká se 10 minut");
+  EXPECT_EQ(sms.L_StavSms->font(), QFont(QStringLiteral("Segoe UI"), 9)) << "the state shows in its own font";
   vlakna[0].status = "Odesílám 3 SMS";
   sms.AktualizaceStavuSms();
   EXPECT_EQ(sms.L_StavSms->text(), "Odesílám 3 SMS");
