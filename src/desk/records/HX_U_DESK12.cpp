@@ -507,8 +507,9 @@ void THX_F_DESK12::NastavRezimPrvku() {
   const bool pacient = PacientOtevren();
   const bool uprava = pacient && m_uprava;
   G_Dekursy->setEnabled(!uprava);
-  for (QWidget *w : std::initializer_list<QWidget *>{HX_FR_RichView, HX_FR_RichViewPredchozi, E_ICP, E_DatDekurs,
-                                                     E_CasDekurs, E_CasDekursDo, E_Dia1, E_Dia2})
+  // Each control's enabled state is set once: a change goes down to every child of the control, and the date and
+  // times, editable only in an edit, would be enabled with the patient only to be disabled again.
+  for (QWidget *w : std::initializer_list<QWidget *>{HX_FR_RichView, HX_FR_RichViewPredchozi, E_ICP, E_Dia1, E_Dia2})
     w->setEnabled(pacient);
   E_ICP->setCteni(!uprava);
   E_Dia1->setCteni(!uprava);
@@ -537,9 +538,7 @@ void THX_F_DESK12::NastavRezimPrvku() {
 void THX_F_DESK12::VycistiDekurs() {
   Akt_Rec_Dekursy = TRec_Dekursy{};
   NaplnEditor(Akt_Rec_Dekursy);
-  // The view's state goes first: the emptied text moves its scroll bars, which must find no note to bring in.
-  m_predchozi.vycistiStav();
-  HX_FR_RichViewPredchozi->RichViewEdit->clear();
+  m_predchozi.vycisti();
 }
 
 void THX_F_DESK12::NovyDekurs() {

@@ -115,8 +115,11 @@ void TPredchoziDekursy::sestav() {
   QTextEdit *v = m_pohled;
   // The scroll ranges change as the view is built; what comes into sight is decided once the note is shown.
   const QScopedValueRollback<bool> odkryvani(m_odkryvani, true);
-  v->setReadOnly(false);
-  v->clear();
+  // The view stays read-only while the program fills it: its cursor's moves then find no tools to enable on the way.
+  // A view emptied by the close of the patient, nothing put in since, is not emptied again at the next open.
+  if (!m_prazdny || v->document()->revision() != m_revizePrazdneho || !v->document()->isEmpty())
+    v->clear();
+  m_prazdny = false;
   const int pocet = int(m_radky.size());
   m_zacatky = QList<int>(pocet, -1);
   // Only the newest note is read and laid out now; the earlier ones as the view's height asks for them once the
@@ -151,7 +154,8 @@ void TPredchoziDekursy::sestav() {
     k.setPosition(poPoslednimRtf);
     v->setTextCursor(k);
   }
-  v->setReadOnly(true);
+  if (!v->isReadOnly())
+    v->setReadOnly(true);
 }
 
 int TPredchoziDekursy::vlozPoznamku(QTextCursor &c, const TRadekDekursu &r) {
@@ -287,12 +291,18 @@ void TPredchoziDekursy::doplnPredchozi() {
   }
 }
 
-void TPredchoziDekursy::vycistiStav() {
+void TPredchoziDekursy::vycisti() {
+  // The state goes first: the emptied text moves the view's scroll bars, which must find no note to bring in.
   m_ceka = false;
   m_ukazat = -1;
   m_zacatky.clear();
   m_prvniOdkryta = 0;
   m_prvniVlozena = 0;
+  if (!m_pohled)
+    return;
+  m_pohled->clear();
+  m_prazdny = true;
+  m_revizePrazdneho = m_pohled->document()->revision();
 }
 
 } // namespace hx::desk::dekursy

@@ -40,8 +40,8 @@ public:
   /// More earlier notes shown while less than half a screen of them stands above the part in sight; at the open only
   /// while the view is not full (`bezOkraje`).
   void doplnPredchozi();
-  /// The view's text is gone: no note stands in it.
-  void vycistiStav();
+  /// The view emptied: no note stands in it.
+  void vycisti();
   /// The block of the view where the listed note's heading stands; -1 for a note not yet read into the view.
   int zacatek(int radek) const { return m_zacatky.value(radek); }
 
@@ -72,6 +72,9 @@ private:
   bool m_ceka = false;
   bool m_naplanovano = false;
   int m_ukazat = -1;
+  /// The view was emptied by `vycisti` at its text's revision `m_revizePrazdneho`, and has not been built since.
+  bool m_prazdny = false;
+  int m_revizePrazdneho = 0;
   /// Watches the view for its sight and for what needs its text; it is the queued steps' context too.
   QPointer<QObject> m_hlidac;
 };

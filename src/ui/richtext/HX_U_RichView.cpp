@@ -825,9 +825,8 @@ void THX_F_RichView::nactiObsah(const QString &Content) {
     nastavPrazdnyText();
   } else {
     QTextDocument *doc = RichViewEdit->document();
-    m_vysledekNacteni = hx::rtf::readRtf(hx::rtf::rtfBytes(Content), *doc);
-    doc->setUndoRedoEnabled(false);
-    RichViewEdit->nastavStranku();
+    // The page's margins go on the emptied document, so that the text is laid out once, within them.
+    m_vysledekNacteni = hx::rtf::readRtf(hx::rtf::rtfBytes(Content), *doc, [this] { RichViewEdit->nastavStranku(); });
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
     RichViewEdit->setTextCursor(QTextCursor(doc));

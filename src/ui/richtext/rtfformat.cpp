@@ -99,27 +99,41 @@ void copyPictureResources(const QTextDocument &source, QTextDocument &target) {
 }
 
 QByteArray rtfBytes(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
-  bool plain = true;
+  qsizetype siroke = 0;
   for (const QChar ch : text)
-    if (ch.unicode() >= 0x80) {
-      plain = false;
-      break;
-    }
-  if (plain)
+    siroke += ch.unicode() >= 0x80;
+  if (!siroke)
     return text.toLatin1();
+  // Every note of the desk passes here on its way to the reader: the bytes are written in place, each character
+  // beyond ASCII as at most the fifteen of "{\uc0\u-32768 }".
+  QByteArray out(text.size() + siroke * 14, Qt::Uninitialized);
+  char *p = out.data();
   for (const QChar ch : text) {
     const char16_t u = ch.unicode();
     if (u < 0x80) {
-      out.append(char(u));
+      *p++ = char(u);
       continue;
     }
     // A group of its own with no fallback character, so nothing after it is skipped.
-    out.append("{\\uc0\\u");
-    out.append(QByteArray::number(qint16(u)));
-    out.append(" }");
+    for (const char c : {'{', '\\', 'u', 'c', '0', '\\', 'u'})
+      *p++ = c;
+    int v = qint16(u);
+    if (v < 0) {
+      *p++ = '-';
+      v = -v;
+    }
+    char cislice[5];
+    int n = 0;
+    do {
+      cislice[n++] = char('0' + v % 10);
+      v /= 10;
+    } while (v);
+    while (n)
+      *p++ = cislice[--n];
+    *p++ = ' ';
+    *p++ = '}';
   }
+  out.truncate(p - out.constData());
   return out;
 }
 

@@ -741,10 +741,12 @@ bool hasTablesOrLists(const QByteArray &rtf) {
 
 } // namespace
 
-ReadResult readRtf(const QByteArray &rtf, QTextDocument &document) {
+ReadResult readRtf(const QByteArray &rtf, QTextDocument &document, const std::function<void()> &poVyprazdneni) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
   document.clear();
+  if (poVyprazdneni)
+    poVyprazdneni();
   // A text of paragraphs goes in as one edit, laid out once in an editor rather than after each paragraph. Tables
   // and lists are built on the document's frames and lists as each step leaves them, which an edit would defer.
   QTextCursor edit(&document);

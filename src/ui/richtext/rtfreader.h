@@ -7,6 +7,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+
 class QTextCursor;
 class QTextDocument;
 
@@ -39,8 +41,10 @@ struct ReadResult {
   QString message() const;
 };
 
-/// Replaces the document's content by the RTF. The undo history of the document is cleared.
-ReadResult readRtf(const QByteArray &rtf, QTextDocument &document);
+/// Replaces the document's content by the RTF. The undo history of the document is cleared. `poVyprazdneni` runs on
+/// the emptied document before the text goes in: what it sets of the document (its frame's margins) is then laid
+/// out once with the text, not the text laid out anew after it.
+ReadResult readRtf(const QByteArray &rtf, QTextDocument &document, const std::function<void()> &poVyprazdneni = {});
 
 /// Inserts the RTF at the cursor as one undoable step, replacing its selection. A final paragraph
 /// mark of the RTF does not split the paragraph the cursor stands in.

@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"qt_markers_never_reach_the_document", R"({\rtf1 a\u65532 ?\u8233 ?b\'00c})", "a\u2028bc"},
         TextCase{"sect_is_a_paragraph_end", R"({\rtf1 a\sect\sectd b\par\sect})", "a\nb"}));
 
+// A host's RTF text with characters beyond ASCII (a Czech letter, the lowest and the highest of 16 bits, one at each
+// end) reaches the reader as \u escapes of their signed values, and reads back as the same characters.
+TEST(Reader, HostTextBeyondAsciiGoesInAsEscapes) {
+  const QString text = QStringLiteral("{\\rtf1 ") + QChar(0x10D) + QStringLiteral("a") + QChar(0x8000) + QChar(0xFFFF) +
+                       QStringLiteral("z") + QChar(0x7F) + QChar(0x80) + QStringLiteral("}");
+  const QByteArray bajty = rtfBytes(text);
+  EXPECT_EQ(bajty, QByteArray("{\\rtf1 {\\uc0\\u269 }a{\\uc0\\u-32768 }{\\uc0\\u-1 }z\x7f{\\uc0\\u128 }}"));
+  const QString pismena = QString(QChar(0x10D)) + QStringLiteral("a") + QChar(0x8000) + QStringLiteral("z");
+  QTextDocument doc;
+  readRtf(rtfBytes(QStringLiteral("{\\rtf1 ") + pismena + QStringLiteral("}")), doc);
+  EXPECT_EQ(doc.toPlainText(), pismena);
+  EXPECT_EQ(rtfBytes(QStringLiteral("{\\rtf1 plain}")), QByteArray("{\\rtf1 plain}"));
+}
+
 TEST(Reader, FontTableForms) {
   QTextDocument doc;
   read(doc, R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\froman\fcharset238{\*\panose 02020603050405020304}Times New Roman;}{\f1\fcharset238 P\'edsmo{\*\falt X};}}
