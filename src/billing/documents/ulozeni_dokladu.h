@@ -4,9 +4,9 @@
 #pragma once
 
 #include "billing/documents/model_dokladu.h"
+#include "billing/documents/nacteni_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
-#include "core/data/odpoved_predem.h"
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
 
@@ -45,24 +45,6 @@ QString textCiselneRady();
 /// a failed save leaves the lock held.
 VysledekUlozeni UlozDoklad(const QSqlDatabase &db, TDokladEditoru &doklad, const PriznakyUlozeni &priznaky,
                            const TRec_CisRada &rada, hx::data::ZamekRadku *zamek = nullptr);
-
-/// The reads of a stored document sent to the server together, in one round trip, before it is loaded: its header,
-/// other diagnoses and compensation codes, and, when the caller holds the header (`hlavicka`, as a list read it),
-/// its type's extension and lines; `NactiDoklad` takes each as `OdpovedPredem` serves it, so a header of another
-/// type or id than the one held reads the rest anew.
-struct DokladPredem {
-  hx::data::OdpovedPredem hlavicka, rozsireni, diagnozy, nahrady, vykony, leciva, pomucky;
-  void odesli(const QSqlDatabase &db, qint16 rok, qint32 dokl, const TRec_PojDoklady *hlavicka,
-              const TTabulkyEditoru &tabulky);
-  void zahod();
-};
-
-/// The stored document of (`rok`, `dokl`) with its extension, diagnoses, compensation codes and lines into the
-/// document (whose tables are bound by `tabulky`); false when there is no such header. With `kopie` every line
-/// gets a new `id` (the copy of a re-billing; invalid lines are left out). Server errors are thrown. With `predem`,
-/// the answers it sent ahead.
-bool NactiDoklad(const QSqlDatabase &db, qint16 rok, qint32 dokl, const TTabulkyEditoru &tabulky, TDokladEditoru &doklad,
-                 bool kopie = false, DokladPredem *predem = nullptr);
 
 /// Deletes a stored document with all its rows, in the transaction of the held lock (committed) or in one of its
 /// own; server errors are thrown.
