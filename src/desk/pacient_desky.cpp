@@ -76,7 +76,7 @@ bool NactiKartu(const QSqlDatabase &db, qint32 pacId, const QString &pracoviste,
 QList<ObjednavkaPacienta> NactiObjednavkyPacienta(const QSqlDatabase &db, qint32 pacId, TDateTime dnes,
                                                   hx::data::OdpovedPredem *predem) {
   const QVariantList h{pacId, zacatekDne(dnes)};
-  QSqlQuery q = predem ? predem->spust(db, kSqlObjednavek, h) : hx::data::spust(db, kSqlObjednavek, h);
+  QSqlQuery q = hx::data::spustPredem(db, kSqlObjednavek, h, predem);
   QList<ObjednavkaPacienta> out;
   while (q.next())
     out << ObjednavkaPacienta{QUuid(q.value(0).toString()), QUuid(q.value(1).toString()),

@@ -89,7 +89,7 @@ QList<TRec_PojDoklady> NactiDokladyPacienta(const QSqlDatabase &db, qint32 pacId
                                             const QVariantList &hodnoty, hx::data::OdpovedPredem *predem) {
   const QString sql = SqlDokladuPacienta(podminky);
   const QVariantList h = hodnoty + QVariantList{pacId};
-  QSqlQuery q = predem ? predem->spust(db, sql, h) : hx::data::spust(db, sql, h);
+  QSqlQuery q = hx::data::spustPredem(db, sql, h, predem);
   QList<TRec_PojDoklady> r;
   const hx::data::MapaSloupcu mapa(TRec_PojDoklady::recordInfo(), q);
   const int dia = q.record().indexOf(QStringLiteral("dia"));

@@ -24,7 +24,7 @@ QString SqlZastupcuKodu() {
 QList<RadekZastupce> NactiZastupceKodu(const QSqlDatabase &db, qint32 pacId, hx::data::OdpovedPredem *predem) {
   QList<RadekZastupce> v;
   const QString sql = SqlZastupcuKodu();
-  QSqlQuery q = predem ? predem->spust(db, sql, {pacId}) : hx::data::spust(db, sql, {pacId});
+  QSqlQuery q = hx::data::spustPredem(db, sql, {pacId}, predem);
   while (q.next())
     v << RadekZastupce{q.value(0).toUuid(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()};
   // Ordered by code as compared character by character, whatever the server's collation.

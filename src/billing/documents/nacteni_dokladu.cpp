@@ -87,14 +87,9 @@ QString sqlRadkuLeciv(bool pomucky, bool kopie) {
                                  QStringLiteral("l.kod"), QStringLiteral("l.datLec")));
 }
 
-// The statement's rows: the answer `predem` sent ahead when it serves, else the statement run now.
-QSqlQuery cti(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, hx::data::OdpovedPredem *predem) {
-  return predem ? predem->spust(db, sql, hodnoty) : spust(db, sql, hodnoty);
-}
-
 bool prvniZ(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, QSqlRecord &r,
             hx::data::OdpovedPredem *predem) {
-  QSqlQuery q = cti(db, sql, hodnoty, predem);
+  QSqlQuery q = hx::data::spustPredem(db, sql, hodnoty, predem);
   if (!q.next())
     return false;
   r = q.record();
@@ -103,7 +98,7 @@ bool prvniZ(const QSqlDatabase &db, const QString &sql, const QVariantList &hodn
 
 void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool kopie,
                       hx::data::OdpovedPredem *predem) {
-  QSqlQuery q = cti(db, sqlRadkuVykonu(h.typdok, kopie), {h.rok, h.dokl}, predem);
+  QSqlQuery q = hx::data::spustPredem(db, sqlRadkuVykonu(h.typdok, kopie), {h.rok, h.dokl}, predem);
   while (q.next()) {
     const QSqlRecord z = q.record();
     QSqlRecord r = radekTabulky(tab, z);
@@ -118,7 +113,7 @@ void nactiRadkyVykonu(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametov
 
 void nactiRadkyLeciv(const QSqlDatabase &db, const TRec_PojDoklady &h, TPametovaTabulka *tab, bool pomucky, bool kopie,
                      hx::data::OdpovedPredem *predem) {
-  QSqlQuery q = cti(db, sqlRadkuLeciv(pomucky, kopie), {h.rok, h.dokl}, predem);
+  QSqlQuery q = hx::data::spustPredem(db, sqlRadkuLeciv(pomucky, kopie), {h.rok, h.dokl}, predem);
   QMap<qint32, qint32> cisla;
   while (q.next()) {
     const QSqlRecord z = q.record();
@@ -235,10 +230,10 @@ bool NactiDoklad(const QSqlDatabase &db, qint16 rok, qint32 dokl, const TTabulky
       spojHlavicku(h, n.hlavicka36);
     }
   }
-  QSqlQuery q = cti(db, kSqlOstatnichDiagnoz, {rok, dokl}, cteniPredem(predem, &DokladPredem::diagnozy));
+  QSqlQuery q = hx::data::spustPredem(db, kSqlOstatnichDiagnoz, {rok, dokl}, cteniPredem(predem, &DokladPredem::diagnozy));
   while (q.next())
     n.ostatniDiagnozy << q.value(0).toString();
-  q = cti(db, kSqlNahrad, {rok, dokl}, cteniPredem(predem, &DokladPredem::nahrady));
+  q = hx::data::spustPredem(db, kSqlNahrad, {rok, dokl}, cteniPredem(predem, &DokladPredem::nahrady));
   while (q.next())
     n.nahrady << q.value(0).toString();
   tabulky.priradTypu(n, t);

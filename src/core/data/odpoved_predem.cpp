@@ -24,4 +24,8 @@ QSqlQuery OdpovedPredem::spust(const QSqlDatabase &db, const QString &sql, const
   return slouzi ? dotaz->vysledek() : hx::data::spust(db, sql, hodnoty);
 }
 
+QSqlQuery spustPredem(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, OdpovedPredem *predem) {
+  return predem ? predem->spust(db, sql, hodnoty) : hx::data::spust(db, sql, hodnoty);
+}
+
 } // namespace hx::data

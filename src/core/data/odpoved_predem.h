@@ -32,4 +32,7 @@ private:
   std::unique_ptr<OdeslanyDotaz> m_dotaz;
 };
 
+/// The statement's rows: the answer `predem` sent ahead when it serves, else (also without one) the statement run now.
+QSqlQuery spustPredem(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty, OdpovedPredem *predem);
+
 } // namespace hx::data

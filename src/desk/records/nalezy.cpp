@@ -77,10 +77,6 @@ namespace {
 const QString kSqlDiagnoz = QStringLiteral("select * from NalezyDiagnozy where nalezId = ? order by porDia");
 const QString kSqlUkonu = QStringLiteral("select * from NalezyUkony where nalezId = ?");
 
-QSqlQuery podrizene(const QSqlDatabase &db, const QString &sql, qint32 id, hx::data::OdpovedPredem *predem) {
-  return predem ? predem->spust(db, sql, {id}) : hx::data::spust(db, sql, {id});
-}
-
 } // namespace
 
 void PodrizenePredem::odesli(const QSqlDatabase &db, qint32 nalezId) {
@@ -91,10 +87,10 @@ void PodrizenePredem::odesli(const QSqlDatabase &db, qint32 nalezId) {
 void NactiPodrizene(const QSqlDatabase &db, TNalez &n, PodrizenePredem *predem) {
   n.diagnozy.Clear();
   n.ukony.Clear();
-  QSqlQuery d = podrizene(db, kSqlDiagnoz, n.rec.id, predem ? &predem->diagnozy : nullptr);
+  QSqlQuery d = hx::data::spustPredem(db, kSqlDiagnoz, {n.rec.id}, predem ? &predem->diagnozy : nullptr);
   for (const TRec_NalezyDiagnozy &r : hx::data::nactiRadky<TRec_NalezyDiagnozy>(d))
     n.diagnozy.AddDiagnoza(r);
-  QSqlQuery u = podrizene(db, kSqlUkonu, n.rec.id, predem ? &predem->ukony : nullptr);
+  QSqlQuery u = hx::data::spustPredem(db, kSqlUkonu, {n.rec.id}, predem ? &predem->ukony : nullptr);
   for (const TRec_NalezyUkony &r : hx::data::nactiRadky<TRec_NalezyUkony>(u))
     n.ukony.AddUkon(r);
 }

@@ -27,7 +27,7 @@ inline QString SqlPodepsanych(const char *tabulka, const char *datum, const QStr
 template <class Radek, auto Text>
 QList<Radek> NactiPodepsane(const QSqlDatabase &db, const QString &sql, const QVariantList &hodnoty,
                             hx::data::OdpovedPredem *predem) {
-  QSqlQuery q = predem ? predem->spust(db, sql, hodnoty) : hx::data::spust(db, sql, hodnoty);
+  QSqlQuery q = hx::data::spustPredem(db, sql, hodnoty, predem);
   QList<Radek> radky;
   const hx::data::MapaSloupcu mapa(decltype(Radek::rec)::recordInfo(), q);
   const int sloupec = q.record().indexOf(QStringLiteral("podpis"));
