@@ -100,16 +100,17 @@ void TOvladaceVykazuJizd::vytvorEditorRadku(QWidget *okno, QVBoxLayout *hlavni, 
   E_RCispojist = kodEdit(radek, "E_RCispojist", 40, 110);
   E_RPacient = edit(radek, "E_RPacient", 100, 200);
   E_RPacient->setReadOnly(true);
-  E_RPacient->setFocusPolicy(Qt::NoFocus);
+  E_RPacient->setFocusPolicy(Qt::ClickFocus);
   E_RKodPoj = edit(radek, "E_RKodPoj", 3, 40);
   E_RKodPoj->setFocusPolicy(Qt::ClickFocus);
   E_RKodPoj->setMaximumWidth(50);
   E_RCispojist->setMaximumWidth(140);
   // The requester is the trip documents' run's: taken afresh from the patient's insurer documents of the day at
-  // every run, it is shown and never typed.
+  // every run, it is shown and never typed. A click puts the focus on it, so that keys typed after it go nowhere
+  // rather than into the box that had the focus before.
   E_RICPZad = kodEdit(radek, "E_RICPZad", 8, 90);
   E_RICPZad->setReadOnly(true);
-  E_RICPZad->setFocusPolicy(Qt::NoFocus);
+  E_RICPZad->setFocusPolicy(Qt::ClickFocus);
   E_RICPZad->Tlacitko()->setVisible(false);
   E_RICPZad->setMaximumWidth(110);
   E_RCasPol = pojmenuj(new QTimeEdit(radek), "E_RCasPol");

@@ -67,7 +67,7 @@ constexpr int kSirkaPruhu = 64;
 QIcon TStylProgramu::standardIcon(StandardPixmap ikona, const QStyleOption *volby, const QWidget *okno) const {
   if (ikona == SP_ToolBarHorizontalExtensionButton || ikona == SP_ToolBarVerticalExtensionButton)
     return QIcon(new OdlozenaIkonaStylu(baseStyle(), ikona, volby));
-  return QProxyStyle::standardIcon(ikona, volby, okno);
+  return TStylOvladacu::standardIcon(ikona, volby, okno);
 }
 
 void TStylProgramu::drawControl(ControlElement prvek, const QStyleOption *volby, QPainter *painter,
@@ -75,7 +75,7 @@ void TStylProgramu::drawControl(ControlElement prvek, const QStyleOption *volby,
   const QPaintEngine *stroj = painter ? painter->paintEngine() : nullptr;
   if (prvek != CE_ToolBar || !volby || !stroj || stroj->type() != QPaintEngine::Raster ||
       std::max(volby->rect.width(), volby->rect.height()) <= kSirkaPruhu) {
-    QProxyStyle::drawControl(prvek, volby, painter, okno);
+    TStylOvladacu::drawControl(prvek, volby, painter, okno);
     return;
   }
   // The gradient and the lines are laid over the whole bar in each strip, so each pixel comes out as drawn at once;
@@ -89,7 +89,7 @@ void TStylProgramu::drawControl(ControlElement prvek, const QStyleOption *volby,
     painter->setClipRect(vodorovne ? QRect(r.left() + od, r.top(), kus, r.height())
                                    : QRect(r.left(), r.top() + od, r.width(), kus),
                          Qt::IntersectClip);
-    QProxyStyle::drawControl(prvek, volby, painter, okno);
+    TStylOvladacu::drawControl(prvek, volby, painter, okno);
     painter->restore();
   }
 }

@@ -55,7 +55,7 @@ OknoZadaniNacteni::OknoZadaniNacteni(TRodina rodina, const QString &nazev, QWidg
   E_PlatnostDo->setObjectName(QStringLiteral("E_PlatnostDo"));
   E_PlatnostDo->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   E_PlatnostDo->setReadOnly(true);
-  E_PlatnostDo->setFocusPolicy(Qt::NoFocus);
+  E_PlatnostDo->setFocusPolicy(Qt::ClickFocus);
   auto *platnost = new QHBoxLayout;
   platnost->addWidget(E_PlatnostOd);
   platnost->addSpacing(12);

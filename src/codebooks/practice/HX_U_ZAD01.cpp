@@ -280,7 +280,7 @@ void THX_F_ZAD03::obnovProvize() {
   CB_ProvizeTab->setEnabled(zapnuto);
   CB_ProvizePrikUh->setEnabled(zapnuto);
   E_BUcet->setReadOnly(!zapnuto);
-  E_BUcet->setFocusPolicy(zapnuto ? Qt::StrongFocus : Qt::NoFocus);
+  E_BUcet->setFocusPolicy(zapnuto ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void THX_F_ZAD03::obnovElKom() {

@@ -146,10 +146,10 @@ THX_F_OBJ03::THX_F_OBJ03(QWidget *parent) : TVkForm(parent) {
   f->addRow(QStringLiteral("Poznámka:"), E_Poznamka);
   E_DatObjednani = textove("E_DatObjednani", QStringLiteral("Objednán(a) dne:"), 10);
   E_DatObjednani->setReadOnly(true);
-  E_DatObjednani->setFocusPolicy(Qt::NoFocus);
+  E_DatObjednani->setFocusPolicy(Qt::ClickFocus);
   E_Podpis = textove("E_Podpis", QStringLiteral("Objednal(a):"), 100);
   E_Podpis->setReadOnly(true);
-  E_Podpis->setFocusPolicy(Qt::NoFocus);
+  E_Podpis->setFocusPolicy(Qt::ClickFocus);
 
   auto *tl = new QHBoxLayout;
   tl->addStretch();

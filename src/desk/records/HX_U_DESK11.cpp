@@ -159,7 +159,7 @@ void THX_F_DESK11::vytvorOvladani() {
   E_BMI = new TVkEdit(levy);
   E_BMI->setObjectName(QStringLiteral("E_BMI"));
   E_BMI->setReadOnly(true);
-  E_BMI->setFocusPolicy(Qt::NoFocus);
+  E_BMI->setFocusPolicy(Qt::ClickFocus);
   // As wide as a BMI of "99,9" needs, no wider.
   E_BMI->setMaxLength(5);
   E_BMI->setMaximumWidth(hx::desk::SirkaPoleCislic(E_BMI, 4));

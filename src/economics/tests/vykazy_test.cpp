@@ -15,6 +15,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/styl_ovladacu.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -408,12 +409,26 @@ TEST_F(EvidenceJizd, TheRequesterIsShownNotTypedAndEveryTripRunTakesItAfreshFrom
   HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
   f->Act_Vykazy_UlozeniZahlavi->trigger();
   ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
-  // The requester's box shows the run's requester only: no click or key puts one there.
-  EXPECT_TRUE(f->E_RICPZad->isReadOnly());
-  EXPECT_EQ(f->E_RICPZad->focusPolicy(), Qt::NoFocus);
-  QTest::mouseClick(f->E_RICPZad, Qt::LeftButton);
-  QTest::keyClicks(f->E_RICPZad, QStringLiteral("11112222"));
-  EXPECT_TRUE(f->E_RICPZad->text().isEmpty());
+  // The requester's and the patient's boxes only show, and look so; a click on one takes the focus, so that the
+  // keys typed then change nothing, neither the box nor the destination that had the focus before.
+  QWidget *okno = f->window();
+  okno->show();
+  QApplication::setActiveWindow(okno);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+  for (QLineEdit *box : {static_cast<QLineEdit *>(f->E_RICPZad), f->E_RPacient}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_TRUE(hx::ui::JeBoxJenProCteni(box));
+    f->E_RCilUlice->setFocus();
+    f->E_RCilUlice->clear();
+    QTest::keyClicks(f->E_RCilUlice, QStringLiteral("Nerudova 12"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("11112222"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(f->E_RCilUlice->text(), QStringLiteral("Nerudova 12"));
+    EXPECT_TRUE(box->text().isEmpty());
+  }
+  f->E_RCilUlice->clear();
   if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
     f->window()->grab().save(cil + QStringLiteral("/VYKAZYJIZD01-jizda.png"));
   jizda(f, 12, false);

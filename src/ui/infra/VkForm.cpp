@@ -6,6 +6,7 @@
 #include "ui/infra/maska.h"
 #include "ui/infra/rozmery.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/styl_ovladacu.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QCloseEvent>
@@ -110,6 +111,8 @@ Qt::WindowState jedenStav(Qt::WindowStates stavy) {
 TVkForm::TVkForm(QWidget *parent) : QWidget(parent) {
   installEventFilter(this);
   hx::ui::NastavPsaniDoPoli();
+  // A box that takes no typing looks so in every window.
+  hx::ui::NastavStylOvladacu();
 }
 
 TVkForm::~TVkForm() {

@@ -1,6 +1,6 @@
 // The layout check of a window as a nurse sees it: no two visible controls of a panel drawn over each other,
 // none past its panel's edge, no label or box narrower than it needs, no edit narrower than its field, no hole
-// where a hidden control stands in a row, no toolbar folding actions away.
+// where a hidden control stands in a row, no toolbar folding actions away, no box refusing the focus.
 #pragma once
 
 #include "ui/infra/VkForm.h"
@@ -66,6 +66,10 @@ inline std::string skryteAkce(const QToolBar *t) {
 inline std::string neniCely(const QWidget *w) {
   if (const auto *t = qobject_cast<const QToolBar *>(w))
     return skryteAkce(t);
+  // A box that refuses the focus leaves the keys typed after a click on it in the box that had the focus.
+  if ((qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)) && w->isEnabled() &&
+      w->focusPolicy() == Qt::NoFocus)
+    return jmeno(w) + " takes no focus: keys typed after a click on it go into the box before";
   if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull() &&
                                                        l->width() < l->sizeHint().width())
     return "label \"" + l->text().toStdString() + "\" cut";
