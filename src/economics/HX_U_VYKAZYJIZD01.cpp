@@ -299,6 +299,7 @@ void THX_F_VYKAZYJIZD01::ukonciZmenu() {
   m_zamek.reset();
   ZmenaVykazuJizd_InProgress = false;
   NovyVykazJizd_InProgress = false;
+  m_zahlaviPrijato = false;
   AktRezim = RezimProhlizeniVykazuJizd;
   NastavAktRezim();
 }
@@ -312,6 +313,7 @@ void THX_F_VYKAZYJIZD01::ZalozVykaz(TFunkceZalozVykazJizd funkce, const TRec_Vyk
   Akt_Rec_VykazyJizd = TRec_VykazyJizd{};
   NovyVykazJizd_InProgress = true;
   ZmenaVykazuJizd_InProgress = true;
+  m_zahlaviPrijato = false;
   TRec_VykazyJizd &h = Akt_Rec_VykazyJizd;
   if (HX_F_DM) {
     h.rok = HX_F_DM->Rec_Akt_Obdobi.rok;
@@ -431,6 +433,7 @@ void THX_F_VYKAZYJIZD01::UlozeniZahlavi() {
       return;
     }
   Akt_Rec_VykazyJizd = h;
+  m_zahlaviPrijato = m_zahlaviPrijato || NovyVykazJizd_InProgress;
   AktRezim = RezimProhlizeniVykazuJizd;
   NastavAktRezim();
   UmozniZakazFunkce();
@@ -441,7 +444,8 @@ void THX_F_VYKAZYJIZD01::UlozeniZahlavi() {
 }
 
 void THX_F_VYKAZYJIZD01::ZpetZahlavi() {
-  if (NovyVykazJizd_InProgress && MD_JizdyVykaz.isEmpty()) {
+  // A header accepted before is put back, as for a stored log.
+  if (novyBezPrace()) {
     ukonciZmenu();
     hostZobraz(Pre_Rec_VykazyJizd);
     hostFokus();
@@ -462,10 +466,21 @@ void THX_F_VYKAZYJIZD01::prohlizeni() {
 // ---- the whole log
 
 bool THX_F_VYKAZYJIZD01::UlozeniVykazuJizd() {
-  if (AktRezim == RezimUpravaRadkyVykazuJizd)
-    ZpetPolozka();
+  // The journey being edited is left; what becomes of an empty log is asked below, once.
+  if (AktRezim == RezimUpravaRadkyVykazuJizd) {
+    SkryjSeznamPacientu();
+    zpetZJizdy();
+  }
   if (MD_JizdyVykaz.isEmpty()) {
+    if (novyBezPrace()) {
+      ZpetVykazJizd(true);
+      return true;
+    }
+    // A new log without journeys is not stored; its accepted header goes only when the user says so.
     if (NovyVykazJizd_InProgress) {
+      if (!ano(this, QStringLiteral("Prázdný výkaz jízd"),
+               QStringLiteral("Výkaz jízd neobsahuje žádné položky.\n\nPřejete si jej smazat?")))
+        return false;
       ZpetVykazJizd(true);
       return true;
     }
@@ -518,7 +533,7 @@ bool THX_F_VYKAZYJIZD01::UlozeniVykazuJizd() {
 }
 
 bool THX_F_VYKAZYJIZD01::ZpetVykazJizd(bool bezDotazu) {
-  if (!bezDotazu && !(NovyVykazJizd_InProgress && MD_JizdyVykaz.isEmpty()) &&
+  if (!bezDotazu && !novyBezPrace() &&
       !ano(this, QStringLiteral("Uzavření rozepsaného výkazu jízd"),
            QStringLiteral("Opravdu si přejete uzavřít rozepsaný výkaz jízd bez uložení?")))
     return false;
@@ -716,12 +731,20 @@ void THX_F_VYKAZYJIZD01::UlozeniPolozky() {
 
 void THX_F_VYKAZYJIZD01::ZpetPolozka() {
   SkryjSeznamPacientu();
-  if (NovyVykazJizd_InProgress && MD_JizdyVykaz.isEmpty()) {
+  // "Zpět" leaves the journey; it ends a new log without journeys only when nothing was put into it, or the user
+  // says so: "No" keeps the log with its accepted header, for journeys to come or a later "Zpět výkaz".
+  if (NovyVykazJizd_InProgress && MD_JizdyVykaz.isEmpty() &&
+      (novyBezPrace() || ano(this, QStringLiteral("Uzavření rozepsaného výkazu jízd"),
+                             QStringLiteral("Opravdu si přejete uzavřít rozepsaný výkaz jízd bez uložení?")))) {
     ukonciZmenu();
     hostZobraz(Akt_Rec_VykazyJizd);
     hostFokus();
     return;
   }
+  zpetZJizdy();
+}
+
+void THX_F_VYKAZYJIZD01::zpetZJizdy() {
   AktRezim = RezimProhlizeniVykazuJizd;
   NastavAktRezim();
   UmozniZakazFunkce();

@@ -111,8 +111,13 @@ private:
   void SkryjSeznamPacientu();
   void NactiCasyZDekurzu(qint32 pacId, TDateTime den);
   void ukonciZmenu();
+  /// A new log the user has put nothing into: no journey and its header never accepted. Only such a log ends
+  /// without a question.
+  bool novyBezPrace() const { return NovyVykazJizd_InProgress && MD_JizdyVykaz.isEmpty() && !m_zahlaviPrijato; }
   /// Back to browsing with the focus in the journeys.
   void prohlizeni();
+  /// The journey's edit left: browsing, the current journey shown again.
+  void zpetZJizdy();
   void zobrazPanely(bool ano);
   TAdresaPraxe adresaPraxe() const;
   void hostZobraz(const TRec_VykazyJizd &rec);
@@ -126,6 +131,8 @@ private:
   std::function<QList<TRec_VykazyJizd>()> ParentObject_DataPrehledVykazuJizd;
   std::unique_ptr<hx::data::ZamekRadku> m_zamek;
   bool m_vlozitPred = false;
+  /// The new log's header passed its checks with "Uložení": typed work a "Zpět" must not drop unasked.
+  bool m_zahlaviPrijato = false;
   bool m_hledani = false;
   QList<qint32> m_kartotekaId;
   QList<QString> m_kartotekaRc;

@@ -249,6 +249,66 @@ TEST_F(EvidenceJizd, ALogIsEnteredJourneyAfterJourneySavedWholeCopiedToAnotherDa
   EXPECT_TRUE(vytistene.contains(prvni));
 }
 
+// A new log whose header was accepted is typed work: "Zpět" on its first journey, "Zpět výkaz", its save without
+// journeys and the window's close ask before they drop it, and "No" keeps it; only a log nothing was put into ends
+// unasked.
+TEST_F(EvidenceJizd, ANewLogsAcceptedHeaderIsNeverDroppedUnasked) {
+  Odpovedi o;
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaZahlaviVykazuJizd);
+  f->Act_Vykazy_ZpetZahlavi->trigger();
+  EXPECT_TRUE(o.zpravy.empty());
+  EXPECT_FALSE(f->NovyVykazJizd_InProgress) << "a header never accepted ends with its Esc";
+
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  f->E_StredVykaz->setText(QStringLiteral("S1"));
+  f->Act_Vykazy_UlozeniZahlavi->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  const QString otazka = QString::fromUtf8("Opravdu si přejete uzavřít rozepsaný výkaz jízd bez uložení?");
+  const QString prazdny = QString::fromUtf8("Výkaz jízd neobsahuje žádné položky.\n\nPřejete si jej smazat?");
+  const struct {
+    const char *pripad;
+    QAction *akce;
+    QString text;
+  } cesty[] = {{"Zpět on the first journey", f->Act_Vykazy_ZpetRadek, otazka},
+               {"Zpět výkaz", f->Act_Vykazy_ZpetVykaz, otazka},
+               {"the save of a log without journeys", f->Act_Vykazy_UlozeniVykazu, prazdny}};
+  for (const auto &c : cesty) {
+    SCOPED_TRACE(c.pripad);
+    o.zpravy.clear();
+    o.odpovedi = {QMessageBox::No};
+    ASSERT_TRUE(c.akce->isEnabled());
+    c.akce->trigger();
+    ASSERT_EQ(o.zpravy.size(), 1u);
+    EXPECT_EQ(o.zpravy.back().text, c.text);
+    EXPECT_TRUE(f->NovyVykazJizd_InProgress);
+    EXPECT_EQ(f->AktRezim, RezimProhlizeniVykazuJizd);
+    EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(f->Akt_Rec_VykazyJizd.stred, QStringLiteral("S1"));
+  }
+  // A correction of the accepted header cancelled puts it back and keeps the log, unasked.
+  o.zpravy.clear();
+  f->Act_Vykazy_OpravaZahlavi->trigger();
+  f->E_StredVykaz->setText(QStringLiteral("999999"));
+  f->Act_Vykazy_ZpetZahlavi->trigger();
+  EXPECT_TRUE(o.zpravy.empty());
+  EXPECT_TRUE(f->NovyVykazJizd_InProgress);
+  EXPECT_EQ(f->E_StredVykaz->text(), QStringLiteral("S1"));
+  // The window's close asks as well; "Yes" ends the log, nothing stored.
+  o.odpovedi = {QMessageBox::No};
+  HX_F_JIZDY01->Act_Vykazy_Konec->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(o.zpravy.size(), 1u);
+  ASSERT_NE(HX_F_JIZDY01, nullptr);
+  EXPECT_TRUE(f->NovyVykazJizd_InProgress);
+  o.odpovedi = {QMessageBox::Yes};
+  f->Act_Vykazy_ZpetVykaz->trigger();
+  EXPECT_FALSE(f->NovyVykazJizd_InProgress);
+  EXPECT_FALSE(f->ZmenaVykazuJizd_InProgress);
+  EXPECT_EQ(hodnota("select count(*) from VykazyJizd").toInt(), 0);
+}
+
 TEST_F(EvidenceJizd, AProcessedLogAndOneAnotherWorkstationHoldsRefuseChanges) {
   Odpovedi o;
   sql("insert into VykazyJizd (id, rok, mesic, pracoviste, icp, odb, stred, minDat, maxDat, datCasZpracovani) values "
