@@ -243,6 +243,8 @@ private:
   QString titulekOkna() const override;
   void zavriOkno() override;
   void nastaveniTisku() override;
+  QByteArray umisteniOkna() const override { return saveGeometry(); }
+  void nastavUmisteniOkna(const QByteArray &umisteni) override { restoreGeometry(umisteni); }
   QObject *vlastnikRelace() override;
   void obnovVelikostOkna() override;
   void nactiPoziciOkna() override;

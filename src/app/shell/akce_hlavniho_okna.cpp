@@ -659,12 +659,16 @@ void TAkceHlavnihoOkna::Act_ObnovaArchivuExecute() {
   // The login of the session is taken from the driver's settings, where it lives, for the re-login.
   QString password = dm.ADO_Spojeni().password();
   const QString pracoviste = dm.Rec_Akt_Pracoviste.kod;
+  // The restored database holds the settings of the archive's day, the main window's placement with them; the
+  // window stays as the user has it now, and signing out saves it so into the restored settings.
+  const QByteArray umisteni = o->umisteniOkna();
   if (!o->OdhlaseniUzivatele(false, false))
     return;
   if (const auto &f = hx::session::vstupyOken().obnovaDatabaze)
     f(userName, password);
   o->NactiAktNastaveni();
   o->AutomatickePrihlaseniUzivatele(userName, password, pracoviste, true, false);
+  o->nastavUmisteniOkna(umisteni);
   password.fill(QLatin1Char(' '));
 }
 

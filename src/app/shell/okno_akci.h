@@ -3,6 +3,8 @@
 
 #include "app/shell/okno_kroku.h"
 
+#include <QtCore/QByteArray>
+
 class QAction;
 class QMdiArea;
 class QMenuBar;
@@ -23,6 +25,9 @@ public:
   virtual QMdiArea *mdiArea() const = 0;
   virtual void zavriOkno() = 0;
   virtual void nastaveniTisku() = 0;
+  /// The window's placement as it stands (its normal rectangle and state), and the placement put back.
+  virtual QByteArray umisteniOkna() const = 0;
+  virtual void nastavUmisteniOkna(const QByteArray &umisteni) = 0;
 
   virtual bool PrihlaseniUzivatele() = 0;
   virtual bool OdhlaseniUzivatele(bool archivace, bool neodeslane) = 0;

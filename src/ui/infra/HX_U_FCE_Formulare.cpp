@@ -192,6 +192,45 @@ void nactiVelikost(const QDomElement &e, QWidget *form, bool orizni) {
 // Round as the centring rule asks: to the nearest integer, halves to even.
 int zaokrouhli(double x) { return int(std::nearbyint(x)); }
 
+// One side of a window that runs past the far edge of the work area: it is moved back when it fits the area, else it
+// keeps its start (within the area) and is cut to what is left; a start before the area's is the placement's own.
+void drzVRozsahu(int &zacatek, int &delka, int plochaOd, int plochaDo) {
+  if (zacatek + delka - 1 <= plochaDo)
+    return;
+  if (delka <= plochaDo - plochaOd + 1) {
+    zacatek = std::max(plochaOd, plochaDo + 1 - delka);
+    return;
+  }
+  zacatek = std::max(zacatek, plochaOd);
+  delka = plochaDo + 1 - zacatek;
+}
+
+// A window of its own that the stored or the centred placement leaves reaching past the work area's bottom or right
+// edge (a placement of a larger screen, a window taller than a small screen) is moved back, or cut, so that its edge,
+// the main window's status bar with it, stays in sight. A maximised or minimised window is the window manager's; an
+// MDI child scrolls in its area.
+void drzNaPracovniPlose(QWidget *form) {
+  if (jeMDIChild(form))
+    return;
+  QWidget *w = form->window();
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    return;
+  const QRect plocha = pracovniPlocha(form);
+  const QSize ram = ramecek(w);
+  int x = w->pos().x(), y = w->pos().y(), sirka = w->width() + ram.width(), vyska = w->height() + ram.height();
+  drzVRozsahu(x, sirka, plocha.left(), plocha.right());
+  drzVRozsahu(y, vyska, plocha.top(), plocha.bottom());
+  const QSize velikost(sirka - ram.width(), vyska - ram.height());
+  if (velikost != w->size()) {
+    if (TVkForm *f = vkForm(form))
+      f->NastavVelikost(velikost);
+    else
+      w->resize(velikost);
+  }
+  if (QPoint(x, y) != w->pos())
+    nastavLevyHorni(form, QPoint(x, y));
+}
+
 } // namespace
 
 // --- window placement --------------------------------------------------------------------------
@@ -231,6 +270,7 @@ bool NactiPoziciOkna(QWidget *form, bool modalni) {
     VycentrujFormular(form);
   if (jeSizeable(form))
     nactiVelikost(e, form, true);
+  drzNaPracovniPlose(form);
   return true;
 }
 
@@ -277,6 +317,8 @@ void VycentrujFormular(QWidget *form) {
     left = plocha.left() + zaokrouhli((plocha.width() - s.width() - 1) / 2.0);
   }
   nastavLevyHorni(form, QPoint(std::max(left, 1), std::max(top, 1)));
+  if (!area)
+    drzNaPracovniPlose(form);
 }
 
 void PrepniNaModalni(TVkForm *form, bool &modalni) {

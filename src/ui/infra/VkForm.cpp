@@ -72,8 +72,17 @@ protected:
 
 private:
   void naPlochu() {
-    if (const QScreen *obrazovka = screen(); obrazovka && windowState() == Qt::WindowNoState)
-      VlozDoPlochy(this, obrazovka->availableGeometry());
+    const QScreen *obrazovka = screen();
+    if (!obrazovka || windowState() != Qt::WindowNoState)
+      return;
+    const QRect plocha = obrazovka->availableGeometry();
+    // A window taller or wider than the screen with its frame keeps its edge past the screen however it is
+    // moved: it is cut to the screen, down to the least size its contents take.
+    const QSize ram = frameGeometry().size() - size();
+    const QSize vejde = size().boundedTo(plocha.size() - ram).expandedTo(minimumSize());
+    if (vejde != size() && minimumSize() != maximumSize())
+      resize(vejde);
+    VlozDoPlochy(this, plocha);
   }
 
   TVkForm *m_form;

@@ -225,19 +225,26 @@ TEST_F(Session, TheStatusBarNamesTheUserByTheNameOfHisRow) {
 TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   ASSERT_TRUE(startNaVychoziDatabazi("hx_obnova"));
   const QString nazev = vychozi;
-  // The nurse's main window fills the screen, its frame included; the archive keeps the placement of the last
-  // sign-out.
   const QRect obrazovka = okno->screen()->availableGeometry();
   okno->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
-  okno->setGeometry(obrazovka.marginsRemoved(QMargins(okno->geometry().left() - okno->frameGeometry().left(),
-                                                      okno->geometry().top() - okno->frameGeometry().top(),
-                                                      okno->frameGeometry().right() - okno->geometry().right(),
-                                                      okno->frameGeometry().bottom() - okno->geometry().bottom())));
-  ASSERT_EQ(okno->frameGeometry(), obrazovka);
+  const auto naObrazovce = [this, &obrazovka](const char *kdy) {
+    EXPECT_TRUE(obrazovka.contains(okno->frameGeometry()))
+        << kdy << ": the main window at " << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " "
+        << okno->frameGeometry().width() << " × " << okno->frameGeometry().height();
+    const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
+    EXPECT_TRUE(obrazovka.contains(stav)) << kdy << ": its status bar ends at " << stav.bottom();
+  };
+  // A normal main window whose bottom the user left past the screen's edge (a placement of a larger screen):
+  // the next sign-in puts it on the screen whole, its status bar in sight; the archive keeps that placement.
+  okno->showNormal();
+  okno->setGeometry(QRect(obrazovka.left() + 50, obrazovka.top() + 150, 1000, obrazovka.height() - 60));
+  const int vlevo = okno->frameGeometry().left();
   ASSERT_TRUE(okno->UzivatelPrihlasen);
   ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
   ASSERT_TRUE(okno->PrihlaseniUzivatele());
+  naObrazovce("signed in again");
+  EXPECT_EQ(okno->frameGeometry().left(), vlevo) << "moved no more than it must";
   QTemporaryDir prace;
   QString archiv;
   {
@@ -254,6 +261,9 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
     praxe.close();
   }
   QSqlDatabase::removeDatabase("hx_obnova_zdroj");
+  // The nurse works maximised when she restores.
+  okno->showMaximized();
+  ASSERT_TRUE(pockej([this] { return okno->isMaximized(); }));
 
   odpoved = [](const QString &titulek, const QString &) {
     return titulek == QStringLiteral("Obnova databáze z archivu") || titulek == QStringLiteral("Obnovení databáze z archivu")
@@ -275,15 +285,18 @@ TEST_F(Session, ARestoreOnTheEmbeddedDefaultSignsInAgainOnTheSameServer) {
   hlidac->start(10);
   okno->akce("Act_ObnovaArchivu")->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(obrazovka.contains(okno->frameGeometry()))
-      << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " " << okno->frameGeometry().width() << " × "
-      << okno->frameGeometry().height() << ": the main window back on the screen after the restore";
-  const QRect stav(okno->statusBar()->mapToGlobal(QPoint(0, 0)), okno->statusBar()->size());
-  EXPECT_TRUE(obrazovka.contains(stav)) << "its status bar ends at " << stav.bottom();
+  // The restored settings are of the archive's day; the main window comes back as the nurse had it, and so it
+  // starts after the next sign-in too.
+  EXPECT_TRUE(okno->isMaximized()) << "maximised again after the restore";
+  naObrazovce("after the restore");
   if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
     okno->grab().save(QDir(cil).filePath(QStringLiteral("po-obnove-z-archivu.png")));
   EXPECT_TRUE(obnoveno);
   EXPECT_TRUE(okno->UzivatelPrihlasen) << "signed in again after the restore";
+  ASSERT_TRUE(okno->OdhlaseniUzivatele(false, false));
+  ASSERT_TRUE(okno->PrihlaseniUzivatele());
+  EXPECT_TRUE(okno->isMaximized()) << "maximised at the sign-in after the restore";
+  naObrazovce("signed in after the restore");
   EXPECT_EQ(dm->DataSource, database().host());
   EXPECT_EQ(dm->DatabaseName, nazev);
   for (const Zprava &z : zpravy)

@@ -26,6 +26,16 @@ protected:
   QDomElement okno(const QString &nazev) { return dm.FormsNode.firstChildElement(nazev); }
   QString hodnota(const QString &nazevOkna, const QString &prvek) { return okno(nazevOkna).firstChildElement(prvek).text(); }
   static QRect plocha() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  /// The placement of the window `nazev` in the document, as numbers under their element names.
+  void ulozUmisteni(const QString &nazev, std::initializer_list<std::pair<const char *, int>> hodnoty) {
+    QDomElement e = dm.XML_Settings.createElement(nazev);
+    dm.FormsNode.appendChild(e);
+    for (const auto &[n, v] : hodnoty) {
+      QDomElement c = dm.XML_Settings.createElement(QLatin1String(n));
+      c.appendChild(dm.XML_Settings.createTextNode(QString::number(v)));
+      e.appendChild(c);
+    }
+  }
 
   THX_F_DM dm;
 };
@@ -253,23 +263,28 @@ TEST_F(StavOken, AFixedDialogKeepsOnlyItsPositionAndIgnoresOldSizes) {
 TEST_F(StavOken, AWindowOutsideTheWorkAreaIsCentredAndAnOversizeIsCut) {
   Shell shell;
   const QRect p = plocha();
-  QDomElement e = dm.XML_Settings.createElement(QStringLiteral("HX_F_REG01"));
-  dm.FormsNode.appendChild(e);
-  const auto pridej = [&](const char *n, int v) {
-    QDomElement c = dm.XML_Settings.createElement(QLatin1String(n));
-    c.appendChild(dm.XML_Settings.createTextNode(QString::number(v)));
-    e.appendChild(c);
-  };
-  pridej("Top", 10);
-  pridej("Left", p.width() + 100);
-  pridej("SizeWidth", 300);
-  pridej("SizeHeight", p.height() + 500);
+  ulozUmisteni(QStringLiteral("HX_F_REG01"),
+               {{"Top", 10}, {"Left", p.width() + 100}, {"SizeWidth", 300}, {"SizeHeight", p.height() + 500}});
   Seznam s;
   EXPECT_TRUE(NactiPoziciOkna(&s, false));
   const QRect r = s.NormalniObdelnik();
   EXPECT_EQ(r.size(), QSize(300, p.height()));
   EXPECT_GT(r.left(), 0);
   EXPECT_LT(r.left(), p.width() - 100);
+}
+
+// A placement that fits the work area but reaches past its bottom or right edge (saved on a larger screen) comes
+// back whole: moved no more than it must, so that the window's bottom edge stays in sight.
+TEST_F(StavOken, AWindowReachingPastTheWorkAreasEdgeIsMovedBackWhole) {
+  Shell shell;
+  const QRect p = plocha();
+  ulozUmisteni(QStringLiteral("HX_F_REG01"), {{"Top", p.top() + p.height() - 100},
+                                              {"Left", p.left() + p.width() - 150},
+                                              {"SizeWidth", 300},
+                                              {"SizeHeight", 400}});
+  Seznam s;
+  EXPECT_TRUE(NactiPoziciOkna(&s, false));
+  EXPECT_EQ(s.NormalniObdelnik(), QRect(p.right() + 1 - 300, p.bottom() + 1 - 400, 300, 400));
 }
 
 TEST_F(StavOken, CentringRoundsHalvesToEven) {
