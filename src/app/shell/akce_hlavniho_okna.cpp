@@ -785,7 +785,7 @@ void TAkceHlavnihoOkna::nastavMenuOdhlasen() {
   nastav("Act_OrdIZIPNastaveniDekursu", false);
   nastav("Act_OrdIZIPNastaveniNalezu", false);
   // Signed out, what the session said of its actions no longer holds.
-  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA"}) {
+  for (const char *n : {"Act_ZmenaHesla", "Act_VolbaPracoviste", "Act_PrevodMAGMA", "Act_OrdCekarna", "Act_OrdUcty"}) {
     const QString nazev = QString::fromLatin1(n);
     nastavTip(nazev, napoveda(nazev), QString());
   }
@@ -823,13 +823,16 @@ void TAkceHlavnihoOkna::nastavMenuPrihlasen() {
   nastavSDuvodem(
       "Act_VolbaPracoviste", pracovist >= 2,
       hx::shell::duvodBezVolbyPracoviste(pracovist == 1 ? c->CisAktPracoviste->ZjistiKod_Index(0) : QString()));
-  nastav("Act_OrdCekarna", c->CisAktCekarny && c->CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"));
+  // A module window that is not built says nothing of the session; the session's reasons are told.
+  nastavSDuvodem("Act_OrdCekarna", c->CisAktCekarny && c->CisAktCekarny->PocetPolozek() >= 1 && okno("Act_OrdCekarna"),
+                 okno("Act_OrdCekarna") ? hx::shell::duvodBezCekarny() : QString());
   nastav("Act_Implementace", okno("Act_Implementace"));
   nastavSDuvodem("Act_PrevodMAGMA", QFileInfo::exists(QStringLiteral("HX_MAGMA.xml")) && okno("Act_PrevodMAGMA"),
                  hx::shell::jakZapnoutMagma());
   nastav("Act_OrdIZIPNastaveniDekursu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniDekursu"));
   nastav("Act_OrdIZIPNastaveniNalezu", dm.Rec_Akt_Uzivatel.iZip.iZip && okno("Act_OrdIZIPNastaveniNalezu"));
-  nastav("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"));
+  nastavSDuvodem("Act_OrdUcty", StartupState().Ladeni && okno("Act_OrdUcty"),
+                 okno("Act_OrdUcty") ? hx::shell::duvodBezPrehleduUctu() : QString());
 
   if (!s->PouzeSpravaUzivatelu)
     return;

@@ -34,4 +34,14 @@ QString jakZapnoutMagma() {
       .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
+QString duvodBezCekarny() {
+  return QStringLiteral("Čekárna: uživatel nemá přiřazenu žádnou čekárnu; čekárny se zakládají v Číselníky → Čekárny a "
+                        "uživateli se přiřadí v Číselníky → Uživatelé → Oprava uživatele → stránka „Čekárny“.");
+}
+
+QString duvodBezPrehleduUctu() {
+  return QStringLiteral("Účty, přímé úhrady: přehled účtů se otevírá jen v ladicím režimu programu (spuštěného s "
+                        "přepínačem /ladeni); účty pacienta jsou na kartě pacienta, na stránce „Účty, cenové plány“.");
+}
+
 } // namespace hx::shell

@@ -13,5 +13,9 @@ QString duvodBezVolbyPracoviste(const QString &jedine);
 QString duvodBezVolbyPracovisteSpravy();
 /// The accounting export is offered by its settings file alone: where the file goes and what it holds.
 QString jakZapnoutMagma();
+/// The waiting room overview lists the user's waiting rooms: he has none, and where they are made and given.
+QString duvodBezCekarny();
+/// The accounts overview opens only in the debugging mode: how it is started, and where the accounts are meanwhile.
+QString duvodBezPrehleduUctu();
 
 } // namespace hx::shell

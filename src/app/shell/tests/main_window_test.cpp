@@ -214,6 +214,37 @@ TEST_F(MainWindow, TheAccountingExportSaysHowItIsSwitchedOn) {
   QDir::setCurrent(puvodni);
 }
 
+// The waiting room overview and the accounts overview say why they are off while they are: the user has no waiting
+// room, the program runs without its debugging switch; once they are on, their items are the windows' again.
+TEST_F(MainWindow, TheWaitingRoomAndTheAccountsSayWhyTheyAreOff) {
+  zapisOkno("HX_F_CEK11");
+  zapisOkno("HX_F_UCT01");
+  dm->LoginType = 0;
+  okno->NastavMenuPrihlasen();
+  QAction *cekarna = okno->akce("Act_OrdCekarna");
+  QAction *ucty = okno->akce("Act_OrdUcty");
+  const QString hintCekarny = cekarna->property("hx_napoveda").toString();
+  const QString hintUctu = ucty->property("hx_napoveda").toString();
+  EXPECT_FALSE(cekarna->isEnabled());
+  EXPECT_EQ(cekarna->statusTip(), QString::fromUtf8("Čekárna: uživatel nemá přiřazenu žádnou čekárnu; čekárny se zakládají "
+                                                     "v Číselníky → Čekárny a uživateli se přiřadí v Číselníky → Uživatelé "
+                                                     "→ Oprava uživatele → stránka „Čekárny“."));
+  EXPECT_EQ(cekarna->toolTip(), cekarna->statusTip());
+  EXPECT_FALSE(ucty->isEnabled());
+  EXPECT_EQ(ucty->statusTip(), QString::fromUtf8("Účty, přímé úhrady: přehled účtů se otevírá jen v ladicím režimu programu "
+                                                  "(spuštěného s přepínačem /ladeni); účty pacienta jsou na kartě pacienta, "
+                                                  "na stránce „Účty, cenové plány“."));
+  EXPECT_EQ(ucty->toolTip(), ucty->statusTip());
+  StartupState().Ladeni = true;
+  okno->CisAktCekarny = new THX_F_Ciselnik;
+  okno->CisAktCekarny->Add("C1", "Čekárna ambulance");
+  okno->NastavMenuPrihlasen();
+  EXPECT_TRUE(cekarna->isEnabled());
+  EXPECT_EQ(cekarna->statusTip(), hintCekarny);
+  EXPECT_TRUE(ucty->isEnabled());
+  EXPECT_EQ(ucty->statusTip(), hintUctu);
+}
+
 TEST_F(MainWindow, ThePrinterSetUpButtonOpensTheDialogAndItsChoiceBecomesCurrent) {
   const hx::ui::ZdrojTiskaren puvodni = hx::ui::zdrojTiskaren();
   hx::ui::zdrojTiskaren() = {[] { return QStringList{"Tiskárna sestry", "Tiskárna lékaře"}; },
