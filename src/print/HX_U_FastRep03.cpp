@@ -10,6 +10,7 @@
 #include "print/upravy_navrhu.h"
 #include "print/vlastnosti_navrhu.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
+#include "ui/infra/rozmery.h"
 #include "ui/infra/zprava.h"
 
 #include <QtCore/QFile>
@@ -47,6 +48,13 @@ HX_FORMULAR(THX_F_FastRep03, HX_F_FastRep03)
 using namespace hx::tisk;
 
 namespace {
+
+/// The system's variables of a template: what the designer calls them, and their names in the expressions.
+constexpr std::pair<const char *, const char *> kSystemovePromenne[] = {{"Datum tisku", "Date"},
+                                                                       {"Čas tisku", "Time"},
+                                                                       {"Číslo stránky", "Page"},
+                                                                       {"Počet stránek", "TotalPages"},
+                                                                       {"Číslo řádku", "Line"}};
 
 /// A value still in the property editor belongs to the design before it is saved or left.
 void dokonciUpravuVlastnosti(QTableWidget *t) {
@@ -103,7 +111,9 @@ THX_F_FastRep03::THX_F_FastRep03(QWidget *parent) : TVkForm(parent) {
       zapisVlastnost(r);
   });
   vytvorDotazy();
-  resize(1280, 720);
+  // On a nurse's screen of 1366 × 768 the window manager's title bar and the desktop's panel take their part of
+  // the height: the designer keeps within the room a window has there.
+  resize(QSize(1280, 720).boundedTo(hx::ui::DostupnaPlocha(this, nullptr)));
   NactiPoziciOkna(this, true);
 }
 
@@ -283,8 +293,10 @@ void THX_F_FastRep03::vytvorStromy(QSplitter *delic) {
   TV_Data->setObjectName(QStringLiteral("TV_Data"));
   TV_Data->setHeaderLabel(QStringLiteral("Data"));
   connect(TV_Data, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *i) {
-    if (i && i->parent())
-      VlozPole(i->text(0));
+    if (!i || !i->parent())
+      return;
+    const QString klic = i->data(0, Qt::UserRole).toString();
+    VlozPole(klic.isEmpty() ? i->text(0) : klic);
   });
 }
 
@@ -947,8 +959,14 @@ void THX_F_FastRep03::obnovStromDat() {
   };
   vetev(QStringLiteral("Data"), Navrh.datasety);
   vetev(QStringLiteral("Proměnné"), Navrh.promenne);
-  vetev(QStringLiteral("Systémové proměnné"), {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Page"),
-                                               QStringLiteral("TotalPages"), QStringLiteral("Line")});
+  // The templates write the system's variables by their names in the report language; the tree says in Czech what
+  // each holds and puts the name into the text.
+  auto *systemove = new QTreeWidgetItem(TV_Data, {QStringLiteral("Systémové proměnné")});
+  for (const auto &[nazev, klic] : kSystemovePromenne) {
+    auto *p = new QTreeWidgetItem(systemove, {QString::fromUtf8(nazev)});
+    p->setData(0, Qt::UserRole, QLatin1String(klic));
+    p->setToolTip(0, QLatin1Char('[') + QLatin1String(klic) + QLatin1Char(']'));
+  }
   TV_Data->expandAll();
 }
 

@@ -53,6 +53,14 @@ const hx::desk::TDruhRadku<TRec_Ockovani> kOckovani{
 QString datumTextem(TDateTime d) { return d.isNull() ? QString() : d.toDate().toString(QStringLiteral("dd.MM.yyyy")); }
 QString cislo(qint32 c) { return c ? QString::number(c) : QString(); }
 
+// A vaccination recorded without one of the list's vaccinations is known by its vaccine: the list names it by the
+// vaccine's name, else by its code, never by nothing.
+QString nazevVPrehledu(const TRec_Ockovani &o) {
+  if (!o.nazev.trimmed().isEmpty())
+    return o.nazev;
+  return o.nazOL.trimmed().isEmpty() ? o.kodOL.trimmed() : o.nazOL.trimmed();
+}
+
 
 
 } // namespace
@@ -375,8 +383,8 @@ void THX_F_DESK0E::ZobrazOckovani(const TRec_Ockovani &cil) {
     const TPodminka podminka = podminkaPrav({{"OPRPRAC", "Ockovani.pracoviste"}});
     try {
       for (const TRec_Ockovani &o : hx::objednavky::NactiOckovaniPacienta(ADO_Spojeni.db(), pacient.id, podminka))
-        MD_Ockovani << TRadekOckovani{o.id, o.cisDefId, o.cisTermId, o.datum, o.nazev, o.roky, o.mesice, o.tydny, false,
-                                      o.neplatne};
+        MD_Ockovani << TRadekOckovani{o.id, o.cisDefId, o.cisTermId, o.datum, nazevVPrehledu(o), o.roky, o.mesice, o.tydny,
+                                      false, o.neplatne};
       const TRec_KartotekaEvidence karta = KartaPacienta();
       if (karta.pacId == pacient.id && karta.pece == QLatin1String("1")) {
         const QList<TRec_Ockovani> zaznamy =

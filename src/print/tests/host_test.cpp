@@ -10,6 +10,7 @@
 #include "core/data/Parametry.h"
 #include "core/data/parametry_formularu.h"
 #include "testing/plny_disk.h"
+#include "ui/infra/rozmery.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -373,6 +374,10 @@ TEST_F(HostSuite, DesignerViewMenuToolBarsGuidesAndDataTreeWorkOnTheDesign) {
   Vytvor_HX_F_FastRep03();
   THX_F_FastRep03 *n = HX_F_FastRep03;
   ASSERT_NE(n, nullptr);
+  // The designer opens within the room the screen leaves a window beside the window manager's frame.
+  const QSize mistoOkna = hx::ui::DostupnaPlocha(n);
+  EXPECT_LE(n->width(), mistoOkna.width());
+  EXPECT_LE(n->height(), mistoOkna.height());
   n->Zmena([](TSablona &t) {
     t = nactiSablonu(sablona());
     TObjekt o = t.stranky[0].pasy[0].objekty[0];
@@ -479,8 +484,14 @@ TEST_F(HostSuite, DesignerViewMenuToolBarsGuidesAndDataTreeWorkOnTheDesign) {
     vetve << n->TV_Data->topLevelItem(i)->text(0);
   EXPECT_EQ(vetve, QStringList({"Data", "Proměnné", "Systémové proměnné"}));
   EXPECT_EQ(n->TV_Data->topLevelItem(1)->child(0)->text(0), QStringLiteral("Organizace_Nazev"));
+  // The system's variables stand in Czech; a double click puts the name the expressions know into the text.
+  QTreeWidgetItem *systemove = n->TV_Data->topLevelItem(2);
+  QStringList nazvy;
+  for (int i = 0; i < systemove->childCount(); ++i)
+    nazvy << systemove->child(i)->text(0);
+  EXPECT_EQ(nazvy, QStringList({"Datum tisku", "Čas tisku", "Číslo stránky", "Počet stránek", "Číslo řádku"}));
   n->Vyber(0, 0, 0);
-  n->VlozPole(QStringLiteral("Page"));
+  Q_EMIT n->TV_Data->itemDoubleClicked(n->TV_Data->topLevelItem(2)->child(2), 0);
   EXPECT_TRUE(ob(0).obsah.endsWith(QStringLiteral("[Page]")));
   n->Vyber(0, 0, -1);
   n->VlozPole(QStringLiteral("Organizace_IC"));

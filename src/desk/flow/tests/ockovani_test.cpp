@@ -279,6 +279,16 @@ TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsRefusedAndTheSurgeryComesFrom
   EXPECT_FALSE(f->ZmenaOckovani_InProgress);
   EXPECT_EQ(hodnota("select kodOL || '/' || nazOL || '/' || sarze || '/' || ordinace from Ockovani").toString(),
             "0012345/Hexacima/AB12/ORD1");
+  // The list names it by its vaccine; one with its code only, by the code.
+  sql("insert into Ockovani (id, pacId, pracoviste, ordinace, icp, odb, stred, datum, kodOL) values (gen_random_uuid(), ?, "
+      "'PRAK', 'ORD1', '12345678', '001', '123456', ?, '0099999')",
+      {pacId, dnes().addDays(-1)});
+  f->ZobrazOckovani(TRec_Ockovani{});
+  QStringList nazvy;
+  const QAbstractItemModel *m = f->G_Ockovani->model();
+  for (int r = 0; r < m->rowCount(); ++r)
+    nazvy << m->index(r, 1).data().toString();
+  EXPECT_EQ(nazvy, QStringList({"0099999", "Hexacima"}));
 }
 
 TEST_F(OckovaniSuite, ACorrectionKeepsTheDefinitionTheBoxDoesNotOffer) {
