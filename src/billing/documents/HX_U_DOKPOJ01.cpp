@@ -725,6 +725,10 @@ void THX_F_DOKPOJ01::ZalozDoklad(qint32 funkce, const TRec_PojDoklady &Rec_PojDo
   for (TPametovaTabulka *t : {m_stav.doklad.vykony, m_stav.doklad.leciva, m_stav.doklad.pomucky})
     if (t)
       t->vyprazdni();
+  // The line boxes show the new document's lines, none yet: no line of the document shown before stays in them.
+  for (const DruhRadku druh : {DruhRadku::Vykony, DruhRadku::Leciva, DruhRadku::Pomucky})
+    if (tabulkaDruhu(m_stav.doklad, druh))
+      zobrazRadekDruhu(druh, druh == DruhRadku::Leciva ? typDokladu(h.typdok)->typLeciv : h.typdok);
   m_stav.zmena = true;
   m_stav.priznaky = {};
   m_stav.priznaky.novy = true;

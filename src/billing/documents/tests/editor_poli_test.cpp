@@ -464,6 +464,26 @@ TEST_F(EditorSuite, ZrusenyPosledniRadekNezustaneVPolich) {
   }
 }
 
+TEST_F(EditorSuite, NovyDokladNeukazujeRadekPredchozihoDokladu) {
+  // A new document's lines are empty, and so are its line boxes: the last line of the document saved before is in
+  // neither, of whatever kind it was.
+  for (const UlozenyRadek &p : ulozeneRadky) {
+    SCOPED_TRACE(p.radky);
+    const QString t = QString::fromLatin1(p.typ), l = QString::fromLatin1(p.radky);
+    novyRadek(t, l != t);
+    for (const auto &[nazev, text] : p.pole)
+      napis(QString::fromLatin1(nazev), QString::fromLatin1(text));
+    ASSERT_TRUE(akce(p.ulozit));
+    ASSERT_TRUE(akce(p.zpet));
+    ASSERT_TRUE(editor->UlozeniDokladu());
+    ASSERT_FALSE(box("E_RKod" + l)->text().isEmpty()) << "the saved document shows its line";
+    editor->NovyDoklad(t);
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
+    EXPECT_EQ(box("E_RKod" + l)->text(), QString());
+    EXPECT_TRUE(editor->ZpetDoklad());
+  }
+}
+
 TEST_F(EditorSuite, OpravaPomuckyPrepiseJejiRadek) {
   // F3 on an aid opens the current aid for correction; its save rewrites that row and goes back to browsing.
   sql("insert into CisVZP_PZT (kod, datz, datu, naz, uhr1, mfc) values ('0000007', '2000-01-01', '9999-12-31', "
