@@ -118,6 +118,11 @@ THX_F_LEK03::THX_F_LEK03(QWidget *parent)
   E_Kod = pridej(QStringLiteral("IČL/IČP:"), kodovePole(8, ZnakyKodu::Cislice), "E_Kod");
   E_PlatnostOd = pridej(QStringLiteral("Platnost od:"), datumovePole(), "E_PlatnostOd");
   E_PlatnostDo = pridej(QStringLiteral("Platnost do:"), datumovePole(), "E_PlatnostDo");
+  L_PlatnostKopie = new QLabel(this);
+  pojmenuj(L_PlatnostKopie, "L_PlatnostKopie");
+  L_PlatnostKopie->setWordWrap(true);
+  L_PlatnostKopie->setVisible(false);
+  pridejRadek(QString(), L_PlatnostKopie);
   E_ICZ = pridej(QStringLiteral("IČZ:"), kodovePole(8, ZnakyKodu::Cislice), "E_ICZ");
   E_Naz = pridej(QStringLiteral("Jméno/Název:"), textovePole(40), "E_Naz");
   E_Stredisko = pridej(QStringLiteral("Středisko:"),
@@ -188,6 +193,7 @@ THX_F_LEK03::THX_F_LEK03(QWidget *parent)
 }
 
 bool THX_F_LEK03::OpravaLekare(TRec_CisLek &Rec) {
+  L_PlatnostKopie->setVisible(false);
   Akt_Rec_CisLek = Rec;
   if (!otevri(OperaceOprava, Rec.id))
     return false;
@@ -196,6 +202,15 @@ bool THX_F_LEK03::OpravaLekare(TRec_CisLek &Rec) {
 }
 
 bool THX_F_LEK03::NovyLekar(TRec_CisLek &Rec) {
+  // The copy starts today, whatever the copied row's validity was: the dialog says so beside the dates it changed.
+  const auto den = [](TDateTime d) {
+    return d.isNull() || d.isOpenEnd() ? QStringLiteral("31.12.9999") : d.toDate().toString(QStringLiteral("d.M.yyyy"));
+  };
+  const bool kopie = !Rec.kod_icl.isEmpty() && !Rec.datz.isNull();
+  if (kopie)
+    L_PlatnostKopie->setText(QStringLiteral("Kopie lékaře %1, platného od %2 do %3: platnost nového lékaře začíná dnes.")
+                                 .arg(Rec.kod_icl, den(Rec.datz), den(Rec.datu)));
+  L_PlatnostKopie->setVisible(kopie);
   Akt_Rec_CisLek = Rec;
   Akt_Rec_CisLek.id = 0;
   Akt_Rec_CisLek.datz = TDateTime::today();

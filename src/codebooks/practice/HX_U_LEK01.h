@@ -10,6 +10,7 @@
 #include "ui/katalog/katalog_oken.h"
 
 class QCheckBox;
+class QLabel;
 class QDoubleSpinBox;
 class QGroupBox;
 class TVkComboBox;
@@ -56,6 +57,8 @@ public:
   TVkMaskEdit *E_Kod = nullptr;
   TVkDateEdit *E_PlatnostOd = nullptr;
   TVkDateEdit *E_PlatnostDo = nullptr;
+  /// Under the validity of a new doctor copied from another: the copied one's validity, which the new one does not take.
+  QLabel *L_PlatnostKopie = nullptr;
   TVkMaskEdit *E_ICZ = nullptr;
   TVkEdit *E_Naz = nullptr;
   TVkComboEdit *E_Stredisko = nullptr;

@@ -11,6 +11,8 @@
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/tests/ui_fixture.h"
 
+#include <QtWidgets/QLabel>
+
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -124,6 +126,12 @@ TEST_F(Lekari, NewDoctorStartsAsACopyAndTheRegistratorAndWorkloadAreStored) {
     EXPECT_GE(d->height(), d->sizeHint().height()) << "a dialog never sized opens at its content's size";
     kopie = d->E_Kod->text() == "11111111" && d->E_Naz->text() == "Zařízení" && d->E_PlatnostOd->Datum() == TDateTime::today() &&
             d->E_PlatnostDo->Datum().isOpenEnd();
+    // The validity the copy does not take is told beside its dates.
+    EXPECT_TRUE(d->L_PlatnostKopie->isVisible());
+    EXPECT_EQ(d->L_PlatnostKopie->text(),
+              QString::fromUtf8("Kopie lékaře 11111111, platného od 1.1.2020 do 31.12.9999: platnost nového lékaře začíná dnes."));
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      d->window()->grab().save(cil + QStringLiteral("/LEK03-kopie.png"));
     d->Act_Ulozit->trigger();
     // Unchanged, the copy overlaps the selected row.
     d->E_Kod->setText("44444444");
