@@ -44,8 +44,10 @@ QVariant ModelHistorie::headerData(int sekce, Qt::Orientation o, int role) const
   return {};
 }
 
+// The list writes its days as the detail's date boxes and the window's questions do, so that one day reads alike
+// wherever it stands in the window.
 QString textData(TDateTime datum) {
-  return datum.isNull() ? QString() : datum.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+  return datum.isNull() ? QString() : datum.toDate().toString(QStringLiteral("d.M.yyyy"));
 }
 
 OknoHistorie::OknoHistorie(const QString &nazevOkna, const QString &titulek, const QString &predpona, QWidget *parent)

@@ -431,6 +431,13 @@ TEST_F(OknaKartoteky, TheInsuranceHistoryRefusesOverlapsKeepsTheInsurerAndHoldsT
     edit(h, "E_KodPoj")->setText("207");
     spust(h, "Act_HisPoj_Ulozit");
     EXPECT_EQ(h->Radky.size(), 2);
+    // A day reads alike in the list and in the detail's boxes.
+    h->G_Historie->setCurrentIndex(h->G_Historie->model()->index(1, 0));
+    EXPECT_EQ(h->G_Historie->model()->index(1, 0).data().toString(), pole<TVkDateEdit>(h, "E_Datz")->text());
+    EXPECT_EQ(h->G_Historie->model()->index(1, 0).data().toString(), "1.1.2024");
+    EXPECT_EQ(h->G_Historie->model()->index(1, 1).data().toString(), pole<TVkDateEdit>(h, "E_Datu")->text());
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      h->window()->grab().save(cil + QStringLiteral("/HISPOJ01-datumy.png"));
     try {
       hx::data::Transakce t(druha);
       QSqlRecord r;
