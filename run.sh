@@ -22,6 +22,12 @@ fi
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" hx
 
+# A start outside a desktop session has no runtime folder in its environment; the program gets the one the
+# toolkit would fall back to, without the toolkit's warning about it.
+if runtime=$("$top/scripts/runtime-dir.sh") && [ -n "$runtime" ]; then
+  export XDG_RUNTIME_DIR=$runtime
+fi
+
 # Every running copy holds the shared lock; the one that ends last gets it alone and stops the cluster.
 # Starting and stopping take the control lock, so that a copy starting now is never left without it.
 mkdir -p "$data"

@@ -43,5 +43,40 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# Another installation may hold the package manager (a fresh system runs its first updates at start, a user may
+# have a package tool open): the step waits for it, saying who holds it, rather than failing at once. It gives up
+# with the holder named when the lock stays taken for HX_APT_WAIT seconds (30 minutes).
+wait_limit=${HX_APT_WAIT:-1800}
+wait_step=${HX_APT_WAIT_STEP:-5}
+apt_step() {
+  local log waited=0 told=0 status holder
+  log=$(mktemp)
+  while :; do
+    status=0
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$wait_step" "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+    if [ "$status" -eq 0 ]; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock directory' "$log"; then
+      rm -f "$log"
+      return "$status"
+    fi
+    holder=$({ grep -oE 'held by process [0-9]+( \([^)]*\))?' "$log" || true; } | head -n 1 | sed 's/^held by //')
+    if [ "$waited" -ge "$wait_limit" ]; then
+      echo "install-deps: the package manager is still held${holder:+ by $holder} after ${waited} s; finish that installation and run this again" >&2
+      rm -f "$log"
+      return "$status"
+    fi
+    if [ "$told" -eq 0 ] || [ $((waited % 60)) -lt "$wait_step" ]; then
+      echo "install-deps: another package installation holds the package manager${holder:+ ($holder)}; waiting for it to finish (${waited} s so far)" >&2
+      told=1
+    fi
+    sleep "$wait_step"
+    waited=$((waited + wait_step))
+  done
+}
+
+apt_step update -q
+apt_step install -y -q --no-install-recommends "${missing[@]}"
