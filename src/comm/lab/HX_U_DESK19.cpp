@@ -8,6 +8,7 @@
 #include "comm/lab/HX_U_LABI01.h"
 #include "comm/lab/HX_U_LABZ01.h"
 #include "comm/lab/HX_U_LABZAD01.h"
+#include "comm/lab/vysledky_laboratore.h"
 #include "core/data/parametry_formularu.h"
 #include "core/session/HX_U_DMOPR.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -54,7 +55,8 @@ public:
     const TRec_VysledkyPrehledu &r = radky.at(i.row());
     switch (i.column()) {
     case 0:
-      return r.datVysledku.toDateTime().toString(jenDatum ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
+      return hx::lab::TextDataOdberu(r.datVysledku, r.datVysledkuFormat,
+                                     jenDatum ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd.MM.yyyy HH:mm"));
     case 1: return r.popisVysledku;
     case 2: return r.icpZad;
     default: return r.icpZprac;

@@ -755,6 +755,9 @@ bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka) {
   QStringList &x = polozka.Nectene;
   v.dat_du.dat_du = datum(vr, "dat_du", "dat_du", polozka);
   Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "typ", v.dat_du.typ);
+  if (QString format; !v.dat_du.dat_du.isNull() && Dasta_NactiAtribut(Dasta_PrvniPotomek(vr, "dat_du"), "format", format) &&
+                      (format.toUpper() == QLatin1String("MR") || format.toUpper() == QLatin1String("R")))
+    v.dat_du.jenMesicRok = format.toUpper();
   v.dat_zt = datum(vr, "dat_zt", "dat_zt", polozka);
   v.dat_pl = datum(vr, "dat_pl", "dat_pl", polozka);
   v.dat_vv = datum(vr, "dat_vv", "dat_vv", polozka);

@@ -109,6 +109,8 @@ struct TRec_DastaLabVysl {
   struct {
     TDateTime dat_du;
     QString typ;
+    /// "MR" or "R" when the date was sent as a month or a year alone (`dat_du` its first day), else empty.
+    QString jenMesicRok;
   } dat_du;
   TDateTime dat_zt, dat_pl, dat_vv;
   struct {

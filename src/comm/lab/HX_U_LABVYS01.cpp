@@ -48,6 +48,10 @@ QString parametr(const QString &nazev, bool &nalezen) {
 void ulozParametr(const QString &nazev, const QString &hodnota) { UlozParametr({kFormular, nazev, hodnota}); }
 
 QVariant cas(TDateTime t) { return t.isNull() ? QVariant(QDateTime()) : QVariant(t.toDateTime()); }
+// A result sent with its month or year alone shows that month or year, not a day and time it does not have.
+template <class R> QVariant casRadku(const R &r) {
+  return r.jenMesicRok.isEmpty() ? cas(r.cas) : QVariant(hx::lab::TextDataOdberu(r.cas, r.jenMesicRok, {}));
+}
 
 QLabel *popisek(const QString &text, QWidget *parent) {
   auto *l = new QLabel(text, parent);
@@ -567,7 +571,7 @@ void THX_F_LABVYS01::NactiSeznam() {
       const auto seznam = existuje ? hx::lab::NactiVysledkyNum(dbVysledky(), Akt_Rec_LabHlav, Akt_Rec_CisLabBloky, barvy)
                                    : QList<hx::lab::TRadekNum>{};
       for (const hx::lab::TRadekNum &r : seznam) {
-        QVariantList v{r.kodMetody, r.nazevMetodyLCLP, r.nazevMetodyNCLP, cas(r.cas), r.cislo, r.jedn, r.hodM,
+        QVariantList v{r.kodMetody, r.nazevMetodyLCLP, r.nazevMetodyNCLP, casRadku(r), r.cislo, r.jedn, r.hodM,
                        r.hod,       r.hodP,            r.meze,            r.interpret_g_z, r.nejist};
         for (const QString &s : r.s)
           v << s;
@@ -583,7 +587,7 @@ void THX_F_LABVYS01::NactiSeznam() {
       G_Form->setEnabled(false);
       if (existuje)
         for (const auto &r : hx::lab::NactiVysledkyForm(dbVysledky(), Akt_Rec_LabHlav, Akt_Rec_CisLabBloky))
-          radky << QVariantList{r.kodMetody, r.nazevMetody, cas(r.cas), r.hodnotaKod, r.hodnotaText, r.pozn};
+          radky << QVariantList{r.kodMetody, r.nazevMetody, casRadku(r), r.hodnotaKod, r.hodnotaText, r.pozn};
       m_form->nastavRadky(radky);
       G_Form->setEnabled(true);
       G_Form->setCurrentIndex(m_form->index(0, 1));
@@ -592,7 +596,7 @@ void THX_F_LABVYS01::NactiSeznam() {
       m_radkySest = existuje ? hx::lab::NactiVysledkySest(dbVysledky(), Akt_Rec_LabHlav, Akt_Rec_CisLabBloky)
                              : QList<hx::lab::TRadekSest>{};
       for (const auto &r : m_radkySest)
-        radky << QVariantList{r.kodMetody, r.nazevMetody, cas(r.cas), r.autor};
+        radky << QVariantList{r.kodMetody, r.nazevMetody, casRadku(r), r.autor};
       m_sest->nastavRadky(radky);
       G_Sest->setEnabled(true);
       G_Sest->setCurrentIndex(m_sest->index(0, 1));
@@ -601,7 +605,7 @@ void THX_F_LABVYS01::NactiSeznam() {
       G_Pozn->setEnabled(false);
       if (existuje)
         for (const auto &r : hx::lab::NactiVysledkyPozn(dbVysledky(), Akt_Rec_LabHlav, Akt_Rec_CisLabBloky))
-          radky << QVariantList{r.kodMetody, r.nazevMetody, cas(r.cas), r.poznamka};
+          radky << QVariantList{r.kodMetody, r.nazevMetody, casRadku(r), r.poznamka};
       m_pozn->nastavRadky(radky);
       G_Pozn->setEnabled(true);
       G_Pozn->setCurrentIndex(m_pozn->index(0, 1));
@@ -610,7 +614,7 @@ void THX_F_LABVYS01::NactiSeznam() {
       m_radkyMbio = existuje ? hx::lab::NactiVysledkyMbio(dbVysledky(), Akt_Rec_LabHlav, Akt_Rec_CisLabBloky)
                              : QList<hx::lab::TRadekMbio>{};
       for (const auto &r : m_radkyMbio)
-        radky << QVariantList{r.kodMetody, r.nazevMetody, cas(r.cas)};
+        radky << QVariantList{r.kodMetody, r.nazevMetody, casRadku(r)};
       m_mbio->nastavRadky(radky);
       G_Mbio->setEnabled(true);
       G_Mbio->setCurrentIndex(m_mbio->index(0, 1));

@@ -148,8 +148,8 @@ private:
                                          "datPl, datVv, autorJmeno, autorOdbornost, odeslalJmeno, odeslalFunkce, poznPac, "
                                          "typCispol, typpolFh, stavVys, urgInfo, urgZprac, typSdelVys, indVazbFv, "
                                          "indOpravSd, indTestNf, idLis, idLoIs, kolize, duverne, sciIdIs, sciKlicNclp, "
-                                         "sciKrok, sciPrubeh, pozn)"),
-                          32};
+                                         "sciKrok, sciPrubeh, pozn, datOdberuFormat)"),
+                          33};
   DavkaRadku davkaNum{QStringLiteral("LabVyslNum (idz, priznakKvant, jednotka, hodnota, prepocetJednotLclp, "
                                      "prepocetPrepfak, prepocetTyppolFhLclp, nejistotaV1Tnejist, nejistotaV1Hnejist, "
                                      "nejistotaV2TnejistN, nejistotaV2HnejistN, nejistotaV2KAnalN, nejistotaV2TnejistV, "
@@ -572,10 +572,10 @@ void ImportSouboru::vytvorHlavicku(const TDastaPolozka &p) {
   h.pracoviste = cisLek.pracoviste;
   hx::data::spust(db,
                   QStringLiteral("insert into LabHlav (id, pacId, datOdberu, typOdberu, icpZprac, icpZad, souborId, "
-                                 "datPrijmu, pracoviste) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "datPrijmu, pracoviste, datOdberuFormat) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {g(h.id), h.pacId, datum(h.datOdberu), nebo(h.typOdberu), h.icpZprac, h.icpZad,
                    elKomIn.id.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g(elKomIn.id)),
-                   datum(h.datPrijmu), nebo(h.pracoviste)});
+                   datum(h.datPrijmu), nebo(h.pracoviste), nebo(p.Vysl.dat_du.jenMesicRok)});
   hlav.rec = h;
   hlav.novyZaznam = true;
   hlav.nastaven = true;
@@ -648,7 +648,7 @@ void ImportSouboru::zapisLabVysl(const TDastaPolozka &p) {
   davkaLabVysl.textNull(v.typ_sdel_vys).textNull(v.ind_vazb_fv).textNull(v.ind_oprav_sd).textNull(v.ind_test_nf);
   davkaLabVysl.text(v.id_lis).text(v.id_lo_is).text(v.kolize).cele(v.duverne.toUpper() == QLatin1String("A") ? 1 : 0);
   davkaLabVysl.text(v.sci.id_sci_is).text(v.sci.klic_nclp).cele(static_cast<qint16>(v.sci.krok)).text(v.sci.prubeh);
-  davkaLabVysl.text(v.pozn).konec(db);
+  davkaLabVysl.text(v.pozn).textNull(v.dat_du.jenMesicRok).konec(db);
   vysl.rec = r;
   vysl.puvodniZaznam = false;
 }

@@ -78,8 +78,8 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
   // run before the rows are read, so that the list is made once for all their lines.
   QSqlQuery qHlavicky = hx::data::spust(
       db,
-      (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac")
-                       : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste")) +
+      (nerozlisovatCas ? QStringLiteral("select distinct pacId, datOdberu, icpZad, icpZprac, datOdberuFormat")
+                       : QStringLiteral("select id, pacId, datOdberu, icpZad, icpZprac, pracoviste, datOdberuFormat")) +
           QStringLiteral(" from LabHlav") + kde(p.labHlav, QStringLiteral("(pacId = ?)")) +
           QStringLiteral(" order by datOdberu, icpZprac, icpZad"),
       p.hodnotyLabHlav + QVariantList{pacId});
@@ -132,6 +132,7 @@ QList<TRec_VysledkyPrehledu> NactiPrehledVysledku(const QSqlDatabase &db, qint32
       r.icpZad = std::move(icpZad);
       r.icpZprac = std::move(icpZprac);
       r.popisVysledku = lab;
+      r.datVysledkuFormat = b.text(nerozlisovatCas ? 4 : 6);
       if (!nerozlisovatCas) {
         r.id = b.cti<QUuid>(0);
         r.pracoviste = b.text(5);

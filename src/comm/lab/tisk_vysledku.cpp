@@ -22,6 +22,8 @@ QString spoj(const QStringList &casti, const QString &oddelovac) {
 }
 
 QString cas(TDateTime t) { return t.isNull() ? QString() : t.toDateTime().toString(QStringLiteral("HH:mm")); }
+// A result sent with its month or year alone has no time of day to print.
+template <class R> QString casRadku(const R &r) { return r.jenMesicRok.isEmpty() ? cas(r.cas) : QString(); }
 
 } // namespace
 
@@ -45,11 +47,11 @@ void NaplnDataTiskuVysledku(const QSqlDatabase &db, const TRec_LabHlav &hlav, co
     const QString &typ = t.TypVysledku.typ;
     if (typ == QLatin1String("num")) {
       for (const TRadekNum &r : NactiVysledkyNum(db, hlav, blok, barvy))
-        ds.pridej({druh, r.nazevMetodyLCLP, cas(r.cas), r.cislo, r.jedn, r.hodM + r.hod + r.hodP, r.meze,
+        ds.pridej({druh, r.nazevMetodyLCLP, casRadku(r), r.cislo, r.jedn, r.hodM + r.hod + r.hodP, r.meze,
                    spoj({r.interpret_g_z, r.nejist}, QStringLiteral(" "))});
     } else if (typ == QLatin1String("mbio")) {
       for (const TRadekMbio &r : NactiVysledkyMbio(db, hlav, blok)) {
-        ds.pridej({druh, r.nazevMetody, cas(r.cas), spoj({r.specifikace(), r.material()}, QStringLiteral(", ")), {}, {},
+        ds.pridej({druh, r.nazevMetody, casRadku(r), spoj({r.specifikace(), r.material()}, QStringLiteral(", ")), {}, {},
                    {}, spoj({r.mbio.vrMmn, r.hodnoceni()}, QStringLiteral("\n"))});
         for (const TAgensMbio &a : r.agens) {
           QStringList vlastnosti;
@@ -64,13 +66,13 @@ void NaplnDataTiskuVysledku(const QSqlDatabase &db, const TRec_LabHlav &hlav, co
       }
     } else if (typ == QLatin1String("form")) {
       for (const TRadekForm &r : NactiVysledkyForm(db, hlav, blok))
-        ds.pridej({druh, r.nazevMetody, cas(r.cas), r.hodnotaText, {}, {}, {}, r.pozn});
+        ds.pridej({druh, r.nazevMetody, casRadku(r), r.hodnotaText, {}, {}, {}, r.pozn});
     } else if (typ == QLatin1String("sest")) {
       for (const TRadekSest &r : NactiVysledkySest(db, hlav, blok))
-        ds.pridej({druh, r.nazevMetody, cas(r.cas), r.text, {}, {}, {}, r.autor});
+        ds.pridej({druh, r.nazevMetody, casRadku(r), r.text, {}, {}, {}, r.autor});
     } else if (typ == QLatin1String("pozn")) {
       for (const TRadekPozn &r : NactiVysledkyPozn(db, hlav, blok))
-        ds.pridej({druh, r.nazevMetody, cas(r.cas), r.poznamka, {}, {}, {}, {}});
+        ds.pridej({druh, r.nazevMetody, casRadku(r), r.poznamka, {}, {}, {}, {}});
     }
   }
 }
@@ -81,7 +83,7 @@ QMap<QString, QVariant> ParametryTiskuVysledku(const TRec_Kartoteka &pacient, co
   QMap<QString, QVariant> p = ParametryTiskuKonzultace(pacient, {}, {});
   p.remove(QStringLiteral("PredmetVysetreni"));
   p.remove(QStringLiteral("TextVysetreni"));
-  p.insert(QStringLiteral("DatumOdberu"), hlav.datOdberu.isNull() ? QString() : hlav.datOdberu.toDateTime().toString(format));
+  p.insert(QStringLiteral("DatumOdberu"), TextDataOdberu(hlav.datOdberu, hlav.datOdberuFormat, format));
   p.insert(QStringLiteral("IcpZprac"), hlav.icpZprac);
   p.insert(QStringLiteral("IcpZad"), hlav.icpZad);
   p.insert(QStringLiteral("Blok"), blok.nazev);

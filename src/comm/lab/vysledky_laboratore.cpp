@@ -280,6 +280,16 @@ QString NejistotaVysledku(const TVstupNum &v) {
   return casti.join(QLatin1Char(' '));
 }
 
+QString TextDataOdberu(TDateTime datum, const QString &jenMesicRok, const QString &format) {
+  if (datum.isNull())
+    return {};
+  if (jenMesicRok == QLatin1String("MR"))
+    return datum.toDate().toString(QStringLiteral("MM.yyyy"));
+  if (jenMesicRok == QLatin1String("R"))
+    return datum.toDate().toString(QStringLiteral("yyyy"));
+  return datum.toDateTime().toString(format);
+}
+
 QString SkalaVysledku(const TVstupNum &v) {
   // The limits S4 and S5 alone make no scale.
   if (v.skala[0] == 0 && v.skala[1] == 0 && v.skala[2] == 0 && v.skala[5] == 0 && v.skala[6] == 0 && v.skala[7] == 0)
@@ -326,15 +336,17 @@ QList<TRadekNum> NactiVysledkyNum(const QSqlDatabase &db, const TRec_LabHlav &hl
                                    "LVN.nejistotaV2HnejistN, LVN.nejistotaV2KAnalN, LVN.nejistotaV2HnejistV, "
                                    "LVN.nejistotaV2KAnalV, LVN.skalaS1, LVN.skalaS2, LVN.skalaS3, LVN.skalaS4, "
                                    "LVN.skalaS5, LVN.skalaS6, LVN.skalaS7, LVN.skalaS8, LVN.skalaSHodnO, "
-                                   "LVN.interpret_g_z, NCLP.nazev as nazevNCLP, NCLP.njedn, NCLP.formrm, NCLP.formh "
-                                   "from LabVysl LV left join LabVyslNum LVN on LVN.idz = LV.idz left join CisLabNCLP "
+                                   "LVN.interpret_g_z, NCLP.nazev as nazevNCLP, NCLP.njedn, NCLP.formrm, NCLP.formh, "
+                                   "LV.datOdberuFormat from LabVysl LV left join LabVyslNum LVN on LVN.idz = LV.idz left join CisLabNCLP "
                                    "NCLP on LV.klicNCLP = NCLP.klic where ") +
                         p.sql + QStringLiteral(" order by LV.typVety, LV.klicNCLP"),
                     p.hodnoty);
   QList<TRadekNum> radky;
-  while (q.next())
+  while (q.next()) {
     radky << SestavRadekNum(q.value(0).toString(), q.value(1).toString(), q.value(QStringLiteral("nazevNCLP")).toString(),
                             datum(q.value(2)), q.value(QStringLiteral("interpret_g_z")).toString(), vstupNum(q), barvy);
+    radky.last().jenMesicRok = q.value(QStringLiteral("datOdberuFormat")).toString();
+  }
   seradPodleNazvu(radky, &TRadekNum::nazevMetodyLCLP, true);
   return radky;
 }
@@ -343,15 +355,16 @@ QList<TRadekForm> NactiVysledkyForm(const QSqlDatabase &db, const TRec_LabHlav &
   const Podminka p = podminka(hlav, blok, QStringLiteral("form"));
   QSqlQuery q = cti(db,
                     QStringLiteral("select LV.klicNCLP, LV.nazLCLP, LV.datOdberu, LVF.hodnotaKod, LVF.hodnotaText, LVF.pozn, "
-                                   "LVF.SHodnKo, LVF.hodnota2Klic, LVF.hodnota2Text, LVF.priznak2Kvant, LVF.hodnota2Cislo "
-                                   "from LabVysl LV left join LabVyslForm LVF on LVF.idz = LV.idz where ") +
+                                   "LVF.SHodnKo, LVF.hodnota2Klic, LVF.hodnota2Text, LVF.priznak2Kvant, LVF.hodnota2Cislo, "
+                                   "LV.datOdberuFormat from LabVysl LV left join LabVyslForm LVF on LVF.idz = LV.idz where ") +
                         p.sql + QStringLiteral(" order by LV.typVety, LV.klicNCLP"),
                     p.hodnoty);
   QList<TRadekForm> radky;
   while (q.next())
     radky << TRadekForm{orez(q.value(0).toString(), 5),  orez(q.value(1).toString(), 120),
                         datum(q.value(2)),               orez(q.value(3).toString(), 8),
-                        orez(q.value(4).toString(), 32), orez(q.value(5).toString(), 255)};
+                        orez(q.value(4).toString(), 32), orez(q.value(5).toString(), 255),
+                        q.value(QStringLiteral("datOdberuFormat")).toString()};
   seradPodleNazvu(radky, &TRadekForm::nazevMetody, false);
   return radky;
 }
@@ -359,14 +372,14 @@ QList<TRadekForm> NactiVysledkyForm(const QSqlDatabase &db, const TRec_LabHlav &
 QList<TRadekSest> NactiVysledkySest(const QSqlDatabase &db, const TRec_LabHlav &hlav, const TRadekBloku &blok) {
   const Podminka p = podminka(hlav, blok, QStringLiteral("sest"));
   QSqlQuery q = cti(db,
-                    QStringLiteral("select LV.klicNCLP, LV.nazLCLP, LV.datOdberu, LVT.textAutor, LVT.textPtext from "
-                                   "LabVysl LV left join LabVyslText LVT on LVT.idz = LV.idz where ") +
+                    QStringLiteral("select LV.klicNCLP, LV.nazLCLP, LV.datOdberu, LVT.textAutor, LVT.textPtext, "
+                                   "LV.datOdberuFormat from LabVysl LV left join LabVyslText LVT on LVT.idz = LV.idz where ") +
                         p.sql + QStringLiteral(" order by LV.typVety, LV.klicNCLP"),
                     p.hodnoty);
   QList<TRadekSest> radky;
   while (q.next())
     radky << TRadekSest{orez(q.value(0).toString(), 5), orez(q.value(1).toString(), 120), datum(q.value(2)),
-                        orez(q.value(3).toString(), 35), q.value(4).toString()};
+                        orez(q.value(3).toString(), 35), q.value(4).toString(), q.value(5).toString()};
   seradPodleNazvu(radky, &TRadekSest::nazevMetody, true);
   return radky;
 }
@@ -374,13 +387,14 @@ QList<TRadekSest> NactiVysledkySest(const QSqlDatabase &db, const TRec_LabHlav &
 QList<TRadekPozn> NactiVysledkyPozn(const QSqlDatabase &db, const TRec_LabHlav &hlav, const TRadekBloku &blok) {
   const Podminka p = podminka(hlav, blok, QStringLiteral("pozn"));
   QSqlQuery q = cti(db,
-                    QStringLiteral("select LV.klicNCLP, LV.nazLCLP, LV.datOdberu, LV.pozn from LabVysl LV where ") +
+                    QStringLiteral("select LV.klicNCLP, LV.nazLCLP, LV.datOdberu, LV.pozn, LV.datOdberuFormat from LabVysl LV "
+                                   "where ") +
                         p.sql + QStringLiteral(" order by LV.typVety, LV.klicNCLP"),
                     p.hodnoty);
   QList<TRadekPozn> radky;
   while (q.next())
     radky << TRadekPozn{orez(q.value(0).toString(), 5), orez(q.value(1).toString(), 120), datum(q.value(2)),
-                        orez(bezKonceRadku(q.value(3).toString()), 100)};
+                        orez(bezKonceRadku(q.value(3).toString()), 100), q.value(4).toString()};
   seradPodleNazvu(radky, &TRadekPozn::nazevMetody, true);
   return radky;
 }
@@ -413,7 +427,7 @@ QList<TRadekMbio> NactiVysledkyMbio(const QSqlDatabase &db, const TRec_LabHlav &
   const Podminka p = podminka(hlav, blok, QStringLiteral("mbio"));
   QSqlQuery q = hx::data::spust(db,
                                 QStringLiteral("select LV.klicNCLP as kodMetody, LV.nazLCLP as nazevMetody, LV.datOdberu "
-                                               "as cas, M.* from LabVysl LV left join LabVyslMbio M on M.idz = LV.idz "
+                                               "as cas, LV.datOdberuFormat as casJenMesicRok, M.* from LabVysl LV left join LabVyslMbio M on M.idz = LV.idz "
                                                "where ") +
                                     p.sql + QStringLiteral(" order by LV.typVety, LV.klicNCLP"),
                                 p.hodnoty);
@@ -423,6 +437,7 @@ QList<TRadekMbio> NactiVysledkyMbio(const QSqlDatabase &db, const TRec_LabHlav &
     r.kodMetody = orez(q.value(0).toString(), 5);
     r.nazevMetody = orez(q.value(1).toString(), 120);
     r.cas = datum(q.value(2));
+    r.jenMesicRok = q.value(3).toString();
     NaplnRec_LabVyslMbio(q.record(), r.mbio);
     radky << r;
   }
@@ -575,7 +590,8 @@ QString SestavTextPrepisu(const QSqlDatabase &db, const TRec_LabHlav &hlav, cons
   texty.removeAll(QString());
   if (texty.isEmpty())
     return {};
-  return QStringLiteral("\nLaboratorní vyšetření (") + hlav.datOdberu.toDate().toString(QStringLiteral("dd.MM.yyyy")) +
+  return QStringLiteral("\nLaboratorní vyšetření (") +
+         TextDataOdberu(hlav.datOdberu.datePart(), hlav.datOdberuFormat, QStringLiteral("dd.MM.yyyy")) +
          QStringLiteral("):\n") + texty.join(QLatin1Char('\n')) + QStringLiteral("\n");
 }
 

@@ -67,6 +67,7 @@ struct TRadekNum {
   QString nejist;
   QString s[8];
   QString skala;
+  QString jenMesicRok; ///< "MR" or "R": `cas` stands for its month or year
 };
 
 struct TRadekForm {
@@ -76,6 +77,7 @@ struct TRadekForm {
   QString hodnotaKod;
   QString hodnotaText;
   QString pozn;
+  QString jenMesicRok; ///< "MR" or "R": `cas` stands for its month or year
 };
 
 struct TRadekSest {
@@ -84,6 +86,7 @@ struct TRadekSest {
   TDateTime cas;
   QString autor;
   QString text;
+  QString jenMesicRok; ///< "MR" or "R": `cas` stands for its month or year
 };
 
 struct TRadekPozn {
@@ -91,6 +94,7 @@ struct TRadekPozn {
   QString nazevMetody;
   TDateTime cas;
   QString poznamka;
+  QString jenMesicRok; ///< "MR" or "R": `cas` stands for its month or year
 };
 
 /// A microbiology item with its agents, each with its properties (sensitivities, presences).
@@ -104,6 +108,8 @@ struct TRadekMbio {
   TDateTime cas;
   TRec_LabVyslMbio mbio;
   QList<TAgensMbio> agens;
+
+  QString jenMesicRok; ///< "MR" or "R": `cas` stands for its month or year
 
   QString specifikace() const;
   QString material() const;
@@ -133,6 +139,10 @@ struct TVstupNum {
 /// The number text of a result: "< " for the qualifier "M", "> " for "V"; format code 0–6 fixed with that
 /// many decimals (8 significant digits), "T" a titre "1: n", "E" scientific (8 digits, exponent of 4),
 /// anything else the shortest form. Decimal comma, as the program's Czech locale writes numbers.
+/// A sampling date as the laboratory sent it: a month alone ("MR") as "MM.yyyy", a year alone ("R") as "yyyy", a
+/// whole date by `format` (of the toolkit's date formats); empty for no date.
+QString TextDataOdberu(TDateTime datum, const QString &jenMesicRok, const QString &format);
+
 QString FormatujCisloVysledku(const QString &priznak, const QString &kodFormatu, double cislo);
 /// The evaluation marks of the step text: "<" or ">" repeated (at most 10), "*" for 0; with colour evaluation
 /// the colour text of the level (none above level 4). A text that is not a whole number gives nothing.

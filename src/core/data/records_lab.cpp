@@ -33,11 +33,13 @@ template <class Z, class Do> Do prevedSpolecne(const Z &z) {
 void PrevedRec_LabHlavNaVysledky(TRec_LabHlav rec, TRec_Vysledky &vysledky) {
   vysledky = prevedSpolecne<TRec_LabHlav, TRec_Vysledky>(rec);
   vysledky.datVysledku = rec.datOdberu;
+  vysledky.datVysledkuFormat = rec.datOdberuFormat;
 }
 
 void PrevedRec_VysledkyNaLabHlav(TRec_Vysledky rec, TRec_LabHlav &labHlav) {
   labHlav = prevedSpolecne<TRec_Vysledky, TRec_LabHlav>(rec);
   labHlav.datOdberu = rec.datVysledku;
+  labHlav.datOdberuFormat = rec.datVysledkuFormat;
 }
 
 void PrevedRec_KonzZpravyNaVysledky(TRec_KonzZpravy rec, TRec_Vysledky &vysledky) {

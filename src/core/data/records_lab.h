@@ -7,7 +7,7 @@
 #include <QtCore/QList>
 
 /// One line of the patient's results overview: a lab report (`typVysledku` 'LabHlav') or a consult
-/// report ('KonzZpravy').
+/// report ('KonzZpravy'); `datVysledkuFormat` is "MR" or "R" for a lab's date sent as a month or a year alone.
 #define TRec_Vysledky_FIELDS(F, C, N)                                                               \
   F(QString, typVysledku)                                                                           \
   F(QUuid, id)                                                                                      \
@@ -15,10 +15,12 @@
   F(TDateTime, datVysledku)                                                                         \
   F(QString, icpZprac)                                                                              \
   F(QString, icpZad)                                                                                \
-  F(QString, pracoviste)
+  F(QString, pracoviste)                                                                            \
+  F(QString, datVysledkuFormat)
 HX_RECORD(Vysledky, TRec_Vysledky_FIELDS)
 
-/// A lab report header (table `LabHlav`); `souborId` is the received file in `ElKomIn`.
+/// A lab report header (table `LabHlav`); `souborId` is the received file in `ElKomIn`; `datOdberuFormat` is "MR"
+/// or "R" when the sampling date came as a month or a year alone (`datOdberu` its first day).
 #define TRec_LabHlav_FIELDS(F, C, N)                                                                \
   F(QUuid, id)                                                                                      \
   F(qint32, pacId)                                                                                  \
@@ -29,7 +31,8 @@ HX_RECORD(Vysledky, TRec_Vysledky_FIELDS)
   F(QUuid, souborId)                                                                                \
   F(TDateTime, datPrijmu)                                                                           \
   F(QString, procedura)                                                                             \
-  F(QString, pracoviste)
+  F(QString, pracoviste)                                                                            \
+  F(QString, datOdberuFormat)
 HX_RECORD(LabHlav, TRec_LabHlav_FIELDS)
 
 /// One result item of a lab report (table `LabVysl`). The members carry the DASTA values of the same

@@ -514,7 +514,7 @@ TEST_F(SessionWithPassword, AnOlderStructureTellsAUserWhoIsNoAdministrator) {
   ASSERT_EQ(z.size(), 1u);
   EXPECT_TRUE(z[0].text.startsWith("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
                                    "Aktuální verze databázové struktury: 0.0.0.0\n"
-                                   "Požadovaná verze databázové struktury: 1.92.2.1229\n\n"));
+                                   "Požadovaná verze databázové struktury: 1.92.2.1230\n\n"));
   EXPECT_TRUE(z[0].text.endsWith("kterou může provést pouze administrátor databáze!"));
 }
 
@@ -549,13 +549,13 @@ TEST_F(VersionCheck, EachVersionGetsItsMessage) {
     const char *konec;
   };
   const Pripad pripady[] = {
-      {"1.92.2.1229", "", ""},
-      {"1.92.2.1230", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
-                      "databázové struktury: 1.92.2.1229\nAktuální verze databázové struktury: 1.92.2.1230",
+      {"1.92.2.1230", "", ""},
+      {"1.92.2.1231", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
+                      "databázové struktury: 1.92.2.1230\nAktuální verze databázové struktury: 1.92.2.1231",
        "Doporučujeme provést aktualizaci aplikace!"},
       {"1.100.0.0", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!", "aplikace!"},
       {"1.9.2.100", "Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\nAktuální verze "
-                    "databázové struktury: 1.9.2.100\nPožadovaná verze databázové struktury: 1.92.2.1229\n\n",
+                    "databázové struktury: 1.9.2.100\nPožadovaná verze databázové struktury: 1.92.2.1230\n\n",
        "Kontaktujte správce aplikace!"},
   };
   for (const Pripad &p : pripady) {

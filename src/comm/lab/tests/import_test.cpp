@@ -492,6 +492,11 @@ TEST_F(DastaProstySoubor, AFileOfTheDefinitionIsStoredWithItsRequestNumberFactor
   EXPECT_EQ(pocet("select count(*) from LabHlav h join LabVysl v on v.idHlav = h.id where h.datOdberu = '2024-02-01' "
                   "and v.datOdberu = '2024-02-01' and v.klicNCLP = '01234'"),
             1);
+  // The month alone is kept with it, so that it shows as a month; the whole dates have no format.
+  EXPECT_EQ(pocet("select count(*) from LabHlav h join LabVysl v on v.idHlav = h.id where h.datOdberuFormat = 'MR' "
+                  "and v.datOdberuFormat = 'MR' and v.klicNCLP = '01234'"),
+            1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where datOdberuFormat is null"), 2);
   EXPECT_EQ(pocet("select count(*) from LabVyslMbioA where agensKod = 'ECOL' and kvantita = '100000' and priznak = 'R'"), 1);
   EXPECT_EQ(pocet("select count(*) from LabVyslMbioV where vlKod = 'ESBL' and pritomnost = 'N'"), 1);
   EXPECT_EQ(pocet("select count(*) from LabVyslMbioV where latkaKod = 'AMP' and hodCitlivosti = 'R' and kvantita = '32' "

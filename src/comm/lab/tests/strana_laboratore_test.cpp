@@ -6,6 +6,7 @@
 #include "comm/lab/HX_U_LABZAD01.h"
 #include "comm/lab/HX_U_LABZ01.h"
 #include "comm/lab/prehledy_laboratore.h"
+#include "comm/lab/vysledky_laboratore.h"
 #include "ezadanka_fixture.h"
 
 #include "ui/infra/VkComboEdit.h"
@@ -220,6 +221,42 @@ TEST_F(StranaLaboratore, DayGroupsAreByDayLabAndRequesterAndOnlyTextReportsAreRt
   EXPECT_EQ(prvek<QLabel>("L_PrehledVysledku")->text(), "Přehled výsledků (výběr)");
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->currentIndex().row(), 2) << "the day group of that date found again";
   EXPECT_EQ(prvek<TVkDBGrid>("G_Vysledky")->model()->index(2, 0).data().toString(), "05.03.2025");
+}
+
+// A sampling date the laboratory sent as a month or a year alone shows as that month or year in the overview, in
+// the list of results and in the text copied into the daily note, never as a day of it.
+TEST_F(StranaLaboratore, ASamplingDateOfAMonthOrAYearAloneShowsAsItsMonthOrYear) {
+  sql("insert into LabHlav (id, pacId, datOdberu, icpZprac, icpZad, pracoviste, datOdberuFormat) values "
+      "('6a1c33f4-0c35-4a4b-9d37-1f2f0a0b0c01', ?, '2025-02-01', '11111111', '12345678', '01', 'MR'), "
+      "(gen_random_uuid(), ?, '2024-01-01', '11111111', '12345678', '01', 'R'), "
+      "(gen_random_uuid(), ?, '2025-03-04 08:15', '11111111', '12345678', '01', null)",
+      {pacient.id, pacient.id, pacient.id});
+  sql("insert into LabVysl (idz, idHlav, klicNCLP, nazLCLP, typVety, datOdberu, pozn, datOdberuFormat) values "
+      "(gen_random_uuid(), '6a1c33f4-0c35-4a4b-9d37-1f2f0a0b0c01', '00001', 'Poznámka', 'pozn', '2025-02-01', "
+      "'Vzorek z února', 'MR')");
+  strana->HX_F_DESK19_Filtr.PouzeAktualniPracoviste = false;
+  for (const bool jenDen : {false, true}) {
+    SCOPED_TRACE(jenDen ? "days only" : "with times");
+    strana->HX_F_DESK19_Filtr.NerozlisovatCas = jenDen;
+    strana->ZobrazVysledky(TRec_Vysledky{});
+    QStringList data;
+    const QAbstractItemModel *m = prvek<TVkDBGrid>("G_Vysledky")->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      data << m->index(r, 0).data().toString();
+    EXPECT_EQ(data, QStringList({"2024", "02.2025", jenDen ? "04.03.2025" : "04.03.2025 08:15"}));
+  }
+  TRec_LabHlav hlav;
+  hlav.id = QUuid(QStringLiteral("6a1c33f4-0c35-4a4b-9d37-1f2f0a0b0c01"));
+  hlav.pacId = pacient.id;
+  hlav.datOdberu = TDateTime::fromDate(2025, 2, 1);
+  hlav.datOdberuFormat = QStringLiteral("MR");
+  const QList<hx::lab::TRadekPozn> pozn =
+      hx::lab::NactiVysledkyPozn(db(), hlav, hx::lab::TRadekBloku{0, QUuid(), QStringLiteral("*"), {}});
+  ASSERT_EQ(pozn.size(), 1);
+  EXPECT_EQ(hx::lab::TextDataOdberu(pozn[0].cas, pozn[0].jenMesicRok, QStringLiteral("dd.MM.yyyy HH:mm")), "02.2025");
+  hx::lab::TVolbyPrepisu volby;
+  volby.typy = {QStringLiteral("pozn")};
+  EXPECT_TRUE(hx::lab::SestavTextPrepisu(db(), hlav, {}, volby, {}).startsWith("\nLaboratorní vyšetření (02.2025):\n"));
 }
 
 // The overview as a whole sort of both lists gives it: rows read in the statements' order, the day groups by a set
