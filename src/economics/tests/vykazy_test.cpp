@@ -287,6 +287,8 @@ TEST_F(EvidenceJizd, ANewLogsAcceptedHeaderIsNeverDroppedUnasked) {
     EXPECT_EQ(f->E_ICPVykaz->text(), QStringLiteral("12345678"));
     EXPECT_EQ(f->Akt_Rec_VykazyJizd.stred, QStringLiteral("S1"));
   }
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/VYKAZYJIZD01-novy-bez-jizd.png"));
   // A correction of the accepted header cancelled puts it back and keeps the log, unasked.
   o.zpravy.clear();
   f->Act_Vykazy_OpravaZahlavi->trigger();

@@ -142,6 +142,13 @@ TEST_F(Workplace, UnderTheIntegratedLoginTheWorkplaceIsChosenAndTheOffActionsSay
   menu->hide();
   snimekMenu(heslo);
   snimekMenu(okno->akce("Act_PrevodMAGMA"));
+  // The waiting room nobody has yet: the overview says why it is off, and where a waiting room is given.
+  QAction *cekarna = okno->akce("Act_OrdCekarna");
+  EXPECT_FALSE(cekarna->isEnabled());
+  EXPECT_TRUE(cekarna->statusTip().startsWith(QString::fromUtf8("Čekárna: uživatel nemá přiřazenu žádnou čekárnu")))
+      << cekarna->statusTip().toStdString();
+  snimekMenu(cekarna);
+  snimekMenu(okno->akce("Act_OrdUcty"));
 
   // One workplace left: nothing to choose, and the action says where more are given.
   const QString ja = hx::platform::osUserName();

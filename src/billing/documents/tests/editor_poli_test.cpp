@@ -480,6 +480,8 @@ TEST_F(EditorSuite, NovyDokladNeukazujeRadekPredchozihoDokladu) {
     editor->NovyDoklad(t);
     ASSERT_EQ(editor->AktRezim(), RezimUpravaZahlaviDokladu);
     EXPECT_EQ(box("E_RKod" + l)->text(), QString());
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+      editor->grab().save(cil + QStringLiteral("/DOKPOJ01-novy-doklad-") + l + QStringLiteral(".png"));
     EXPECT_TRUE(editor->ZpetDoklad());
   }
 }

@@ -244,6 +244,8 @@ TEST_F(StranaLaboratore, ASamplingDateOfAMonthOrAYearAloneShowsAsItsMonthOrYear)
     for (int r = 0; r < m->rowCount(); ++r)
       data << m->index(r, 0).data().toString();
     EXPECT_EQ(data, QStringList({"2024", "02.2025", jenDen ? "04.03.2025" : "04.03.2025 08:15"}));
+    if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty() && !jenDen)
+      strana->grab().save(cil + QStringLiteral("/DESK19-mesic-rok.png"));
   }
   TRec_LabHlav hlav;
   hlav.id = QUuid(QStringLiteral("6a1c33f4-0c35-4a4b-9d37-1f2f0a0b0c01"));

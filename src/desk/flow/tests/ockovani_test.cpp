@@ -289,6 +289,8 @@ TEST_F(OckovaniSuite, AVaccinationNamingNoVaccineIsRefusedAndTheSurgeryComesFrom
   for (int r = 0; r < m->rowCount(); ++r)
     nazvy << m->index(r, 1).data().toString();
   EXPECT_EQ(nazvy, QStringList({"0099999", "Hexacima"}));
+  if (const QString cil = qEnvironmentVariable("HX_SNIMEK_OKEN"); !cil.isEmpty())
+    f->window()->grab().save(cil + QStringLiteral("/DESK01E-ockovani-latkou.png"));
 }
 
 TEST_F(OckovaniSuite, ACorrectionKeepsTheDefinitionTheBoxDoesNotOffer) {
