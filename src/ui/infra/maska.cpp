@@ -633,7 +633,8 @@ TMaska PrevedMasku(QStringView maska, bool velka) {
 
 void NastavMasku(QLineEdit *e, QStringView maska, bool velka) {
   if (maska.isEmpty()) {
-    e->setInputMask(QString());
+    if (!e->inputMask().isEmpty())
+      e->setInputMask(QString());
     for (const char *p : {kMaska, kMaskaLiteraly, kMaskaPrazdny})
       e->setProperty(p, QVariant());
     return;
