@@ -5,12 +5,16 @@
 #include "shell_fixture.h"
 
 #include "desk/HX_U_DESK01.h"
+#include "desk/requests/editory_zadanek.h"
+#include "desk/requests/editor_zadanky.h"
 #include "testing/pacienti.h"
 #include "ui/session/HX_F_UZI03.h"
 #include "ui/infra/maska.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtCore/QPointer>
 #include <QtSql/QSqlRecord>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
@@ -162,6 +166,8 @@ protected:
                                      .pohlavi = QStringLiteral("F"), .datNar = QDate(2000, 1, 1), .archiv = 0});
     sql("insert into KartotekaEvidence (pacId, pracoviste, pece, zalKar) select id, 'MASK', '1', '2024-01-02' "
         "from Kartoteka where rodCis = '0051010100'");
+    sql("insert into KartotekaPojisteni (pacId, datz, cisPojist, kodPoj, pojisteni, druhPojisteni) select id, '2000-01-01', "
+        "rodCis, '111', '1', '1' from Kartoteka where rodCis = '0051010100'");
   }
   void SetUp() override {
     ShellSuite::SetUp();
@@ -171,6 +177,25 @@ protected:
     if (HX_F_DESK01)
       HX_F_DESK01->PacientOtevren = false;
     ShellSuite::TearDown();
+  }
+
+  /// The main window on the nurse's screen, signed in, with the desk open on the patient.
+  bool otevriDesk() {
+    if (!prihlas())
+      return false;
+    okno->setGeometry(okno->screen()->availableGeometry().intersected(QRect(0, 0, 1366, 768)));
+    okno->show();
+    if (!QTest::qWaitForWindowExposed(okno.get()))
+      return false;
+    okno->akce("Act_OrdDesk")->trigger();
+    if (!pockej([] { return HX_F_DESK01 && HX_F_DESK01->isVisible(); }))
+      return false;
+    TRec_Kartoteka k;
+    QSqlRecord r;
+    hx::data::prvniRadek(db(), "select id from Kartoteka where rodCis = '0051010100'", {}, r);
+    k.id = r.value(0).toInt();
+    HX_F_DESK01->PacientVyhledan(k, false);
+    return HX_F_DESK01->PacientOtevren;
   }
 
   // Every masked box under the widget that was not tried yet, typed into and read back.
@@ -227,20 +252,8 @@ protected:
 };
 
 TEST_F(MaskyOken, EveryMaskedBoxOfEveryWindowGivesBackWhatWasTypedIntoIt) {
-  ASSERT_TRUE(prihlas());
-  okno->setGeometry(okno->screen()->availableGeometry().intersected(QRect(0, 0, 1366, 768)));
-  okno->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
-
-  // The desk on the patient with each of its pages shown, the document editor on its insurer page among them.
-  okno->akce("Act_OrdDesk")->trigger();
-  ASSERT_TRUE(pockej([] { return HX_F_DESK01 && HX_F_DESK01->isVisible(); }));
-  TRec_Kartoteka k;
-  QSqlRecord r;
-  hx::data::prvniRadek(db(), "select id from Kartoteka where rodCis = '0051010100'", {}, r);
-  k.id = r.value(0).toInt();
-  HX_F_DESK01->PacientVyhledan(k, false);
-  ASSERT_TRUE(HX_F_DESK01->PacientOtevren);
+  ASSERT_TRUE(otevriDesk());
+  // Each of the desk's pages shown, the document editor on its insurer page among them.
   for (int i = 0; i < HX_F_DESK01->TB_Karta->count(); ++i) {
     HX_F_DESK01->TB_Karta->setCurrentIndex(i);
     hx::session::zpracujUdalosti();
@@ -274,6 +287,8 @@ TEST_F(MaskyOken, EveryMaskedBoxOfEveryWindowGivesBackWhatWasTypedIntoIt) {
     zkusBoxy(o, w.nazev);
     if (w.uvolni)
       w.uvolni();
+    // The boxes of a released window are gone; their addresses may be a later window's boxes.
+    m_zkouseno.clear();
   }
 
   // The boxes the program's windows mask, each found and tried: not one may go untried.
@@ -289,6 +304,101 @@ TEST_F(MaskyOken, EveryMaskedBoxOfEveryWindowGivesBackWhatWasTypedIntoIt) {
     EXPECT_TRUE(m_nalezeno.contains(QString::fromLatin1(box))) << box << " was not found among " << m_nalezeno.size()
                                                               << " masked boxes";
   EXPECT_GT(m_zadani, 5 * m_nalezeno.size());
+}
+
+// A date or time box as its window's save reads it: a date edit's day (and time), a masked or text box's value.
+QString hodnotaPole(QWidget *w) {
+  if (auto *d = qobject_cast<QDateTimeEdit *>(w))
+    return d->dateTime().toString(d->displayFormat());
+  return hx::ui::HodnotaMasky(static_cast<QLineEdit *>(w));
+}
+
+TEST_F(MaskyOken, EveryPrefilledDateAndTimeBoxTakesTheValueTypedAfterAClickIntoAnyOfItsParts) {
+  ASSERT_TRUE(otevriDesk());
+  // What was typed for the try is dropped when a page goes back.
+  odpoved = [](const QString &, const QString &) { return QMessageBox::Yes; };
+  THX_F_DESK01 *d = HX_F_DESK01;
+  const auto naStrane = [d](const QString &titulek, const char *akce) -> QWidget * {
+    for (int i = 0; i < d->TB_Karta->count(); ++i)
+      if (d->TB_Karta->tabText(i) == titulek)
+        d->TB_Karta->setCurrentIndex(i);
+    hx::session::zpracujUdalosti();
+    auto *a = d->findChild<QAction *>(QString::fromLatin1(akce));
+    if (!a || !a->isEnabled())
+      return nullptr;
+    a->trigger();
+    hx::session::zpracujUdalosti();
+    return d;
+  };
+  const auto zadanka = [](const char *typ) -> QWidget * {
+    auto *e = hx::desk::zadanky::VytvorEditorZadanky(QString::fromLatin1(typ));
+    if (e)
+      e->NovaZadanka({});
+    return e;
+  };
+  const QDate vcera = QDate::currentDate().addDays(-1);
+  const QString den = vcera.toString(QStringLiteral("dd.MM.yyyy"));
+  const QDateTime vceraRano(vcera, QTime(7, 5));
+  struct Pole {
+    const char *okno, *box;
+    std::function<QWidget *()> otevri;
+    QString klavesy; // typed whole after a click into each part
+    QString hodnota; // what the box then holds, as its window's save reads it
+    const char *zpet = nullptr; // the action that leaves the page's edit afterwards
+  };
+  const Pole pole[] = {
+      {"Dekurs", "E_DatDekurs", [&] { return naStrane(QStringLiteral("Dekurs"), "Act_Dekursy_Novy"); }, den,
+       vcera.toString(QStringLiteral("d.M.yyyy"))},
+      {"Dekurs", "E_CasDekurs", [d] { return static_cast<QWidget *>(d); }, QStringLiteral("07:05"), QStringLiteral("07:05"),
+       "Act_Dekursy_Zpet"},
+      {"Anamnéza", "E_DatAnamneza", [&] { return naStrane(QStringLiteral("Anamnéza"), "Act_Anamneza_Uprava"); },
+       den + QStringLiteral(" 07:05"), vceraRano.toString(QStringLiteral("d.M.yyyy HH:mm")), "Act_Anamneza_Zpet"},
+      {"Recepty", "E_DatRecept", [&] { return naStrane(QStringLiteral("Recepty"), "Act_Recepty_Novy"); }, den,
+       vcera.toString(QStringLiteral("d.M.yyyy")), "Act_Recepty_Zpet"},
+      {"Pojišťovna", "E_DatZad06", [&] { return naStrane(QStringLiteral("Pojišťovna"), "Act_Pojistovna_NovyDok06"); }, den, den},
+      {"DESK16_TRANS", "E_DatZad", [&] { return zadanka("DESK16_TRANS"); }, den, vcera.toString(QStringLiteral("d.M.yyyy"))},
+      {"DESK16_TRANS", "E_Den", [] { return hx::desk::zadanky::VytvorEditorZadanky(QStringLiteral("DESK16_TRANS")); }, den,
+       vcera.toString(QStringLiteral("d.M.yyyy"))},
+      {"DESK16_BAK1", "E_DatOdberu", [&] { return zadanka("DESK16_BAK1"); }, den, vcera.toString(QStringLiteral("d.M.yyyy"))},
+      {"DESK16_BAK1", "E_CasOdberu", [] { return hx::desk::zadanky::VytvorEditorZadanky(QStringLiteral("DESK16_BAK1")); },
+       QStringLiteral("07:05"), QStringLiteral("07:05")},
+  };
+  for (const Pole &p : pole) {
+    SCOPED_TRACE(std::string(p.okno) + " " + p.box);
+    QWidget *okno = p.otevri();
+    ASSERT_NE(okno, nullptr);
+    auto *w = okno->findChild<QWidget *>(QString::fromLatin1(p.box));
+    ASSERT_NE(w, nullptr);
+    auto *datum = qobject_cast<QDateTimeEdit *>(w);
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    ASSERT_TRUE(datum || edit);
+    const QString predvyplneno = hodnotaPole(w);
+    ASSERT_FALSE(predvyplneno.isEmpty()) << "the box is prefilled";
+    const QDateTime puvodniDatum = datum ? datum->dateTime() : QDateTime();
+    const QString puvodniText = edit ? edit->text() : QString();
+    const int casti = datum ? datum->sectionCount() : int(QString(puvodniText).split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts).size());
+    for (int cast = 0; cast < casti; ++cast) {
+      SCOPED_TRACE(cast);
+      okno->window()->activateWindow();
+      w->window()->setFocus();
+      if (datum) {
+        datum->setDateTime(puvodniDatum);
+        hx::ui::testing::klikniNaCastData(datum, cast);
+      } else {
+        edit->setText(puvodniText);
+        hx::ui::testing::klikniNaCastData(edit, cast);
+      }
+      ASSERT_TRUE(w->hasFocus() || w->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClicks(QApplication::focusWidget(), p.klavesy);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(hodnotaPole(w).toStdString(), p.hodnota.toStdString()) << "prefilled " << predvyplneno.toStdString();
+    }
+    if (p.zpet)
+      if (auto *a = d->findChild<QAction *>(QString::fromLatin1(p.zpet)); a && a->isEnabled())
+        a->trigger();
+    hx::session::zpracujUdalosti();
+  }
+  hx::desk::zadanky::UvolniEditoryZadanek(true);
 }
 
 } // namespace
