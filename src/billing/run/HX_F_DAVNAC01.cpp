@@ -7,6 +7,7 @@
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -198,11 +199,11 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   CB_Stredisko = pojmenuj(new QCheckBox(QStringLiteral("Načítané doklady přiřadit zadanému středisku"), g), "CB_Stredisko");
   E_Stredisko = pojmenuj(new QLineEdit(g), "E_Stredisko");
   E_Stredisko->setMaxLength(6);
-  E_Stredisko->setInputMask(QStringLiteral("999999;_"));
+  hx::ui::NastavMasku(E_Stredisko, u"000000;0;_");
   CB_PSymbol = pojmenuj(new QCheckBox(QStringLiteral("Načítané doklady přiřadit zadanému p. symbolu"), g), "CB_PSymbol");
   E_PSymbol = pojmenuj(new QLineEdit(g), "E_PSymbol");
   E_PSymbol->setMaxLength(6);
-  E_PSymbol->setInputMask(QStringLiteral("999999;_"));
+  hx::ui::NastavMasku(E_PSymbol, u"000000;0;_");
   for (QLineEdit *e : {E_Pracoviste, E_Stredisko, E_PSymbol})
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 12);
   CB_Pacienti = pojmenuj(new QCheckBox(QStringLiteral("Jednotlivé doklady přiřazovat pacientům"), g), "CB_Pacienti");
@@ -335,9 +336,9 @@ THX_F_DAVNAC02_Nastaveni THX_F_DAVNAC01::Nastaveni() const {
   n.dokladyPriraditPracovisti = CB_Pracoviste->isChecked();
   n.pracoviste = E_Pracoviste->text().trimmed();
   n.dokladyPriraditStredisku = CB_Stredisko->isChecked();
-  n.stredisko = E_Stredisko->text().trimmed();
+  n.stredisko = hx::ui::HodnotaMasky(E_Stredisko);
   n.dokladyPriraditPSymbolu = CB_PSymbol->isChecked();
-  n.psymbol = E_PSymbol->text().trimmed();
+  n.psymbol = hx::ui::HodnotaMasky(E_PSymbol);
   n.dokladyPriraditPacientum = CB_Pacienti->isChecked();
   n.ecdz = CB_Ecdz->isChecked();
   n.aktualizovat = CB_Aktualizovat->isChecked();
