@@ -46,4 +46,8 @@ QString ChybaPacientaNalezu(const QString &rc) {
   return QStringLiteral("*Nálezy* Rodné číslo: ") + rc + QStringLiteral(" není v kartotéce");
 }
 
+QString ChybaPacientaRegistrace(const QString &rc) {
+  return QStringLiteral("*Registrace pacientů* Rodné číslo: ") + rc + QStringLiteral(" není v kartotéce");
+}
+
 } // namespace hx::prevzeti

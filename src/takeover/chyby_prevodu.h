@@ -42,5 +42,6 @@ QString ChybaDataNarozeni(const QString &rodCisPole);
 QString ChybaZacatkuRegistrace(const QString &rodCisPole);
 QString ChybaKonceRegistrace(const QString &rodCisPole);
 QString ChybaPacientaNalezu(const QString &rodCisPole);
+QString ChybaPacientaRegistrace(const QString &rodCisPole);
 
 } // namespace hx::prevzeti

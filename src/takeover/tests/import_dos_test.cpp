@@ -142,6 +142,15 @@ TEST_F(ImportDos, RegistraceZnamychPacientuJednou) {
   EXPECT_EQ(q.value(4).toString(), QStringLiteral("8001011234"));
   EXPECT_FALSE(q.next());
   spojeni.rollback();
+  chyby.Zavri();
+  QFile f(adresar.filePath(QStringLiteral("chyby.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // A registration of a patient not in the register is named beside those of the bad dates; the cancelled one is not.
+  EXPECT_EQ(f.readAll(), QByteArray("*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 9999999999 nen\xed v kartot\xe9" "ce\r\n"
+                                    "*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 8001011234- chybn\xe9 datum "
+                                    "za\xe8.registrace\r\n"
+                                    "*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 8001011234- chybn\xe9 datum konce "
+                                    "registrace\r\n"));
 }
 
 TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
