@@ -170,8 +170,14 @@ int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const Q
   for (const ZaznamNalezu &z : CtiNalezy(prevedene, dnes)) {
     if (z.maHlavu)
       hlas(soubor, z.radek - 1);
-    if (JePrazdne(z.rodCis))
+    if (JePrazdne(z.rodCis)) {
+      // Lines without a head line name no patient; a text of them is said, not dropped in silence.
+      if (!z.text.trimmed().isEmpty()) {
+        chyby.Zapis(ChybaNalezuBezRodnehoCisla(soubor.nazev, z.radek));
+        chybyZapsany = true;
+      }
       continue;
+    }
     QSqlQuery najdi = hx::data::spust(
         db, QStringLiteral("select id, prijmeni, jmeno, titul, tUlice, tObec, tPSC from Kartoteka where rodCis = ? "
                            "order by id limit 1"),
