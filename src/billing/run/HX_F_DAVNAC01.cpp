@@ -2,6 +2,7 @@
 // the import a document at a time on the window thread and asks before it stops.
 #include "billing/run/HX_F_DAVNAC01.h"
 
+#include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
@@ -131,6 +132,7 @@ void THX_F_DAVNAC02::nacteni() {
   }
   m_bezi = false;
   UlozenoDokladu = nd.UlozenoDokladu;
+  Vynechane = nd.Vynechane;
   L_Stav->clear();
   L_Soubor->clear();
   NacteniDokonceno = dokonceno;
@@ -150,9 +152,17 @@ void THX_F_DAVNAC02::NactiDavky(const THX_F_DAVNAC02_Nastaveni &nastaveni) {
   NacteniDokonceno = false;
   QTimer::singleShot(0, this, [this] { nacteni(); });
   ShowModal();
-  if (NacteniDokonceno)
+  if (NacteniDokonceno && Vynechane.isEmpty())
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, kTitulekNacteni,
                                 QStringLiteral("Načtení souborů dávek bylo úspěšně dokončeno.")});
+  else if (NacteniDokonceno)
+    // What was passed over is said, or the message would tell of documents stored that never were.
+    hx::ui::zobrazZpravu(
+        this, {QMessageBox::Warning, kTitulekNacteni,
+               PripojSeznamKeZprave(QStringLiteral("Načtení souborů dávek bylo úspěšně dokončeno.\n\nNačteny nebyly tyto "
+                                                   "části souborů (celkem %1):")
+                                        .arg(Vynechane.size()),
+                                    Vynechane)});
   else if (m_zastavit)
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, kTitulekNacteni,
                                 QStringLiteral("Načítání dávek bylo přerušeno; uložených dokladů: %1.").arg(UlozenoDokladu)});
