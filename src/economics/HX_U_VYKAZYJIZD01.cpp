@@ -3,6 +3,7 @@
 
 #include "codebooks/browse/HX_U_FCE_CIS.h"
 #include "core/common/HX_U_FCE_Cisla.h"
+#include "core/common/HX_U_FCE_System.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_patients.h"
 #include "core/data/records_practice.h"
@@ -16,6 +17,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/zprava.h"
 #include "ui/katalog/katalog_oken.h"
 #include "ui/session/okna_spravy.h"
@@ -32,6 +34,8 @@
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,7 +136,14 @@ void THX_F_VYKAZYJIZD01::pripojOvladace() {
   connect(E_RCispojist, &QLineEdit::textEdited, this, [this](const QString &t) {
     if (AktRezim != RezimUpravaRadkyVykazuJizd)
       return;
-    if (t.trimmed().isEmpty()) {
+    // Digits alone again (a name typed and taken back): the box takes its mask again.
+    if (!m_maskaPraveSejmuta && !hx::ui::MaskaPole(E_RCispojist) &&
+        std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); })) {
+      zobrazCisloPojistence(t);
+      E_RCispojist->setCursorPosition(hx::ui::KonecZadaneCastiMasky(E_RCispojist));
+    }
+    m_maskaPraveSejmuta = false;
+    if (cisloPojistence().isEmpty()) {
       SkryjSeznamPacientu();
       return;
     }
@@ -148,7 +159,7 @@ void THX_F_VYKAZYJIZD01::pripojOvladace() {
     const bool vybrano = HX_F_DESK02 && HX_F_DESK02->VyhledaniKartotekaModal(p, dotaz);
     Uvolni_HX_F_DESK02();
     if (vybrano) {
-      E_RCispojist->setText(p.rodCis);
+      zobrazCisloPojistence(p.rodCis);
       NactiPacientaDleCislaPojistence();
       E_RCispojist->setFocus();
     }
@@ -792,7 +803,7 @@ void THX_F_VYKAZYJIZD01::KartaPacientaJizdy() {
 // ---- the patient look-up
 
 bool THX_F_VYKAZYJIZD01::NactiPacientaDleCislaPojistence() {
-  const QString t = hx::ekonomika::CisloBezPomlcek(E_RCispojist->text());
+  const QString t = cisloPojistence();
   if (t.size() < 9)
     return false;
   try {
@@ -830,7 +841,7 @@ void THX_F_VYKAZYJIZD01::NactiCasyZDekurzu(qint32 pacId, TDateTime d) {
 }
 
 void THX_F_VYKAZYJIZD01::HledejPacienty() {
-  const QString t = E_RCispojist->text().trimmed();
+  const QString t = cisloPojistence();
   M_Kartoteka->removeRows(0, M_Kartoteka->rowCount());
   m_kartotekaRc.clear();
   if (t.isEmpty())
@@ -856,7 +867,7 @@ void THX_F_VYKAZYJIZD01::VyberPacientaZeSeznamu() {
   const QModelIndex i = G_Kartoteka->currentIndex();
   if (!i.isValid() || i.row() >= m_kartotekaRc.size())
     return;
-  E_RCispojist->setText(m_kartotekaRc[i.row()]);
+  zobrazCisloPojistence(m_kartotekaRc[i.row()]);
   SkryjSeznamPacientu();
   NactiPacientaDleCislaPojistence();
   E_RCispojist->setFocus();
@@ -888,8 +899,19 @@ bool THX_F_VYKAZYJIZD01::eventFilter(QObject *o, QEvent *e) {
         QTimer::singleShot(0, static_cast<QLineEdit *>(o), [o] { static_cast<QLineEdit *>(o)->selectAll(); });
       }
     }
-  } else if (o == E_RCispojist && e->type() == QEvent::KeyPress && m_hledani && M_Kartoteka->rowCount() > 0) {
+  } else if (o == E_RCispojist && e->type() == QEvent::KeyPress) {
+    m_maskaPraveSejmuta = false;
+    const QString znak = static_cast<QKeyEvent *>(e)->text();
+    // A letter starts a search by name, which the insured number's mask would refuse.
+    if (znak.size() == 1 && !znak.at(0).isDigit() && JeZnakVyhledavani(znak.at(0)) && hx::ui::MaskaPole(E_RCispojist)) {
+      const QString dosud = hx::ui::HodnotaMasky(E_RCispojist);
+      hx::ui::NastavMasku(E_RCispojist, {});
+      E_RCispojist->setText(dosud);
+      m_maskaPraveSejmuta = true;
+    }
     const int k = static_cast<QKeyEvent *>(e)->key();
+    if (!m_hledani || M_Kartoteka->rowCount() == 0)
+      return QWidget::eventFilter(o, e);
     if (k == Qt::Key_Down || k == Qt::Key_Up) {
       G_Kartoteka->setFocus();
       G_Kartoteka->setCurrentIndex(M_Kartoteka->index(0, 0));

@@ -134,6 +134,8 @@ private:
   /// The new log's header passed its checks with "Uložení": typed work a "Zpět" must not drop unasked.
   bool m_zahlaviPrijato = false;
   bool m_hledani = false;
+  /// The insured number's mask was taken off by the key being typed: its text change does not put it back.
+  bool m_maskaPraveSejmuta = false;
   QList<qint32> m_kartotekaId;
   QList<QString> m_kartotekaRc;
 };

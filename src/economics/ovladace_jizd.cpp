@@ -9,6 +9,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/maska.h"
 
 #include <QtCore/QDate>
 #include <QtGui/QAction>
@@ -25,6 +26,8 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +108,7 @@ void TOvladaceVykazuJizd::vytvorEditorRadku(QWidget *okno, QVBoxLayout *hlavni, 
   E_RKodPoj->setFocusPolicy(Qt::ClickFocus);
   E_RKodPoj->setMaximumWidth(50);
   E_RCispojist->setMaximumWidth(140);
+  hx::ui::NastavMasku(E_RCispojist, MaskaCislaPojistence);
   // The requester is the trip documents' run's: taken afresh from the patient's insurer documents of the day at
   // every run, it is shown and never typed. A click puts the focus on it, so that keys typed after it go nowhere
   // rather than into the box that had the focus before.
@@ -303,12 +307,22 @@ void TOvladaceVykazuJizd::zobrazJizdy(const QList<TJizdaMD> &jizdy, int aktualni
     G_JizdyVykaz->setCurrentIndex(M_Jizdy->index(aktualni, 0));
 }
 
+void TOvladaceVykazuJizd::zobrazCisloPojistence(const QString &t) {
+  const bool cislice = std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
+  hx::ui::NastavMasku(E_RCispojist, cislice ? QStringView(MaskaCislaPojistence) : QStringView());
+  E_RCispojist->setText(t);
+}
+
+QString TOvladaceVykazuJizd::cisloPojistence() const {
+  return hx::ekonomika::CisloBezPomlcek(hx::ui::HodnotaMasky(E_RCispojist));
+}
+
 void TOvladaceVykazuJizd::zobrazJizdu(const TJizdaMD &j) {
   const TRec_VykazyJizdJizdy &r = j.r;
   E_RDatPol->setDatum(r.datCasPol.datePart());
   E_RCasPol->setTime(r.datCasPol.isNull() ? QTime(0, 0) : r.datCasPol.toTime());
   E_RCasPolDo->setTime(r.datCasPolDo.isNull() ? QTime(0, 0) : r.datCasPolDo.toTime());
-  E_RCispojist->setText(r.cispojist);
+  zobrazCisloPojistence(r.cispojist);
   E_RKodPoj->setText(r.kodPoj);
   E_RICPZad->setText(r.icpZad);
   E_RPacient->setText(j.pacient);
@@ -332,7 +346,7 @@ TRec_VykazyJizdJizdy TOvladaceVykazuJizd::ctiJizdu() const {
     j.datCasPol = den(d, E_RCasPol->time());
     j.datCasPolDo = den(d, E_RCasPolDo->time());
   }
-  j.cispojist = hx::ekonomika::CisloBezPomlcek(E_RCispojist->text());
+  j.cispojist = cisloPojistence();
   j.kodPoj = E_RKodPoj->text().trimmed();
   j.pacId = E_RPacient->property("pacId").toInt();
   j.odkudUlice = E_ROdkudUlice->text().trimmed();

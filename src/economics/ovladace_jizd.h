@@ -19,6 +19,9 @@ class TVkComboEdit;
 class TVkDBGrid;
 class TVkDateEdit;
 
+/// The journey's insured number while digits are typed; a letter typed takes it off for a search by name.
+inline constexpr char16_t MaskaCislaPojistence[] = u"999999-9999;0; ";
+
 /// The frame's data controls, named as the stored form names them; the frame wires them.
 struct TOvladaceVykazuJizd {
   QWidget *P_Zahlavi = nullptr;
@@ -50,6 +53,12 @@ struct TOvladaceVykazuJizd {
   QWidget *P_Kartoteka = nullptr;
   QTableView *G_Kartoteka = nullptr;
   QStandardItemModel *M_Kartoteka = nullptr;
+
+  /// Shows an insured number in the journey's box: under its mask while it is digits or nothing, without the mask
+  /// once it holds a name typed for the search.
+  void zobrazCisloPojistence(const QString &t);
+  /// What the journey's insured-number box holds: the digits without the dash, or the name typed for the search.
+  QString cisloPojistence() const;
 
   /// The boxes laid out in `okno` under `hlavni`, their buttons and menus the actions `a`.
   void vytvorZahlavi(QWidget *okno, QVBoxLayout *hlavni, const TAkceVykazuJizd &a);

@@ -15,6 +15,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkDBGrid.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/styl_ovladacu.h"
 
 #include <QtGui/QAction>
@@ -515,6 +516,53 @@ TEST_F(EvidenceJizd, TheRequesterIsShownNotTypedAndEveryTripRunTakesItAfreshFrom
   EXPECT_EQ(hodnota("select icpZad from VykazyJizdJizdy").toString(), QStringLiteral("99998888"));
   for (const char *t : {"PojVykony36", "PojDoklady36", "PojVykony", "PojDoklady"})
     sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+}
+
+TEST_F(EvidenceJizd, TheInsuredNumberIsTypedUnderItsMaskAndALetterTypedSearchesByName) {
+  Odpovedi o;
+  THX_F_VYKAZYJIZD01 *f = otevri();
+  HX_F_JIZDY01->Act_Vykazy_NovyVykaz->trigger();
+  f->Act_Vykazy_UlozeniZahlavi->trigger();
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  QWidget *okno = f->window();
+  okno->show();
+  QApplication::setActiveWindow(okno);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+
+  // Digits go into the places of the mask, the dash is shown and not stored.
+  f->E_RCispojist->setFocus();
+  QTest::keyClicks(f->E_RCispojist, rcPacienta);
+  ASSERT_TRUE(hx::ui::MaskaPole(f->E_RCispojist).has_value());
+  EXPECT_EQ(f->E_RCispojist->text(), rcPacienta.left(6) + u'-' + rcPacienta.mid(6));
+  EXPECT_EQ(f->E_RPacient->property("pacId").toInt(), pacId);
+  f->E_RPocetKm->setValue(5);
+  f->Act_Vykazy_UlozeniRadku->trigger();
+  ASSERT_EQ(f->MD_JizdyVykaz.size(), 1);
+  EXPECT_EQ(f->MD_JizdyVykaz[0].r.cispojist, rcPacienta);
+
+  // A letter takes the mask off and searches by name; the patient picked brings his number back under the mask.
+  ASSERT_EQ(f->AktRezim, RezimUpravaRadkyVykazuJizd);
+  f->E_RCispojist->setFocus();
+  QTest::keyClicks(f->E_RCispojist, QString::fromUtf8("Dvo"));
+  EXPECT_FALSE(hx::ui::MaskaPole(f->E_RCispojist).has_value());
+  EXPECT_EQ(f->E_RCispojist->text(), QStringLiteral("Dvo"));
+  ASSERT_TRUE(QTest::qWaitFor([f] { return f->P_Kartoteka->isVisible() && f->M_Kartoteka->rowCount() > 0; }));
+  QTest::keyClick(f->E_RCispojist, Qt::Key_Down);
+  f->Act_KartotekaVyber->trigger();
+  ASSERT_TRUE(hx::ui::MaskaPole(f->E_RCispojist).has_value());
+  EXPECT_EQ(hx::ui::HodnotaMasky(f->E_RCispojist), rcPacienta);
+  EXPECT_EQ(f->E_RPacient->property("pacId").toInt(), pacId);
+
+  // The name typed and taken back: the digits typed after it are under the mask again.
+  f->E_RCispojist->clear();
+  QTest::keyClicks(f->E_RCispojist, QStringLiteral("x"));
+  EXPECT_FALSE(hx::ui::MaskaPole(f->E_RCispojist).has_value());
+  QTest::keyClick(f->E_RCispojist, Qt::Key_Backspace);
+  QTest::keyClicks(f->E_RCispojist, QStringLiteral("75"));
+  ASSERT_TRUE(hx::ui::MaskaPole(f->E_RCispojist).has_value());
+  EXPECT_EQ(hx::ui::HodnotaMasky(f->E_RCispojist), QStringLiteral("75"));
+  f->Act_Vykazy_ZpetRadek->trigger();
+  f->Act_Vykazy_ZpetRadek->trigger();
 }
 
 TEST_F(EvidenceJizd, ACopyMovesEveryJourneyToTheChosenDayWithItsTimesOrStaysWhereItWas) {
