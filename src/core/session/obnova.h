@@ -53,9 +53,14 @@ public:
   bool drzen() const { return m_transakce != nullptr; }
   /// Who holds the lock (another session): "uživatel …, spojení …, obnova od …"; empty when nobody does.
   QString drzitel() const;
+  /// Whether the lock's holder is a run of this computer whose process is gone (killed), whose session the server
+  /// has not yet seen end.
+  bool drziUkoncenyBeh() const;
 
 private:
   void zavriSpojeni();
+  /// The holder's login, session and application name, one to a line; empty when nobody holds the lock.
+  QString aplikaceDrzitele() const;
 
   QSqlDatabase m_master;
   QString m_nazev;

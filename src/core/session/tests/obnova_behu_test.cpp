@@ -350,14 +350,9 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     EXPECT_FALSE(beziProgramVeSlozce(prace()));
 
     cil.zavri();
-    // The killed run's session lets the restore lock go once the server has seen it end; the restores of the
-    // cluster's other test processes take it too, and the clean-up of a start that finds it held is left to
-    // a later start: the test starts again until one got the lock.
-    for (QDeadlineTimer konecZamku(600000); !konecZamku.hasExpired(); QThread::msleep(20)) {
-      hx::session::UklidPoObnove(master, cil.nazev(), prace());
-      if (docasneDatabaze(cil.nazev()).isEmpty() && !vlastnikSePrihlasuje())
-        break;
-    }
+    // The start right after the kill cleans up: the killed run's session holds the restore lock until the server
+    // has seen it end, which the clean-up waits for. (No other process restores on this cluster.)
+    hx::session::UklidPoObnove(master, cil.nazev(), prace());
     EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
     EXPECT_TRUE(pracovniPrazdne());
     EXPECT_FALSE(vlastnikSePrihlasuje());
