@@ -48,6 +48,12 @@ QString tentoPocitac() {
   return p;
 }
 
+} // namespace
+
+QString ZnackaProcesuObnovy(qint64 pid) { return QString::number(pid) + QLatin1Char('@') + tentoPocitac(); }
+
+namespace {
+
 // How long a clean-up waits for the lock of a run killed on this computer: the server lets it go once it has seen
 // the run's session end, a moment after the kill.
 constexpr int kCekaniNaUkoncenyBeh = 30000;
@@ -119,7 +125,7 @@ bool ZamekObnovy::zkus() {
       hx::data::spust(db, QStringLiteral("set local lock_timeout = 1"));
       hx::data::spust(db, QStringLiteral("select set_config('application_name', ?, true)"),
                       {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss")) +
-                       kZnackaProcesu + QString::number(::getpid()) + QLatin1Char('@') + tentoPocitac()});
+                       kZnackaProcesu + ZnackaProcesuObnovy(::getpid())});
       hx::data::spust(db, QStringLiteral("comment on role hx_restore is 'hx-obnova'"));
       m_transakce = std::move(transakce);
       vzat = true;
@@ -230,9 +236,12 @@ QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, c
       return uklizeno;
     ZamekObnovy zamek(master);
     bool vzat = zamek.zkus();
-    // A run killed a moment ago holds the lock until the server has seen its session end: what it left would
-    // otherwise stay until the next start.
-    for (QDeadlineTimer konec(kCekaniNaUkoncenyBeh); !vzat && !konec.hasExpired() && zamek.drziUkoncenyBeh();) {
+    // A run killed a moment ago holds the lock until the server has seen its session end, and a moment more while
+    // its session goes: what it left would otherwise stay until the next start. Another live restore is not waited
+    // for.
+    for (QDeadlineTimer konec(kCekaniNaUkoncenyBeh); !vzat && !konec.hasExpired();) {
+      if (!zamek.drzitel().isEmpty() && !zamek.drziUkoncenyBeh())
+        break;
       QThread::msleep(20);
       vzat = zamek.zkus();
     }

@@ -30,6 +30,9 @@ QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &dat
 /// role that is no practice user (no member of hx_user); empty when the step may change or create it.
 QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role);
 
+/// How the session holding the restore lock names the process that took it on this computer ("pid@computer").
+QString ZnackaProcesuObnovy(qint64 pid);
+
 /// The restores of one server, one at a time: the owner role's login and the working databases belong to
 /// one restore. The lock is the restore role's own, taken by a comment on that role in a transaction that
 /// is never committed, on a session of its own: only a role that may restore (a superuser or an
