@@ -242,24 +242,13 @@ TEST_F(EditorSuite, HlavickaZapsanaMimoProgramNebereCisloAniNeposouvaRadu) {
   dm->Rec_CisRada_Doklady = {1000, 9999999};
   const qint32 dalsi =
       hodnota("select coalesce(max(dokl), 999) + 1 from PojDoklady where rok = 2026 and dokl between 1000 and 499999").toInt();
-  const QString role = QStringLiteral("hxd_%1_rucne").arg(::getpid());
-  hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(role));
-  hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Rucne.2026' in role hx_user").arg(role));
   {
-    QSqlDatabase jeho = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), role);
-    jeho.setHostName(database().host());
-    jeho.setDatabaseName(database().name());
-    jeho.setUserName(role);
-    jeho.setPassword(QStringLiteral("Rucne.2026"));
-    ASSERT_TRUE(jeho.open());
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("rucne"));
     for (const int cislo : {9999999, 500000})
-      hx::data::spust(jeho, QStringLiteral("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values "
-                                           "(gen_random_uuid(), 2026, ?, ?, '01')"),
+      hx::data::spust(jeho.db(), QStringLiteral("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values "
+                                                "(gen_random_uuid(), 2026, ?, ?, '01')"),
                       {cislo, cislo});
-    jeho.close();
   }
-  QSqlDatabase::removeDatabase(role);
-  hx::testing::adminExec(QStringLiteral("drop role \"%1\"").arg(role));
   zpravy.clear();
   editor->NovyDoklad(QStringLiteral("01"));
   EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();

@@ -314,7 +314,7 @@ TEST_F(PodlahaZaznamu, TheFunctionsOfTheStructureRunOnTheirOwnPathAndRefuseWhatT
                                                              "and prosecdef"));
   ASSERT_TRUE(vlastnika.next());
   EXPECT_EQ(vlastnika.value(0).toString(),
-            "cisladokladu,cispracoviste_zruseni,smazvysledeklaboratore,zapiscisladokladuspravce");
+            "cislarady,cispracoviste_zruseni,smazanicislarady,smazvysledeklaboratore,zapiscislaradyspravce,zmenacislarady");
   EXPECT_EQ(pocet("select count(*) from pg_statistic_ext where stxnamespace = 'public'::regnamespace "
                   "and stxowner <> 'hx_owner'::regrole"),
             0)
@@ -503,32 +503,27 @@ TEST_F(PodlahaZaznamu, ANumberWrittenOutsideTheDrawNeitherTakesNorPushesTheSerie
   EXPECT_EQ(dalsi(), 6);
   EXPECT_EQ(navrh(), 4);
 
-  // What his own client may not do: hand himself a number of his choosing, a range of no workplace, or write the
-  // numbers the series handed out.
+  // What his own client may not do: hand himself a number the series has not reached, or write the numbers it
+  // handed out. A range of his own choosing moves that range alone.
   const QString zakazano = QStringLiteral("42501");
   QStringList radky;
   ASSERT_EQ(k.proved("begin"), QString());
   EXPECT_EQ(k.proved("select CisloDokladu(2026, 1, 9999999, 9999998)", &radky), QString());
   EXPECT_EQ(radky, QStringList{QStringLiteral("6")});
   ASSERT_EQ(k.proved("rollback"), QString());
-  for (const char *prikaz : {"select CisloDokladu(2026, 9999998, 9999998, 0)", "select CislaDokladu(2026, 600000, 9999999, 5)",
-                             "select VydejCislaRady('PojDoklady', '2026', 1, 9999999, 9999998, 1)",
-                             "insert into CislaRad (rada, klic, cislo) values ('PojDoklady', '2026', 9999998)",
+  for (const char *prikaz : {"insert into CislaRad (rada, klic, cislo) values ('PojDoklady', '2026', 9999998)",
                              "update CislaRad set cislo = cislo + 9000000", "delete from CislaRad"}) {
     SCOPED_TRACE(prikaz);
     EXPECT_EQ(k.proved(QString::fromUtf8(prikaz)), zakazano);
   }
-  // The range of a workplace is drawn from as the program draws it there; the import's renumbering, whose range is
-  // typed, is for those with its right.
-  sql("insert into CisPracoviste (kod, naz) values ('Z9', 'Pobočka') on conflict do nothing");
-  sql("insert into CisParametry (ciselnik, kod, typPar, parName, parValue) values ('CisPracoviste', 'Z9', 'CISRAD_DOKPOJ', "
-      "'DOKOD', ' 700000'), ('CisPracoviste', 'Z9', 'CISRAD_DOKPOJ', 'DOKDO', '799999')");
-  EXPECT_EQ(k.proved("select CislaDokladu(2026, 700000, 799999, 2)", &radky), QString());
-  EXPECT_EQ(radky.value(1), QStringLiteral("{700000,700001}"));
-  dejPravo(ja, "DAVNAC", "A");
-  EXPECT_EQ(k.proved("select CisloDokladu(2026, 600000, 600099, 0)"), QString());
-  sql("delete from CisParametry where kod = 'Z9'");
-  sql("delete from CisPracoviste where kod = 'Z9'");
+  radky.clear();
+  EXPECT_EQ(k.proved("select CisloDokladu(2026, 9999998, 9999998, 0)", &radky), QString());
+  EXPECT_EQ(radky, QStringList{QStringLiteral("9999998")});
+  ASSERT_EQ(k.proved("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 9999998, "
+                     "9999998, '01')"),
+            QString());
+  EXPECT_EQ(dalsi(), 6);
+  EXPECT_EQ(navrh(), 4);
   sql("delete from PojDoklady");
 }
 
