@@ -388,42 +388,52 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
     std::stable_sort(v.Polozky.begin(), v.Polozky.begin() + v.PolozkyPocet,
                      [](const TRec_VykazyJizdJizdy &a, const TRec_VykazyJizdJizdy &b) { return a.porPol < b.porPol; });
 
-  ZapisDokladu zapis;
-  QList<QUuid> zpracovane;
-  int dokladu = 0;
+  // The documents of every log first, then their numbers, drawn a year at a time under the year's series lock held
+  // to the commit, in the order of the logs: a log the series has no more numbers for stops the run there.
+  QList<std::pair<QUuid, QList<hx::billing::TDokladPoj_36>>> dokladyVykazu;
+  QMap<qint16, int> potreba;
   for (const QUuid &v : vykazy) {
     const auto vykaz = nactene.constFind(v);
     if (vykaz == nactene.cend())
       continue;
-    QList<hx::billing::TDokladPoj_36> d = doklady(*vykaz, cis);
-    // The log's numbers are drawn together, a year at a time, under the year's series lock held to the commit.
-    QMap<qint16, int> potreba;
-    for (const hx::billing::TDokladPoj_36 &x : std::as_const(d))
+    dokladyVykazu.append({v, doklady(*vykaz, cis)});
+    for (const hx::billing::TDokladPoj_36 &x : std::as_const(dokladyVykazu.last().second))
       ++potreba[x.Zahlavi.Rec_PojDoklady36.rok];
-    QHash<qint16, QList<qint32>> cisla;
-    for (auto it = potreba.cbegin(); it != potreba.cend() && beh.chyba == TChybaDokladuCest::Zadna; ++it) {
-      const std::optional<QList<qint32>> c = cislaDokladu(db, it.key(), rada, it.value(), beh.drzitele);
-      if (!c)
-        beh.chyba = TChybaDokladuCest::RadaDrzena;
-      else if (c->size() < it.value())
-        beh.chyba = TChybaDokladuCest::CiselnaRada;
-      else
-        cisla.insert(it.key(), *c);
+    if (prubeh)
+      prubeh(++pozice, pocet);
+  }
+  QHash<qint16, QList<qint32>> cisla;
+  for (auto it = potreba.cbegin(); it != potreba.cend(); ++it) {
+    const std::optional<QList<qint32>> c = cislaDokladu(db, it.key(), rada, it.value(), beh.drzitele);
+    if (!c) {
+      beh.chyba = TChybaDokladuCest::RadaDrzena;
+      beh.vysledek.ok = false;
+      return;
     }
-    if (beh.chyba != TChybaDokladuCest::Zadna) {
+    cisla.insert(it.key(), *c);
+  }
+  ZapisDokladu zapis;
+  QList<QUuid> zpracovane;
+  int dokladu = 0;
+  for (auto &[v, d] : dokladyVykazu) {
+    QMap<qint16, int> vykazu;
+    for (const hx::billing::TDokladPoj_36 &x : std::as_const(d))
+      ++vykazu[x.Zahlavi.Rec_PojDoklady36.rok];
+    bool staci = true;
+    for (auto it = vykazu.cbegin(); it != vykazu.cend() && staci; ++it)
+      staci = cisla.value(it.key()).size() >= it.value();
+    if (!staci) {
+      beh.chyba = TChybaDokladuCest::CiselnaRada;
       beh.vysledek.ok = false;
       break;
     }
     for (hx::billing::TDokladPoj_36 &x : d) {
       TRec_PojDoklady36 &h = x.Zahlavi.Rec_PojDoklady36;
       h.dokl = h.ldoklpo = cisla[h.rok].takeFirst();
-    }
-    for (hx::billing::TDokladPoj_36 &x : d)
       zapis.pridej(db, x);
+    }
     dokladu += int(d.size());
     zpracovane << v;
-    if (prubeh)
-      prubeh(++pozice, pocet);
   }
   zapis.zapis(db);
   if (!zpracovane.isEmpty())
