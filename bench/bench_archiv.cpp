@@ -52,7 +52,7 @@ bool spust(const QString &program, const QStringList &argumenty) {
 
 void BM_Archivace(benchmark::State &state) {
   Praxe &p = praxe();
-  for (auto _ : state) {
+  const auto archivuj = [&] {
     hx::session::Archivace a;
     a.pracovniZaklad = p.slozka.path();
     TRec_Archivace zadani;
@@ -60,7 +60,10 @@ void BM_Archivace(benchmark::State &state) {
     if (!a.ProvedArchivaci(p.db->db(), zadani))
       state.SkipWithError("archive failed");
     p.archiv = a.archiv;
-  }
+  };
+  hx::bench::zahrej(archivuj);
+  for (auto _ : state)
+    archivuj();
   hx::bench::over(QFileInfo(p.archiv).size() > 0, "no archive was written");
   state.counters["MB"] = double(QFileInfo(p.archiv).size()) / 1e6;
 }
@@ -69,9 +72,13 @@ BENCHMARK(BM_Archivace)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::ro
 void BM_PgDump(benchmark::State &state) {
   Praxe &p = praxe();
   p.vypis = p.slozka.filePath(QStringLiteral("plain.dump"));
-  for (auto _ : state)
+  const auto vypis = [&] {
     if (!spust(pg("pg_dump"), {QStringLiteral("--format=custom"), QStringLiteral("--file=") + p.vypis, p.db->nazev()}))
       state.SkipWithError("pg_dump failed");
+  };
+  hx::bench::zahrej(vypis);
+  for (auto _ : state)
+    vypis();
   state.counters["MB"] = double(QFileInfo(p.vypis).size()) / 1e6;
 }
 BENCHMARK(BM_PgDump)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1));
@@ -126,6 +133,10 @@ void BM_Obnova(benchmark::State &state) {
   p.db->zavri();
   // Each step's share (ms, the median over the iterations) as the benchmark's counters.
   std::map<std::string, std::vector<double>> kroky;
+  hx::bench::zahrej([&] {
+    if (!obnov(p))
+      state.SkipWithError("restore failed");
+  });
   for (auto _ : state) {
     if (!obnov(p, &kroky))
       state.SkipWithError("restore failed");
@@ -141,12 +152,19 @@ BENCHMARK(BM_Obnova)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsa
 void BM_PgRestore(benchmark::State &state) {
   Praxe &p = praxe();
   const QString cil = p.db->nazev() + QStringLiteral("_plain");
+  const auto obnovHole = [&] {
+    if (!pgRestore(p, cil, int(state.range(0))))
+      state.SkipWithError("pg_restore failed");
+  };
+  hx::bench::zahrej([&] {
+    noveCilove(cil);
+    obnovHole();
+  });
   for (auto _ : state) {
     state.PauseTiming();
     noveCilove(cil);
     state.ResumeTiming();
-    if (!pgRestore(p, cil, int(state.range(0))))
-      state.SkipWithError("pg_restore failed");
+    obnovHole();
   }
   hx::testing::adminExec(QStringLiteral("drop database if exists %1").arg(cil));
 }

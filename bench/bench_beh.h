@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,32 @@ inline bool kratkyBeh() {
 }
 /// The size of a measurement, or the small one of the short run.
 template <class T> T rozsah(T plny, T kratky) { return kratkyBeh() ? kratky : plny; }
+
+/// The untimed rounds before the timed ones: the server has planned the statements past the first executions it
+/// plans anew, the caches, the files and the program's pages are in, and neither side is timed cold. Five rounds,
+/// fewer where they would take more than two seconds (at least one); none in the short run, which runs each
+/// operation once. `mezi` runs after each round, as after a timed one. The number of rounds run.
+constexpr int kNejviceKolZahrati = 5;
+inline int zahrej(const std::function<void()> &kolo, const std::function<void()> &mezi = {}) {
+  if (kratkyBeh())
+    return 0;
+  constexpr int kKol = kNejviceKolZahrati;
+  constexpr std::chrono::seconds kNejdele{2};
+  const auto zacatek = std::chrono::steady_clock::now();
+  int kol = 0;
+  while (kol < kKol) {
+    const auto od = std::chrono::steady_clock::now();
+    kolo();
+    const auto trvani = std::chrono::steady_clock::now() - od;
+    if (mezi)
+      mezi();
+    ++kol;
+    // Another round as long as the last would still end within the time.
+    if (std::chrono::steady_clock::now() - zacatek + trvani > kNejdele)
+      break;
+  }
+  return kol;
+}
 
 /// The sizes a benchmark runs over: all of them, or the short run's one.
 inline void velikosti(benchmark::internal::Benchmark *b, std::initializer_list<int64_t> plne, int64_t kratka) {

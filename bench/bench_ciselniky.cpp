@@ -188,18 +188,29 @@ void overRadky(const Ciselnik &c) {
 }
 
 void BM_Kopie(benchmark::State &state, Ciselnik *c) {
+  const auto kopie = [&] {
+    hx::bench::kopirujRadky(
+        state, QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData(), c->radky);
+  };
+  hx::bench::zahrej([&] {
+    vyprazdni(*c);
+    kopie();
+  });
   for (auto _ : state) {
     state.PauseTiming();
     vyprazdni(*c);
     state.ResumeTiming();
-    hx::bench::kopirujRadky(
-        state, QStringLiteral("copy %1 (%2) from stdin").arg(c->tabulka, c->sloupce).toUtf8().constData(), c->radky);
+    kopie();
   }
   overRadky(*c);
   state.SetItemsProcessed(state.iterations() * kPolozek);
 }
 
 void BM_PrvniVerze(benchmark::State &state, Ciselnik *c) {
+  hx::bench::zahrej([&] {
+    vyprazdni(*c);
+    nacti(*c, c->prvni, c->verze, TDateTime::fromDate(2024, 1, 1), state);
+  });
   for (auto _ : state) {
     state.PauseTiming();
     vyprazdni(*c);
@@ -211,13 +222,23 @@ void BM_PrvniVerze(benchmark::State &state, Ciselnik *c) {
 }
 
 void BM_DalsiVerze(benchmark::State &state, Ciselnik *c) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto prvni = [&] {
     vyprazdni(*c);
     nacti(*c, c->prvni, c->verze, TDateTime::fromDate(2024, 1, 1), state);
     hx::data::spust(hx::bench::spojeni(), QStringLiteral("analyze %1").arg(c->tabulka));
-    state.ResumeTiming();
+  };
+  const auto druha = [&] {
     nacti(*c, c->druha, c->verze + (c->rodina == TRodina::VZP ? 10 : 300), TDateTime::fromDate(2024, 4, 1), state);
+  };
+  hx::bench::zahrej([&] {
+    prvni();
+    druha();
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    prvni();
+    state.ResumeTiming();
+    druha();
   }
   overRadky(*c);
   state.SetItemsProcessed(state.iterations() * kPolozek);

@@ -26,40 +26,50 @@ QByteArray megabajt(hx::text::KodovaStranka stranka) {
 
 void BM_Latin2NaWin1250(benchmark::State &state) {
   const QByteArray text = megabajt(hx::text::KodovaStranka::Latin2);
+  const auto kolo = [&] { benchmark::DoNotOptimize(TextLatin2NaWin1250(text)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(TextLatin2NaWin1250(text));
+    kolo();
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_Latin2NaWin1250)->Unit(benchmark::kMicrosecond);
 
 void BM_Win1250NaLatin2(benchmark::State &state) {
   const QByteArray text = megabajt(hx::text::KodovaStranka::Win1250);
+  const auto kolo = [&] { benchmark::DoNotOptimize(TextWin1250NaLatin2(text)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(TextWin1250NaLatin2(text));
+    kolo();
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_Win1250NaLatin2)->Unit(benchmark::kMicrosecond);
 
 void BM_DekodujLatin2(benchmark::State &state) {
   const QByteArray text = megabajt(hx::text::KodovaStranka::Latin2);
+  const auto kolo = [&] { benchmark::DoNotOptimize(hx::text::dekoduj(text, hx::text::KodovaStranka::Latin2)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(hx::text::dekoduj(text, hx::text::KodovaStranka::Latin2));
+    kolo();
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_DekodujLatin2)->Unit(benchmark::kMicrosecond);
 
 void BM_DekodujWin1250(benchmark::State &state) {
   const QByteArray text = megabajt(hx::text::KodovaStranka::Win1250);
+  const auto kolo = [&] { benchmark::DoNotOptimize(hx::text::dekoduj(text, hx::text::KodovaStranka::Win1250)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(hx::text::dekoduj(text, hx::text::KodovaStranka::Win1250));
+    kolo();
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_DekodujWin1250)->Unit(benchmark::kMicrosecond);
 
 void BM_ZakodujWin1250(benchmark::State &state) {
   const QString text = hx::text::dekoduj(megabajt(hx::text::KodovaStranka::Win1250), hx::text::KodovaStranka::Win1250);
+  const auto kolo = [&] { benchmark::DoNotOptimize(hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(hx::text::zakoduj(text, hx::text::KodovaStranka::Win1250));
+    kolo();
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ZakodujWin1250)->Unit(benchmark::kMicrosecond);
@@ -77,12 +87,15 @@ void BM_MilionRodnychCisel(benchmark::State &state) {
   }
   QStringList zpravy;
   qint64 platnych = 0;
-  for (auto _ : state) {
+  const auto kolo = [&] {
     platnych = 0;
     for (const QString &rc : cisla)
       platnych += ZkontrolujRodneCislo(rc, zpravy);
     benchmark::DoNotOptimize(platnych);
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   // Every tenth number carries a wrong check digit on purpose: the rest pass.
   hx::bench::over(platnych > 0 && platnych < cisla.size(), "the check told no valid number from a wrong one");
   state.SetItemsProcessed(state.iterations() * cisla.size());

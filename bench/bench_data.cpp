@@ -65,6 +65,7 @@ bool vyhledejHoly(int n) {
 
 void BM_PointLookup(benchmark::State &state) {
   int n = 0;
+  hx::bench::zahrej([&] { hx::bench::over(vyhledej(n++), "a code was not found"); });
   for (auto _ : state)
     if (!vyhledej(n++))
       state.SkipWithError("not found");
@@ -74,6 +75,7 @@ BENCHMARK(BM_PointLookup)->Unit(benchmark::kMicrosecond)->Iterations(hx::bench::
 
 void BM_PointLookupBare(benchmark::State &state) {
   int n = 0;
+  hx::bench::zahrej([&] { hx::bench::over(vyhledejHoly(n++), "a code was not found bare"); });
   for (auto _ : state)
     if (!vyhledejHoly(n++))
       state.SkipWithError("not found");
@@ -134,6 +136,7 @@ HolyCiselnik nactiHole() {
 
 // Loading is timed; freeing the loaded rows is not, here as in the bare load.
 void BM_LoadCodebook100k(benchmark::State &state) {
+  hx::bench::zahrej([] { hx::bench::over(nactiCiselnik() != nullptr, "the codebook was not loaded"); });
   for (auto _ : state) {
     auto c = nactiCiselnik();
     if (!c)
@@ -147,6 +150,7 @@ void BM_LoadCodebook100k(benchmark::State &state) {
 BENCHMARK(BM_LoadCodebook100k)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_LoadCodebook100kBare(benchmark::State &state) {
+  hx::bench::zahrej([] { hx::bench::over(nactiHole().size() == 2 * kKodu, "the codebook was not loaded bare"); });
   for (auto _ : state) {
     auto radky = nactiHole();
     if (radky.size() != 2 * kKodu)

@@ -123,6 +123,11 @@ void BM_DeskOpenPatientFromSearch(benchmark::State &state) {
     return;
   TRec_Kartoteka p;
   p.id = g_pacient;
+  hx::bench::zahrej([&] {
+    d->PacientVyhledan(p, true);
+    hx::bench::over(d->PacientOtevren, "patient not opened");
+    d->UzavreniKarty();
+  });
   for (auto _ : state) {
     d->PacientVyhledan(p, true);
     if (!d->PacientOtevren)
@@ -263,34 +268,37 @@ void BM_DeskOpenPatientWithPages(benchmark::State &state) {
   bool otevren = true, stoji = true;
   qint64 hodnot = 0;
   std::vector<double> cpuProgramu, cpuHole;
+  hx::bench::Stridani s;
   for (auto _ : state)
-    hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        9,
-                                        [&] {
-                                          const double od = casVlakna();
-                                          d->PacientVyhledan(p, true);
-                                          ukazDoKresleni();
-                                          d->TB_Karta->setCurrentIndex(nalezy);
-                                          ukazDoKresleni();
-                                          d->TB_Karta->setCurrentIndex(doklady);
-                                          ukazDoKresleni();
-                                          otevren = otevren && d->PacientOtevren;
-                                          cpuProgramu.push_back(casVlakna() - od);
-                                          // What the round measured is the open until the last page stands.
-                                          stoji = stoji && strankyStoji(d, int(state.range(0)));
-                                        },
-                                        [&] {
-                                          const double od = casVlakna();
-                                          hodnot += spustHoleStranky(p.id);
-                                          cpuHole.push_back(casVlakna() - od);
-                                        },
-                                        [&] {
-                                          d->UzavreniKarty();
-                                          d->TB_Karta->setCurrentIndex(dekurs);
-                                          hx::session::zpracujUdalosti();
-                                        }));
-  // The medians of the client's processor time beside the wall-clock figures.
+    s = hx::bench::stridej(
+        9,
+        [&] {
+          const double od = casVlakna();
+          d->PacientVyhledan(p, true);
+          ukazDoKresleni();
+          d->TB_Karta->setCurrentIndex(nalezy);
+          ukazDoKresleni();
+          d->TB_Karta->setCurrentIndex(doklady);
+          ukazDoKresleni();
+          otevren = otevren && d->PacientOtevren;
+          cpuProgramu.push_back(casVlakna() - od);
+          // What the round measured is the open until the last page stands.
+          stoji = stoji && strankyStoji(d, int(state.range(0)));
+        },
+        [&] {
+          const double od = casVlakna();
+          hodnot += spustHoleStranky(p.id);
+          cpuHole.push_back(casVlakna() - od);
+        },
+        [&] {
+          d->UzavreniKarty();
+          d->TB_Karta->setCurrentIndex(dekurs);
+          hx::session::zpracujUdalosti();
+        });
+  hx::bench::zapisStridani(state, s);
+  // The medians of the client's processor time in the timed rounds beside the wall-clock figures.
   for (auto [v, nazev] : {std::pair{&cpuProgramu, "hx_cpu_ms"}, std::pair{&cpuHole, "bare_cpu_ms"}}) {
+    v->erase(v->begin(), v->begin() + std::min<std::ptrdiff_t>(s.kolZahrati, std::ptrdiff_t(v->size())));
     std::sort(v->begin(), v->end());
     state.counters[nazev] = v->empty() ? 0.0 : (*v)[v->size() / 2];
   }

@@ -49,17 +49,18 @@ void prepare() {
 void BM_Doklad99RadkuNacteniAUlozeni(benchmark::State &state) {
   hx::doklady::TTabulkyEditoru tabulky(nullptr);
   const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-  for (auto _ : state) {
+  const auto kolo = [&] {
     hx::doklady::TDokladEditoru d;
     if (!hx::doklady::NactiDoklad(db, 2026, kDlouhy, tabulky, d) || d.vykony->pocet() != 99) {
       state.SkipWithError("document not loaded");
-      break;
+      return;
     }
-    if (!hx::doklady::UlozDoklad(db, d, {false}, HX_F_DM->Rec_CisRada_Doklady).ok()) {
+    if (!hx::doklady::UlozDoklad(db, d, {false}, HX_F_DM->Rec_CisRada_Doklady).ok())
       state.SkipWithError("document not saved");
-      break;
-    }
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   for (auto *t : tabulky.vsechny())
     delete t;
 }
@@ -69,7 +70,7 @@ BENCHMARK(BM_Doklad99RadkuNacteniAUlozeni)->Unit(benchmark::kMillisecond);
 void BM_NovyDokladDvouRadku(benchmark::State &state) {
   hx::doklady::TTabulkyEditoru tabulky(nullptr);
   const QSqlDatabase db = HX_F_DM->ADO_Spojeni();
-  for (auto _ : state) {
+  const auto kolo = [&] {
     hx::doklady::TDokladEditoru d;
     TRec_PojDoklady &h = d.hlavicka;
     h.typdok = QStringLiteral("01");
@@ -91,11 +92,12 @@ void BM_NovyDokladDvouRadku(benchmark::State &state) {
       r.setValue("body", 150.0);
       d.vykony->pridej(r);
     }
-    if (!hx::doklady::UlozDoklad(db, d, {true}, HX_F_DM->Rec_CisRada_Doklady).ok() || h.dokl <= 0) {
+    if (!hx::doklady::UlozDoklad(db, d, {true}, HX_F_DM->Rec_CisRada_Doklady).ok() || h.dokl <= 0)
       state.SkipWithError("document not saved");
-      break;
-    }
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   for (auto *t : tabulky.vsechny())
     delete t;
 }
@@ -114,12 +116,15 @@ void BM_StranaDokladuPacientaS500Doklady(benchmark::State &state) {
   TRec_Kartoteka k{};
   k.id = kPacient;
   strana.PrevezmiPacienta(k, {});
-  for (auto _ : state) {
+  const auto kolo = [&] {
     strana.AktualizaceKarty();
     strana.Aktivace();
     if (strana.G_Doklady->model()->rowCount() != 500)
       state.SkipWithError("list not read");
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   strana.FrameDestroy();
 }
 BENCHMARK(BM_StranaDokladuPacientaS500Doklady)->Unit(benchmark::kMillisecond);

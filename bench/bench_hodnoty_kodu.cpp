@@ -63,13 +63,21 @@ THX_F_AKTKODY02_Nastaveni nastaveni() {
   return n;
 }
 
+void aktualizuj() {
+  const hx::ciselniky::TVysledekAktualizaceKodu v = hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni());
+  hx::bench::over(v.aktualizovano == kRadku, "not every line was written");
+}
+
 void BM_AktualizaceHodnotKodu(benchmark::State &state) {
+  hx::bench::zahrej([] {
+    vratHodnoty();
+    aktualizuj();
+  });
   for (auto _ : state) {
     state.PauseTiming();
     vratHodnoty();
     state.ResumeTiming();
-    const hx::ciselniky::TVysledekAktualizaceKodu v = hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(), nastaveni());
-    hx::bench::over(v.aktualizovano == kRadku, "not every line was written");
+    aktualizuj();
   }
   overSmluvniCeny();
   state.SetItemsProcessed(state.iterations() * kRadku);
@@ -104,6 +112,10 @@ void holy() {
 }
 
 void BM_HolyUpdate(benchmark::State &state) {
+  hx::bench::zahrej([] {
+    vratHodnoty();
+    holy();
+  });
   for (auto _ : state) {
     state.PauseTiming();
     vratHodnoty();
@@ -122,14 +134,7 @@ void BM_AktualizacePomer(benchmark::State &state) {
   vratHodnoty();
   for (auto _ : state) {
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        5,
-                                        [&] {
-                                          hx::bench::over(hx::ciselniky::AktualizujHodnotyKodu(hx::bench::spojeni(),
-                                                                                               nastaveni())
-                                                                  .aktualizovano == kRadku,
-                                                          "not every line was written");
-                                        },
-                                        [] { holy(); },
+                                        5, [] { aktualizuj(); }, [] { holy(); },
                                         [] {
                                           overSmluvniCeny();
                                           vratHodnoty();

@@ -53,8 +53,10 @@ void zapis(const std::vector<TRec_KDAV_Vykon_01> &v) {
 
 void BM_MilionVykonuZapis(benchmark::State &state) {
   const auto v = vykony();
+  const auto kolo = [&] { zapis(v); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    zapis(v);
+    kolo();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 BENCHMARK(BM_MilionVykonuZapis)->Unit(benchmark::kMillisecond);
@@ -71,8 +73,10 @@ void kopie(const std::vector<QByteArray> &r) {
 
 void BM_MilionRadkuKopie(benchmark::State &state) {
   const auto r = radky();
+  const auto kolo = [&] { kopie(r); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    kopie(r);
+    kolo();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 BENCHMARK(BM_MilionRadkuKopie)->Unit(benchmark::kMillisecond);
@@ -86,8 +90,10 @@ void cteni(const std::vector<QByteArray> &r) {
 
 void BM_MilionVykonuCteni(benchmark::State &state) {
   const auto r = radky();
+  const auto kolo = [&] { cteni(r); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    cteni(r);
+    kolo();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 BENCHMARK(BM_MilionVykonuCteni)->Unit(benchmark::kMillisecond);
@@ -115,8 +121,10 @@ void radkyFgets(std::string &soubor) {
 
 void BM_MilionRadkuFgets(benchmark::State &state) {
   std::string s = soubor();
+  const auto kolo = [&] { radkyFgets(s); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    radkyFgets(s);
+    kolo();
   state.SetItemsProcessed(state.iterations() * kRadku);
 }
 BENCHMARK(BM_MilionRadkuFgets)->Unit(benchmark::kMillisecond);

@@ -24,10 +24,12 @@ struct Stridani {
   double pomer = 0;
   double programMs = 0;
   double holyMs = 0;
+  /// The untimed rounds of each side before the timed ones (`zahrej`).
+  int kolZahrati = 0;
 };
 /// Times the program's operation and the bare one alternately, `kola` rounds of each: on a shared machine both
 /// meet the same load, which runs of their own, one after the other, do not. `mezi` runs untimed after each
-/// operation (freeing what it loaded, signing out).
+/// operation (freeing what it loaded, signing out). Both sides run their untimed rounds first (`zahrej`), taking turns.
 inline Stridani stridej(int kola, const std::function<void()> &program, const std::function<void()> &holy,
                         const std::function<void()> &mezi = {}) {
   std::vector<double> pomery, casyProgramu, casyHole;
@@ -41,6 +43,12 @@ inline Stridani stridej(int kola, const std::function<void()> &program, const st
   };
   if (kratkyBeh())
     kola = 1;
+  const int kolZahrati = zahrej([&] {
+    program();
+    if (mezi)
+      mezi();
+    holy();
+  }, mezi);
   for (int i = 0; i < kola; ++i) {
     // Which of the two goes first changes every round, so that neither meets the other's after-effects.
     double a = 0, b = 0;
@@ -59,7 +67,7 @@ inline Stridani stridej(int kola, const std::function<void()> &program, const st
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
   };
-  return {median(pomery), median(casyProgramu), median(casyHole)};
+  return {median(pomery), median(casyProgramu), median(casyHole), kolZahrati};
 }
 
 /// The ratio of one alternating measurement as the benchmark's counters.

@@ -181,15 +181,19 @@ qsizetype holyDen(bool deset = false) {
 }
 
 void BM_PlannerBuild3x5(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(postavPlanovac()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(postavPlanovac());
+    kolo();
   hx::bench::over(!planovac()->PL_Planner->Polozky().isEmpty(), "the planner shows no booking");
   state.counters["polozky"] = double(planovac()->PL_Planner->Polozky().size());
 }
 
 void BM_PlannerBare3x5(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(holyPlanovac()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(holyPlanovac());
+    kolo();
   hx::bench::over(holyPlanovac() > 0, "the planner's statements read nothing");
 }
 
@@ -205,14 +209,18 @@ void BM_PlannerRatio(benchmark::State &state) {
 }
 
 void BM_DayList60(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(denniSeznam()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(denniSeznam());
+    kolo();
   hx::bench::over(denniSeznam() > 0, "the day list is empty");
 }
 
 void BM_DayListBare60(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(holyDen()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(holyDen());
+    kolo();
   hx::bench::over(holyDen() > 0, "the day's statement read nothing");
 }
 
@@ -233,11 +241,14 @@ void BM_PlannerDragStoredAndRepainted(benchmark::State &state) {
   const QString klic = f->PL_Planner->Polozky().value(0).klic;
   hx::bench::over(!klic.isEmpty(), "the planner shows no booking to drag");
   int posun = 0;
-  for (auto _ : state) {
+  const auto kolo = [&] {
     posun = (posun + 1) % 2;
     f->ZmenaTerminuObjednavky(klic, 0, 28 + posun, 29 + posun);
     f->PL_Planner->viewport()->repaint();
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 
 BENCHMARK(BM_PlannerBuild3x5)->Unit(benchmark::kMillisecond);

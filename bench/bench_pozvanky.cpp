@@ -89,15 +89,19 @@ qsizetype holeDotazy() {
 }
 
 void BM_Pozvanky(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(pozvanky()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(pozvanky());
+    kolo();
   hx::bench::over(pozvanky() > 0, "no invitation was made");
 }
 BENCHMARK(BM_Pozvanky)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 
 void BM_PozvankyBare(benchmark::State &state) {
+  const auto kolo = [&] { benchmark::DoNotOptimize(holeDotazy()); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(holeDotazy());
+    kolo();
   hx::bench::over(holeDotazy() > 0, "the statements read nothing");
 }
 BENCHMARK(BM_PozvankyBare)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(3, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);

@@ -82,24 +82,31 @@ void overSeznam(qint64 radku) {
 void BM_PrehledNacteniSeznamu(benchmark::State &state) {
   hx::doklady::ModelPrehleduDokladu m;
   const hx::doklady::DotazPrehledu d = dotaz();
+  const auto kolo = [&] { m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
+    kolo();
   overSeznam(m.pocet());
   state.counters["rows"] = m.pocet();
 }
 // The same statement, every column of every row read and dropped: the least the list can cost.
 void BM_HolyDotazSeznamu(benchmark::State &state) {
   const hx::doklady::DotazPrehledu d = dotaz();
-  qint64 radky = 0;
-  for (auto _ : state) {
+  const auto precti = [&] {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
     const int sloupcu = q.record().count();
+    qint64 n = 0;
     while (q.next()) {
       for (int i = 0; i < sloupcu; ++i)
         benchmark::DoNotOptimize(q.value(i));
-      ++radky;
+      ++n;
     }
-  }
+    return n;
+  };
+  hx::bench::zahrej(precti);
+  qint64 radky = 0;
+  for (auto _ : state)
+    radky += precti();
   overSeznam(radky / qint64(state.iterations()));
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
@@ -122,7 +129,7 @@ void BM_PrehledNacteniPomer(benchmark::State &state) {
 }
 // The window from its creation to its list standing on a row, closed again.
 void BM_PrehledOtevreniOkna(benchmark::State &state) {
-  for (auto _ : state) {
+  const auto kolo = [] {
     Vytvor_HX_F_DOK01();
     HX_F_DOK01->HX_F_DOK01_Filtr = filtr();
     HX_F_DOK01->ZobrazPrehled();
@@ -130,7 +137,10 @@ void BM_PrehledOtevreniOkna(benchmark::State &state) {
     HX_F_DOK01->Zavri();
     Uvolni_HX_F_DOK01();
     QApplication::processEvents();
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 /// A number near the end of the list, on a document of a doctor the user may see.
 QString hledaneCislo() { return QString::number(100000 + kDokladu - 4); }
@@ -141,18 +151,25 @@ void BM_PrehledRychleHledani(benchmark::State &state) {
   const hx::doklady::DotazPrehledu d = dotaz();
   m.nacti(HX_F_DM->ADO_Spojeni(), d.sql, d.hodnoty);
   int nalezen = -1;
-  for (auto _ : state)
+  const auto kolo = [&] {
     benchmark::DoNotOptimize(nalezen = m.najdiKlic(hx::doklady::TrideniDokl, 2026, hledaneCislo()));
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   hx::bench::over(nalezen >= 0, "quick find found no document");
 }
 void BM_HolyDotazHledani(benchmark::State &state) {
-  for (auto _ : state) {
+  const auto kolo = [] {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(),
                                   QStringLiteral("select id from PojDoklady where rok = ? and dokl::text like ? "
                                                  "order by ldoklpo, dokl limit 1"),
                                   {2026, hledaneCislo() + QLatin1Char('%')});
     benchmark::DoNotOptimize(q.next());
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 BENCHMARK(BM_PrehledNacteniSeznamu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HolyDotazSeznamu)->Unit(benchmark::kMillisecond);

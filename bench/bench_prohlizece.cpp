@@ -125,13 +125,20 @@ BENCHMARK(BM_TypingANameKeyByKey)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The list from the main menu to its first block shown, then closed.
 void BM_OpenTheDrugList(benchmark::State &state) {
-  for (auto _ : state) {
+  const auto otevriOkno = [&] {
     THX_F_HVL01 *okno = otevri();
     if (!okno || okno->Radky().pocet() == 0)
       state.SkipWithError("the list did not open");
-    state.PauseTiming();
+  };
+  const auto zavri = [] {
     Uvolni_HX_F_HVL01();
     hx::session::zpracujUdalosti();
+  };
+  hx::bench::zahrej(otevriOkno, zavri);
+  for (auto _ : state) {
+    otevriOkno();
+    state.PauseTiming();
+    zavri();
     state.ResumeTiming();
   }
 }

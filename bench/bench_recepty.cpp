@@ -63,26 +63,32 @@ void pripravStranu(THX_F_DESK13 &s) {
 
 // The page created on the desk's patient and refreshed until its list stands on the newest prescription, freed again.
 void BM_StranaReceptuOtevreni(benchmark::State &state) {
-  for (auto _ : state) {
+  const auto kolo = [&] {
     THX_F_DESK13 s;
     pripravStranu(s);
     s.AktualizaceKarty();
     if (s.G_Recepty->model()->rowCount() != 2000)
       state.SkipWithError("list not loaded");
     s.FrameDestroy();
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 // The desk opening the patient on the page it created before: the page's refresh until its list stands on the newest
 // prescription with its lines shown.
 void BM_StranaReceptuObnova(benchmark::State &state) {
   THX_F_DESK13 s;
   pripravStranu(s);
-  for (auto _ : state) {
+  const auto kolo = [&] {
     s.Akt_Rec_Recepty = {};
     s.AktualizaceKarty();
     if (s.G_Recepty->model()->rowCount() != 2000)
       state.SkipWithError("list not loaded");
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   s.FrameDestroy();
 }
 // The list statement with its joins, every column of every row read, and the lines of the newest prescription: the
@@ -93,7 +99,7 @@ void BM_HolyDotazSeznamuReceptu(benchmark::State &state) {
       "join ReceptyCisla as recCis on rec.id = recCis.recId left join ReceptyLeky as lek1 on rec.id = lek1.recId and "
       "lek1.poradi = 1 left join ReceptyLeky as lek2 on rec.id = lek2.recId and lek2.poradi = 2 where ((rec.pacId = ?) "
       "and (rec.pracoviste = ?)) order by rec.datRecept, naz1, naz2");
-  for (auto _ : state) {
+  const auto kolo = [&] {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), sql, {g_pacId, QStringLiteral("PRAK")});
     const int sloupcu = q.record().count();
     QVariant posledni;
@@ -106,7 +112,10 @@ void BM_HolyDotazSeznamuReceptu(benchmark::State &state) {
                                   {posledni});
     while (l.next())
       benchmark::DoNotOptimize(l.value(0));
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 
 const QStringList &stisky(bool kod) {
@@ -120,10 +129,16 @@ const QStringList &stisky(bool kod) {
 // The picker's search of every keystroke of a name (then a code), each read into the picker's rows.
 void BM_DrivePredepsaneHledani(benchmark::State &state) {
   const bool kod = state.range(0) == 1;
+  const auto stiskni = [kod] {
+    qint64 n = 0;
+    for (const QString &t : stisky(kod))
+      n += hx::recepty::NactiDrivePredepsane(HX_F_DM->ADO_Spojeni(), g_pacId, QStringLiteral("PRAK"), t, kod).size();
+    return n;
+  };
+  hx::bench::zahrej(stiskni);
   qint64 radku = 0;
   for (auto _ : state)
-    for (const QString &t : stisky(kod))
-      radku += hx::recepty::NactiDrivePredepsane(HX_F_DM->ADO_Spojeni(), g_pacId, QStringLiteral("PRAK"), t, kod).size();
+    radku += stiskni();
   hx::bench::over(radku > 0, "the picker found no earlier drug");
   state.counters["rows"] = double(radku) / double(state.iterations());
 }
@@ -133,7 +148,7 @@ void BM_HolyDotazDrivePredepsanych(benchmark::State &state) {
                                      "rec.id where (lek.%1 like ?) and rec.pacId = ? and rec.pracoviste = ? order by %2")
                           .arg(kod ? QStringLiteral("kod") : QStringLiteral("naz"),
                                kod ? QStringLiteral("lek.kod, lek.naz, rec.datRecept") : QStringLiteral("lek.naz, rec.datRecept"));
-  for (auto _ : state)
+  const auto kolo = [&] {
     for (const QString &t : stisky(kod)) {
       QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), sql, {t + QLatin1Char('%'), g_pacId, QStringLiteral("PRAK")});
       const int sloupcu = q.record().count();
@@ -141,6 +156,10 @@ void BM_HolyDotazDrivePredepsanych(benchmark::State &state) {
         for (int i = 0; i < sloupcu; ++i)
           benchmark::DoNotOptimize(q.value(i));
     }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 // The picker's keystrokes taking turns with the same statements whose every cell is taken as the server wrote it,
 // nine rounds of each: the median round's ratio and times.

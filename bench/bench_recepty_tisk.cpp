@@ -284,7 +284,7 @@ void BM_UlozeniATiskReceptu(benchmark::State &state) {
       const int kol = hx::bench::rozsah(5, 1);
       const hx::bench::Stridani s =
           hx::bench::stridej(kol, [receptu] { programUloz(receptu); }, [receptu] { holeUloz(receptu); });
-      if (g_tisku - pred != 2 * kol * receptu)
+      if (g_tisku - pred != 2 * (kol + s.kolZahrati) * receptu)
         state.SkipWithError("not every prescription printed");
       hx::bench::zapisStridani(state, s);
     }

@@ -88,20 +88,27 @@ void typeAhead(benchmark::State &state, hx::registr::TTypFiltr typ, const QStrin
   zajistiPacienty(kVelky);
   const hx::registr::VyberKartoteky v = hledani(typ, text);
   qint64 radky = 0;
+  const auto nacti = [&] { return hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size(); };
+  hx::bench::zahrej(nacti);
   for (auto _ : state)
-    radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size();
+    radky += nacti();
   hx::bench::over(radky > 0, "the register listed no patient");
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
 
 void bare(benchmark::State &state, const char *sql, const QString &hodnota) {
   zajistiPacienty(kVelky);
-  qint64 radky = 0;
-  for (auto _ : state) {
+  const auto nacti = [&] {
     QSqlQuery q = hx::data::spust(HX_F_DM->ADO_Spojeni(), QString::fromLatin1(sql), {hodnota});
+    qint64 n = 0;
     while (q.next())
-      ++radky;
-  }
+      ++n;
+    return n;
+  };
+  hx::bench::zahrej(nacti);
+  qint64 radky = 0;
+  for (auto _ : state)
+    radky += nacti();
   hx::bench::over(radky > 0, "the statement listed no patient");
   state.counters["rows"] = double(radky) / double(state.iterations());
 }
@@ -138,7 +145,7 @@ void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const Q
   qint64 radky = 0, hodnot = 0;
   for (auto _ : state)
     hx::bench::zapisStridani(state, hx::bench::stridej(
-                                        15, [&] { radky += hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size(); },
+                                        15, [&] { radky = hx::registr::NactiKartoteku(HX_F_DM->ADO_Spojeni(), v).size(); },
                                         [&] {
                                           QSqlQuery q = hx::data::spustPrikaz(HX_F_DM->ADO_Spojeni(), sql, hodnoty, pripravit);
                                           const int n = q.record().count();
@@ -148,7 +155,7 @@ void typeAheadPomer(benchmark::State &state, hx::registr::TTypFiltr typ, const Q
                                         }));
   benchmark::DoNotOptimize(hodnot);
   hx::bench::over(radky > 0 && hodnot > 0, "the register listed no patient");
-  state.counters["rows"] = double(radky) / hx::bench::rozsah(15, 1);
+  state.counters["rows"] = double(radky);
 }
 void BM_RegisterTypeAheadSurnameRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrPriJm, "Nov"); }
 void BM_RegisterTypeAheadBirthNumberRatio(benchmark::State &state) { typeAheadPomer(state, hx::registr::TypFiltrRC, "7501"); }
@@ -168,7 +175,7 @@ BENCHMARK(BM_BareIndexedBirthNumber)->Unit(benchmark::kMillisecond);
 // card, insurance and registration), closed again.
 void BM_OpenDetailTenHistoryRows(benchmark::State &state) {
   zajistiPacienty(kVelky);
-  for (auto _ : state) {
+  const auto kolo = [&] {
     Vytvor_HX_F_REG03();
     THX_F_REG03 *o = HX_F_REG03;
     QObject::connect(o, &THX_F_REG03::Nacteno, o, [o] { o->Act_Zavrit->trigger(); });
@@ -178,7 +185,10 @@ void BM_OpenDetailTenHistoryRows(benchmark::State &state) {
     if (rec.id != g_pacient)
       state.SkipWithError("detail not loaded");
     Uvolni_HX_F_REG03();
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 BENCHMARK(BM_OpenDetailTenHistoryRows)->Unit(benchmark::kMillisecond);
 

@@ -84,11 +84,14 @@ void BM_ReadRtf1MB(benchmark::State &state) {
   const QByteArray &rtf = bigRtf();
   bool precteno = false;
   qsizetype znaku = 0;
-  for (auto _ : state) {
+  const auto kolo = [&] {
     QTextDocument doc;
     benchmark::DoNotOptimize(precteno = hx::rtf::readRtf(rtf, doc).ok());
     znaku = doc.characterCount();
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   hx::bench::over(precteno && znaku > 1, "the RTF was not read");
   state.SetBytesProcessed(state.iterations() * rtf.size());
 }
@@ -97,11 +100,14 @@ BENCHMARK(BM_ReadRtf1MB)->Unit(benchmark::kMillisecond);
 void BM_WriteRtf1MB(benchmark::State &state) {
   const QTextDocument *doc = bigDocument(1 << 20);
   qsizetype size = 0;
-  for (auto _ : state) {
+  const auto kolo = [&] {
     const QByteArray rtf = hx::rtf::writeRtf(*doc);
     size = rtf.size();
     benchmark::DoNotOptimize(rtf.data());
-  }
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
   hx::bench::over(size > 0, "no RTF was written");
   state.SetBytesProcessed(state.iterations() * size);
 }

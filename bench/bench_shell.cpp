@@ -113,22 +113,31 @@ void BM_StartToLoginDialog(benchmark::State &state) {
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
   const bool necinny = state.range(0) == 1;
   int n = necinny ? 500 : 0;
+  const auto start = [&](qint64 *ns) {
+    zapisSession(registr, ++n);
+    if (startDoPrihlaseni(registr, n, ns, necinny))
+      return true;
+    state.SkipWithError(necinny ? "the program did not come to rest behind its login dialog"
+                                : "the login dialog did not show");
+    return false;
+  };
+  hx::bench::zahrej([&] { start(nullptr); });
   for (auto _ : state) {
     qint64 ns = 0;
-    zapisSession(registr, ++n);
-    const bool zobrazeno = startDoPrihlaseni(registr, n, &ns, necinny);
+    const bool zobrazeno = start(&ns);
     state.SetIterationTime(double(ns) / 1e9);
-    if (!zobrazeno) {
-      state.SkipWithError(necinny ? "the program did not come to rest behind its login dialog"
-                                  : "the login dialog did not show");
+    if (!zobrazeno)
       break;
-    }
   }
 }
 BENCHMARK(BM_StartToLoginDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(9, 1))->Arg(0)->Arg(1);
 
 // The bare operation beside it: a program of one dialog and nothing else.
 void BM_StartToMinimalDialog(benchmark::State &state) {
+  hx::bench::zahrej([&] {
+    if (!spustDoRadku(QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno"))
+      state.SkipWithError("the dialog did not show");
+  });
   for (auto _ : state) {
     if (!casDoRadku(state, QStringLiteral(HX_BARE_DIALOG), {}, prostredi(), "okno zobrazeno")) {
       state.SkipWithError("the dialog did not show");
@@ -145,9 +154,9 @@ void pomerStartu(benchmark::State &state, const QString &holy, int prvni, bool n
   QTemporaryDir dir;
   const QString registr = dir.filePath(QStringLiteral("registry.ini"));
   int n = prvni;
-  // Written before the rounds: saving the settings file is no part of a start.
+  // Written before the rounds, the untimed ones too: saving the settings file is no part of a start.
   const int kKol = hx::bench::rozsah(21, 1);
-  for (int i = n + 1; i <= n + kKol; ++i)
+  for (int i = n + 1; i <= n + kKol + hx::bench::kNejviceKolZahrati; ++i)
     zapisSession(registr, i);
   const QProcessEnvironment envHole = necinny ? sHlidacem(prostredi()) : prostredi();
   const QByteArray radekHole = necinny ? kNecinny : QByteArray("okno zobrazeno");
@@ -237,6 +246,10 @@ Prihlaseni &prihlaseni() {
 
 void BM_LoginToReadyMainWindow(benchmark::State &state) {
   Prihlaseni &p = prihlaseni();
+  hx::bench::zahrej([&] {
+    if (!p.prihlas())
+      state.SkipWithError("login failed");
+  }, [&] { p.odhlas(); });
   for (auto _ : state) {
     if (!p.prihlas()) {
       state.SkipWithError("login failed");
@@ -442,9 +455,13 @@ bool HolePrihlaseni::proved() const {
 
 void BM_LoginBareQueries(benchmark::State &state) {
   const HolePrihlaseni hole;
-  for (auto _ : state)
+  const auto kolo = [&] {
     if (!hole.proved())
       state.SkipWithError("a bare query failed");
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    kolo();
 }
 BENCHMARK(BM_LoginBareQueries)->Unit(benchmark::kMillisecond)->Iterations(hx::bench::rozsah(10, 1))->Repetitions(hx::bench::rozsah(3, 1))->ReportAggregatesOnly(true);
 

@@ -68,12 +68,15 @@ void BM_SestavaDoPdf(benchmark::State &state) {
   z.pridej(QStringLiteral("Vykony"), &d);
   qint64 stran = 0;
   QByteArray pdf;
-  for (auto _ : state) {
+  const auto kolo = [&] {
     const TPripravenaSestava r = TSestavovac(t, &z, {}).priprav();
     pdf = exportujPdf(r, {QStringLiteral("HX"), QStringLiteral("Přehled"), {}, {}, {}, {}}, false);
-    stran += r.strany.size();
     benchmark::DoNotOptimize(pdf.size());
-  }
+    return r.strany.size();
+  };
+  hx::bench::zahrej(kolo);
+  for (auto _ : state)
+    stran += kolo();
   hx::bench::over(stran > 0 && pdf.startsWith("%PDF"), "the report made no PDF page");
   state.counters["stran"] = double(stran) / double(state.iterations());
   state.counters["stran_za_s"] = benchmark::Counter(double(stran), benchmark::Counter::kIsRate);

@@ -129,8 +129,10 @@ qsizetype souhrny(const std::vector<Ulozena> &z) {
 
 void BM_SouhrnyZadanek(benchmark::State &state) {
   const std::vector<Ulozena> z = ulozene();
+  const auto kolo = [&] { benchmark::DoNotOptimize(souhrny(z)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(souhrny(z));
+    kolo();
   hx::bench::over(!z.empty() && souhrny(z) > 0, "the requests gave no summary");
   state.counters["zadanek"] = double(z.size());
 }
@@ -138,8 +140,10 @@ BENCHMARK(BM_SouhrnyZadanek)->Unit(benchmark::kMillisecond);
 
 void BM_HoleCteniXml(benchmark::State &state) {
   const std::vector<Ulozena> z = ulozene();
+  const auto kolo = [&] { benchmark::DoNotOptimize(holeCteni(z)); };
+  hx::bench::zahrej(kolo);
   for (auto _ : state)
-    benchmark::DoNotOptimize(holeCteni(z));
+    kolo();
 }
 BENCHMARK(BM_HoleCteniXml)->Unit(benchmark::kMillisecond);
 

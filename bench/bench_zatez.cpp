@@ -5,7 +5,8 @@
 // counted after each run against what the workstations saved. An error of any step, a step never attempted or rows
 // that do not match fail the run.
 //
-// HX_BENCH_ZATEZ_SEKUND sets the seconds of each run (120), HX_BENCH_ZATEZ_STANIC the workstations at once (50).
+// HX_BENCH_ZATEZ_SEKUND sets the timed seconds of each run (120), HX_BENCH_ZATEZ_STANIC the workstations at once (50);
+// each workstation first works a tenth of that (one to ten seconds) on the same connection untimed.
 // Without pauses between its steps a workstation is a processor-bound job, and many of them measure the machine:
 // HX_BENCH_ZATEZ_TEMPO_MS sets a workstation's pace as staff work, a pause of about that many milliseconds (half
 // to one and a half times, at random) after each step, and adds the runs at that pace beside those without pauses.
@@ -65,6 +66,9 @@ int nastaveni(const char *promenna, int vychozi) {
   return ok && n > 0 ? n : vychozi;
 }
 const int g_sekund = nastaveni("HX_BENCH_ZATEZ_SEKUND", hx::bench::rozsah(120, 1));
+/// The untimed seconds each workstation works on its connection before the timed ones: a tenth of the run, one to
+/// ten; none in the short run.
+const int g_sekundZahrati = hx::bench::kratkyBeh() ? 0 : std::clamp(g_sekund / 10, 1, 10);
 const int g_stanic = nastaveni("HX_BENCH_ZATEZ_STANIC", hx::bench::rozsah(50, 3));
 /// The pause after a step, ms; 0 runs only the loop without pauses.
 const int g_tempo = nastaveni("HX_BENCH_ZATEZ_TEMPO_MS", hx::bench::rozsah(0, 20));
@@ -198,9 +202,11 @@ void prepare() {
 }
 
 /// Times one operation of the loop: a server error that is a row held elsewhere counts as a lock refusal, any
-/// other as an error with its message kept.
-template <class F> void zmer(Vysledek &v, Operace o, const F &f) {
-  ++v.pokusy[o];
+/// other as an error with its message kept. Not `mereno`: a step of the untimed start, its errors counted all
+/// the same.
+template <class F> void zmer(Vysledek &v, Operace o, bool mereno, const F &f) {
+  if (mereno)
+    ++v.pokusy[o];
   const auto zacatek = std::chrono::steady_clock::now();
   try {
     if (!f()) {
@@ -222,7 +228,8 @@ template <class F> void zmer(Vysledek &v, Operace o, const F &f) {
       v.zpravy << QStringLiteral("%1: %2").arg(QLatin1String(kNazvy[o]), QString::fromUtf8(e.what()));
     return;
   }
-  v.casy[o].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
+  if (mereno)
+    v.casy[o].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
 }
 
 /// The desk opening the patient and filling its record pages: his row and card, his bookings and notes mark, the
@@ -292,8 +299,10 @@ bool objednej(const QSqlDatabase &db, Stanice &st, const hx::objednavky::TTabPra
   return false;
 }
 
-/// One workstation's loop until the end of the run, `tempo` ms (about) between its steps.
-void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec, int tempo, Vysledek &v) {
+/// One workstation's loop until the end of the run, `tempo` ms (about) between its steps, its loops timed from
+/// `odMereni` on.
+void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point odMereni,
+            std::chrono::steady_clock::time_point konec, int tempo, Vysledek &v) {
   Stanice &st = g_stanice[std::size_t(s)];
   const QString user = uzivatel(s), icp = icpStanice(s);
   std::mt19937 nahoda(quint32(1000 + s + 7919 * int(g_behy.size())));
@@ -318,9 +327,11 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
   rada.hranice_od = 1;
   rada.hranice_do = 99999999;
   while (std::chrono::steady_clock::now() < konec) {
-    ++v.smycek;
+    const bool mereno = std::chrono::steady_clock::now() >= odMereni;
+    if (mereno)
+      ++v.smycek;
     const Pacient &p = g_pacienti[kdo(nahoda)];
-    zmer(v, Hledani, [&] {
+    zmer(v, Hledani, mereno, [&] {
       hx::registr::VyberKartoteky vyber;
       vyber.typFiltr = hx::registr::TypFiltrPriJm;
       vyber.text = p.prijmeni.left(4);
@@ -328,9 +339,9 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       return !hx::registr::NactiKartoteku(db, vyber).isEmpty();
     });
     pauza();
-    zmer(v, Otevreni, [&] { return otevriPacienta(db, p.id, tabulky, v.precteno); });
+    zmer(v, Otevreni, mereno, [&] { return otevriPacienta(db, p.id, tabulky, v.precteno); });
     pauza();
-    zmer(v, Dekurs, [&] {
+    zmer(v, Dekurs, mereno, [&] {
       TRec_Dekursy rec{};
       rec.icp = icp;
       rec.datDekurs = TDateTime::now();
@@ -347,7 +358,7 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       return rec.id != 0;
     });
     pauza();
-    zmer(v, Doklad, [&] {
+    zmer(v, Doklad, mereno, [&] {
       hx::doklady::TDokladEditoru d;
       TRec_PojDoklady &h = d.hlavicka;
       h.typdok = QStringLiteral("01");
@@ -386,7 +397,7 @@ void pracuj(QSqlDatabase &db, int s, std::chrono::steady_clock::time_point konec
       return true;
     });
     pauza();
-    zmer(v, Objednavka, [&] { return objednej(db, st, doba, p.id, user, v); });
+    zmer(v, Objednavka, mereno, [&] { return objednej(db, st, doba, p.id, user, v); });
     pauza();
   }
   for (hx::doklady::TPametovaTabulka *t : tabulky.vsechny())
@@ -493,10 +504,13 @@ void BM_BusyPractice(benchmark::State &state) {
   beh.zatizeniPred = zatizeni();
   for (auto _ : state) {
     std::vector<Vysledek> vysledky(static_cast<std::size_t>(stanic));
-    const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(g_sekund);
+    // The timed seconds follow the untimed ones on the same connections: the server has planned their
+    // statements and the program's caches are full as at a practice at work.
+    const auto odMereni = std::chrono::steady_clock::now() + std::chrono::seconds(g_sekundZahrati);
+    const auto konec = odMereni + std::chrono::seconds(g_sekund);
     Vzorkovani vzorky;
     hx::testing::naStanicich(hx::bench::databaze(), stanic, [&](QSqlDatabase &db, int s) {
-      pracuj(db, s, konec, tempo, vysledky[std::size_t(s)]);
+      pracuj(db, s, odMereni, konec, tempo, vysledky[std::size_t(s)]);
     });
     beh.sezeni = vzorky.zastav();
     for (int s = 0; s < stanic; ++s) {
@@ -552,15 +566,16 @@ void BM_BusyPractice(benchmark::State &state) {
 }
 
 void vypis() {
-  std::printf("\nBusy practice: %d s a run, %zu patients in care of %d, %d cores\n", g_sekund, g_pacienti.size(),
-              g_pacientu, QThread::idealThreadCount());
+  std::printf("\nBusy practice: %d s a run after %d s untimed, %zu patients in care of %d, %d cores\n", g_sekund,
+              g_sekundZahrati, g_pacienti.size(), g_pacientu, QThread::idealThreadCount());
   for (const Beh &b : g_behy) {
     std::printf("\n%d workstation(s), %s, load average before %s, after %s\n", b.stanic,
                 b.tempo > 0 ? qPrintable(QStringLiteral("a pause of about %1 ms after each step").arg(b.tempo))
                             : "no pause between steps",
                 b.zatizeniPred.constData(), b.zatizeniPo.constData());
-    std::printf("  %lld loops; saved %lld notes, %lld documents (%lld lines), %lld bookings\n", qlonglong(b.smycek),
-                qlonglong(b.dekursu), qlonglong(b.dokladu), qlonglong(b.radku),
+    std::printf("  %lld loops timed; saved, the untimed seconds' too, %lld notes, %lld documents (%lld lines), %lld "
+                "bookings\n",
+                qlonglong(b.smycek), qlonglong(b.dekursu), qlonglong(b.dokladu), qlonglong(b.radku),
                 qlonglong(b.objednavek));
     std::printf("  %-28s %8s %8s %7s %9s %9s %9s %7s %8s\n", "operation", "attempts", "count", "per s", "p50 ms",
                 "p95 ms", "p99 ms", "errors", "refused");

@@ -16,6 +16,7 @@
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/HX_U_FCE_Tiskarny.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QRegularExpressionValidator>
@@ -179,7 +180,7 @@ QWidget *THX_F_DESK04::vytvorStranu(const QString &pripona, Strana &s, QComboBox
   s.jmeno = pole("E_PriJmTit", QStringLiteral("Pacient:"), 320);
   s.rodCis = pole("E_RodCis", QStringLiteral("Rodné číslo:"), 120);
   // The dash shows only in the mask; the value keeps the digits.
-  s.rodCis->setInputMask(QStringLiteral("999999-9999;_"));
+  hx::ui::NastavMasku(s.rodCis, u"000000-0000;0;_");
   s.kodPoj = pole("E_KodPoj", QStringLiteral("Zdravotní pojišťovna:"), 50, &bPoj);
   s.kodPoj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), s.kodPoj));
   s.kodPoj->setMaxLength(3);
@@ -229,7 +230,7 @@ THX_F_DESK04::Strana THX_F_DESK04::kotouc() const {
 }
 
 hx::desk::TUdajeStitku THX_F_DESK04::udaje(const Strana &s) {
-  return {s.jmeno->text(), s.rodCis->text().remove(u'-').trimmed(), s.kodPoj->text(), s.bydliste->text(), s.dia->text(), s.pracoviste->text()};
+  return {s.jmeno->text(), hx::ui::HodnotaMasky(s.rodCis), s.kodPoj->text(), s.bydliste->text(), s.dia->text(), s.pracoviste->text()};
 }
 
 void THX_F_DESK04::vypln(const Strana &s, const hx::desk::TUdajeStitku &u, bool jenKarta) {

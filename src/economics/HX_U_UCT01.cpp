@@ -19,6 +19,7 @@
 #include "ui/infra/dialogy.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QTimer>
@@ -171,7 +172,7 @@ THX_F_UCT01::THX_F_UCT01(QWidget *parent) : TVkForm(parent) {
   hu->insertWidget(3, E_Rok_NastavUcet);
   P_NastavCispojist = panel("P_NastavCispojist", "Číslo pojištěnce:", E_NastavCisPojist, "E_NastavCisPojist",
                             [this] { return NastavCispojist(); });
-  E_NastavCisPojist->setInputMask(QStringLiteral("999999-9999;_"));
+  hx::ui::NastavMasku(E_NastavCisPojist, u"999999-9999;0; ");
   P_NastavPacient = panel("P_NastavPacient", "Pacient:", E_NastavPacient, "E_NastavPacient", [this] { return NastavPacient(); });
   G_Ucty->installEventFilter(this);
   for (QWidget *panel : {P_NastavUcet, P_NastavCispojist, P_NastavPacient})
@@ -359,7 +360,7 @@ bool THX_F_UCT01::NastavUcet() {
 }
 
 bool THX_F_UCT01::NastavCispojist() {
-  const QString t = E_NastavCisPojist->text().remove(u'-').remove(u'_').trimmed();
+  const QString t = hx::ui::HodnotaMasky(E_NastavCisPojist);
   return najdi([&](const TRadekPrehleduUctu &r) { return r.ucet.cispojist.startsWith(t, Qt::CaseInsensitive); },
                E_NastavCisPojist);
 }

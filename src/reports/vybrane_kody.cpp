@@ -249,8 +249,7 @@ QList<TRadekUctovanehoKodu> RadkyStomZUM(const QSqlDatabase &db, const THX_F_REP
   p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRPRAC"), QStringLiteral("dok.pracoviste")));
   p.pridej(PodminkaDatovehoPrava(QStringLiteral("OPRORD"), QStringLiteral("dok.ordinace")));
   p.pridej(QStringLiteral("((? <= lec.datLec::date) and (lec.datLec::date <= ?))"), {n.datumOd, n.datumDo});
-  // Dental material is billed under kind "4" and, as every other report reads it, "5".
-  p.pridej(QStringLiteral("(lec.typKod in ('4', '5'))"));
+  p.pridej(QStringLiteral("(lec.typKod = '4')"));
   const TPodminka c = p.spoj();
   const TSkupina s = skupina(n.trideni, QStringLiteral("dok"), QStringLiteral("lec.datLec"));
   const QString kod = s.kod.isEmpty() ? QStringLiteral("''") : QStringLiteral("coalesce(%1, '')").arg(s.kod);

@@ -46,4 +46,12 @@ QString ChybaPacientaNalezu(const QString &rc) {
   return QStringLiteral("*Nálezy* Rodné číslo: ") + rc + QStringLiteral(" není v kartotéce");
 }
 
+QString ChybaNalezuBezRodnehoCisla(const QString &soubor, int radek) {
+  return QStringLiteral("*Nálezy* Soubor %1, řádek %2: nález bez rodného čísla pacienta nebyl převeden").arg(soubor).arg(radek);
+}
+
+QString ChybaPacientaRegistrace(const QString &rc) {
+  return QStringLiteral("*Registrace pacientů* Rodné číslo: ") + rc + QStringLiteral(" není v kartotéce");
+}
+
 } // namespace hx::prevzeti

@@ -42,5 +42,8 @@ QString ChybaDataNarozeni(const QString &rodCisPole);
 QString ChybaZacatkuRegistrace(const QString &rodCisPole);
 QString ChybaKonceRegistrace(const QString &rodCisPole);
 QString ChybaPacientaNalezu(const QString &rodCisPole);
+QString ChybaPacientaRegistrace(const QString &rodCisPole);
+/// A finding with its text but no head line naming the patient (its file and first line).
+QString ChybaNalezuBezRodnehoCisla(const QString &soubor, int radek);
 
 } // namespace hx::prevzeti

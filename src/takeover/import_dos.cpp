@@ -132,8 +132,15 @@ int ImportRegistraci(const QSqlDatabase &db, const QString &nazevSouboru, const 
       chybyZapsany = true;
       continue;
     }
-    if (pacId == 0 || (r.stavReg != QLatin1String("0") && r.stavReg != QLatin1String("2")))
+    // A refused or cancelled registration is not taken over; one of a patient the register does not have is said,
+    // as a finding of his is, or it would be left out under the step's "OK".
+    if (r.stavReg != QLatin1String("0") && r.stavReg != QLatin1String("2"))
       continue;
+    if (pacId == 0) {
+      chyby.Zapis(ChybaPacientaRegistrace(r.rodCisPole));
+      chybyZapsany = true;
+      continue;
+    }
     QSqlQuery je = hx::data::spust(
         db,
         QStringLiteral("select 1 from KartotekaRegistrace where pacId = ? and datz = ? and kodPoj is not distinct from ? "
@@ -163,8 +170,14 @@ int ImportNalezu(const QSqlDatabase &db, const QList<QByteArray> &radky, const Q
   for (const ZaznamNalezu &z : CtiNalezy(prevedene, dnes)) {
     if (z.maHlavu)
       hlas(soubor, z.radek - 1);
-    if (JePrazdne(z.rodCis))
+    if (JePrazdne(z.rodCis)) {
+      // Lines without a head line name no patient; a text of them is said, not dropped in silence.
+      if (!z.text.trimmed().isEmpty()) {
+        chyby.Zapis(ChybaNalezuBezRodnehoCisla(soubor.nazev, z.radek));
+        chybyZapsany = true;
+      }
       continue;
+    }
     QSqlQuery najdi = hx::data::spust(
         db, QStringLiteral("select id, prijmeni, jmeno, titul, tUlice, tObec, tPSC from Kartoteka where rodCis = ? "
                            "order by id limit 1"),

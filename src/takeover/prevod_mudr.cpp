@@ -260,8 +260,11 @@ public:
         if (!pacient.id)
           pacient = {};
       }
-      if (!pacient.id)
+      if (!pacient.id) {
+        // A note of a patient the register does not have is said, as an examination of his is.
+        chyba(QStringLiteral("Chyba při zápisu dekurzu - pacient nenalezen (RČ: %1; Dne: %2)").arg(predRc, kratkeDatum(predDen)));
         return;
+      }
       const QString k = klic(predRc + QLatin1Char('|') + kratkeDatum(predDen));
       if (jeZapsano("Dekursy", k))
         return;
@@ -337,10 +340,15 @@ public:
         if (!pacient.id)
           pacient = {};
       }
-      if (!pacient.id)
-        continue;
       const QString serum = t.text("Serum"), pozn = t.text("Pozn"), sarze = t.text("Sarze");
       const TDateTime dne = t.datum("Dne");
+      const QString popis = QStringLiteral("(RČ: %1; Dne: %2; Serum: %3; Pozn: %4; Šarže: %5)")
+                                .arg(rcZdroje, kratkeDatum(dne), serum, pozn, sarze);
+      // A vaccination of a patient the register does not have is said, as an examination of his is.
+      if (!pacient.id) {
+        chyba(QStringLiteral("Chyba při zápisu očkování - pacient nenalezen ") + popis);
+        continue;
+      }
       QSqlRecord def, term;
       bool prirazeno = false;
       try {
@@ -353,8 +361,6 @@ public:
       } catch (const ChybaSkriptu &e) {
         throw ChybaSouboruDos(QStringLiteral("Tabulka %1, řádek %2: chyba skriptu přiřazení očkování: %3").arg(t.nazev()).arg(i + 1).arg(e.zprava()));
       }
-      const QString popis = QStringLiteral("(RČ: %1; Dne: %2; Serum: %3; Pozn: %4; Šarže: %5)")
-                                .arg(rcZdroje, kratkeDatum(dne), serum, pozn, sarze);
       if (!prirazeno) {
         chyba(QStringLiteral("Chyba přiřazení očkování ") + popis);
         continue;

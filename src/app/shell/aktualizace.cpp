@@ -244,10 +244,11 @@ bool THX_AktualizaceAplikace::DokonciAktualizaci() {
   const QString slozka = KontextAktualizace().slozkaAktualizace();
   bool hotovo = false;
   try {
-    const QByteArray vysledek = PrectiSoubor(SouborVysledku());
-    hotovo = vysledek.startsWith(kStavNakopirovano.toUtf8());
+    // Without the update folder there is nothing left to finish or clear away: the update is done.
+    const bool slozkaExistuje = QFileInfo::exists(slozka);
+    hotovo = !slozkaExistuje || PrectiSoubor(SouborVysledku()).startsWith(kStavNakopirovano.toUtf8());
     // Only an update that was copied is cleared away; anything else stays for a new attempt.
-    if (hotovo) {
+    if (slozkaExistuje && hotovo) {
       const QString manifest = slozka + QString::fromLatin1(kManifestAplikace);
       if (QFileInfo::exists(manifest)) {
         TManifestAplikace m;

@@ -23,6 +23,7 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
@@ -330,7 +331,7 @@ void THX_F_DOK01::vytvorPanelyHledani() {
   P_NastavRodCis = panel("P_NastavRodCis", "Rodné číslo:", "E_Rok_NastavRodCis", "E_NastavRodCis", "B_NastavRodCis",
                          E_Rok_NastavRodCis, E_NastavRodCis, B_NastavRodCis);
   for (TVkEdit *e : {E_NastavCisPojist, E_NastavRodCis})
-    e->setInputMask(QStringLiteral("999999-9999; ")); // the blank is a space: zeros are digits
+    hx::ui::NastavMasku(e, u"999999-9999;0; ");
 }
 
 void THX_F_DOK01::NastavNoveDoklady() {
@@ -683,7 +684,7 @@ void THX_F_DOK01::Filtr() {
 
 bool THX_F_DOK01::Nastav() {
   TVkEdit *e = editTrideni();
-  const int i = m_model->najdiKlic(Trideni, rokTrideni()->value(), e->text());
+  const int i = m_model->najdiKlic(Trideni, rokTrideni()->value(), hx::ui::HodnotaMasky(e));
   if (i < 0) {
     QApplication::beep();
     e->selectAll();

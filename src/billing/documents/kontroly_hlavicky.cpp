@@ -67,7 +67,7 @@ bool kontrolaCislaPojistence(const QString &cislo) {
   hx::ui::Zprava z;
   z.ikona = QMessageBox::Warning;
   z.titulek = QStringLiteral("Chyba v čísle pojištěnce");
-  z.text = QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby.\n\n") + zpravy.join(QLatin1Char('\n')) +
+  z.text = QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby,\n\n") + zpravy.join(QLatin1Char('\n')) +
            QStringLiteral("\n\nPřejete si jej přesto ponechat?");
   z.tlacitka = QMessageBox::Yes | QMessageBox::No;
   z.vychozi = QMessageBox::No;

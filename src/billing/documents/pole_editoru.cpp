@@ -13,6 +13,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/sluzby.h"
 
 #include <QtGui/QAction>
@@ -49,9 +50,11 @@ int delkaPole(const QString &p, const QString &t) {
   return d.value(p);
 }
 
+bool jeDatum(const QString &p) { return p.startsWith(QLatin1String("E_Dat")) || p.startsWith(QLatin1String("E_RDat")); }
+
 /// How many characters a box shows whole: its field's length, its mask's, or a date's; 0 for a free text.
 int zobrazenychZnaku(const QString &p, const QLineEdit *e) {
-  if (p.startsWith(QLatin1String("E_Dat")) || p.startsWith(QLatin1String("E_RDat")))
+  if (jeDatum(p))
     return int(qstrlen("dd.mm.yyyy"));
   return e->maxLength() < 1000 ? e->maxLength() : 0;
 }
@@ -213,12 +216,7 @@ QString TPoleEditoru::hodnota(const QString &nazev) const {
   const QLineEdit *e = pole(nazev);
   if (!e)
     return {};
-  // A masked insured number is stored without its dash, a masked postcode without its space.
-  if (nazev.contains(QLatin1String("CisPojist")))
-    return QString(e->text()).remove(QLatin1Char('-')).trimmed();
-  if (nazev.contains(QLatin1String("Psc")))
-    return QString(e->text()).remove(QLatin1Char(' '));
-  return e->text();
+  return e->inputMask().isEmpty() ? e->text() : hx::ui::HodnotaMasky(e);
 }
 
 void TPoleEditoru::nastav(const QString &nazev, const QString &text) {
@@ -301,11 +299,13 @@ QWidget *TPoleEditoru::vytvorPole(QWidget *panel, const TPopisPole &d, const QSt
   if (const int n = delkaPole(prefix, t))
     e->setMaxLength(n);
   if (prefix == QLatin1String("E_CisPojist") || prefix == QLatin1String("E_RCisPojist"))
-    e->setInputMask(QStringLiteral("999999-9999"));
+    hx::ui::NastavMasku(e, u"999999-9999;0; ");
   else if (prefix.endsWith(QLatin1String("Psc")))
-    e->setInputMask(QStringLiteral("999 99"));
+    hx::ui::NastavMasku(e, u"999 99;0; ");
   else if (prefix.endsWith(QLatin1String("Odjezd")) || prefix.endsWith(QLatin1String("Prijezd")))
-    e->setInputMask(QStringLiteral("99:99"));
+    hx::ui::NastavMasku(e, u"00:00;1; ");
+  else if (jeDatum(prefix))
+    hx::ui::NastavPoleData(e, QStringLiteral("dd.MM.yyyy"));
   // A box of a field of known length is as wide as the field, beside its pick button: a whole code or date stays in
   // sight, and no box asks for more than its field, which a line of many boxes cannot give on a narrow screen.
   if (const int n = zobrazenychZnaku(prefix, e)) {

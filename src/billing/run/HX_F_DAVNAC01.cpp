@@ -2,11 +2,13 @@
 // the import a document at a time on the window thread and asks before it stops.
 #include "billing/run/HX_F_DAVNAC01.h"
 
+#include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "core/data/UzivatelParametry.h"
 #include "ui/infra/HX_U_FCE_Formulare.h"
 #include "ui/infra/VkDirectoryEdit.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -130,6 +132,7 @@ void THX_F_DAVNAC02::nacteni() {
   }
   m_bezi = false;
   UlozenoDokladu = nd.UlozenoDokladu;
+  Vynechane = nd.Vynechane;
   L_Stav->clear();
   L_Soubor->clear();
   NacteniDokonceno = dokonceno;
@@ -149,9 +152,17 @@ void THX_F_DAVNAC02::NactiDavky(const THX_F_DAVNAC02_Nastaveni &nastaveni) {
   NacteniDokonceno = false;
   QTimer::singleShot(0, this, [this] { nacteni(); });
   ShowModal();
-  if (NacteniDokonceno)
+  if (NacteniDokonceno && Vynechane.isEmpty())
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, kTitulekNacteni,
                                 QStringLiteral("Načtení souborů dávek bylo úspěšně dokončeno.")});
+  else if (NacteniDokonceno)
+    // What was passed over is said, or the message would tell of documents stored that never were.
+    hx::ui::zobrazZpravu(
+        this, {QMessageBox::Warning, kTitulekNacteni,
+               PripojSeznamKeZprave(QStringLiteral("Načtení souborů dávek bylo úspěšně dokončeno.\n\nNačteny nebyly tyto "
+                                                   "části souborů (celkem %1):")
+                                        .arg(Vynechane.size()),
+                                    Vynechane)});
   else if (m_zastavit)
     hx::ui::zobrazZpravu(this, {QMessageBox::Information, kTitulekNacteni,
                                 QStringLiteral("Načítání dávek bylo přerušeno; uložených dokladů: %1.").arg(UlozenoDokladu)});
@@ -198,11 +209,11 @@ THX_F_DAVNAC01::THX_F_DAVNAC01(QWidget *parent) : TVkForm(parent) {
   CB_Stredisko = pojmenuj(new QCheckBox(QStringLiteral("Načítané doklady přiřadit zadanému středisku"), g), "CB_Stredisko");
   E_Stredisko = pojmenuj(new QLineEdit(g), "E_Stredisko");
   E_Stredisko->setMaxLength(6);
-  E_Stredisko->setInputMask(QStringLiteral("999999;_"));
+  hx::ui::NastavMasku(E_Stredisko, u"000000;0;_");
   CB_PSymbol = pojmenuj(new QCheckBox(QStringLiteral("Načítané doklady přiřadit zadanému p. symbolu"), g), "CB_PSymbol");
   E_PSymbol = pojmenuj(new QLineEdit(g), "E_PSymbol");
   E_PSymbol->setMaxLength(6);
-  E_PSymbol->setInputMask(QStringLiteral("999999;_"));
+  hx::ui::NastavMasku(E_PSymbol, u"000000;0;_");
   for (QLineEdit *e : {E_Pracoviste, E_Stredisko, E_PSymbol})
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 12);
   CB_Pacienti = pojmenuj(new QCheckBox(QStringLiteral("Jednotlivé doklady přiřazovat pacientům"), g), "CB_Pacienti");
@@ -335,9 +346,9 @@ THX_F_DAVNAC02_Nastaveni THX_F_DAVNAC01::Nastaveni() const {
   n.dokladyPriraditPracovisti = CB_Pracoviste->isChecked();
   n.pracoviste = E_Pracoviste->text().trimmed();
   n.dokladyPriraditStredisku = CB_Stredisko->isChecked();
-  n.stredisko = E_Stredisko->text().trimmed();
+  n.stredisko = hx::ui::HodnotaMasky(E_Stredisko);
   n.dokladyPriraditPSymbolu = CB_PSymbol->isChecked();
-  n.psymbol = E_PSymbol->text().trimmed();
+  n.psymbol = hx::ui::HodnotaMasky(E_PSymbol);
   n.dokladyPriraditPacientum = CB_Pacienti->isChecked();
   n.ecdz = CB_Ecdz->isChecked();
   n.aktualizovat = CB_Aktualizovat->isChecked();

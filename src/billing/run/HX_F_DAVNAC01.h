@@ -30,6 +30,7 @@ public:
   bool NacteniDokonceno = false;
   bool NacteniPozastaveno = false;
   qint32 UlozenoDokladu = 0;
+  QStringList Vynechane; ///< what the files held and the import passed over
 
 protected:
   bool FormCloseQuery() override;

@@ -182,7 +182,7 @@ bool THX_F_DOK07::krok() {
   } else if (m_index < m_odpoved.skupiny.size()) {
     const hx::billing::TSkupinaCP &s = m_odpoved.skupiny.at(m_index);
     try {
-      PocZmen += hx::billing::OpravDokladyCP(spojeni(), rok(), s);
+      PocZmen += hx::billing::OpravDokladyCP(spojeni(), rok(), s, &PocNepokrytych);
     } catch (const EHX_Databaze &e) {
       // The numbers before this one keep their corrections; each has its own transaction.
       hx::session::Zprava(this, QMessageBox::Critical, kZpravyImportu,
@@ -217,10 +217,15 @@ void THX_F_DOK07::NaimportujRC(const THX_F_DOK07_Nastaveni &n) {
   ShowModal();
   if (!ImportDokoncen)
     return;
-  const QString hotovo =
+  QString hotovo =
       QStringLiteral("Import opravy čísel pojištěnců a jejich průběhu pojištění byl úspěšně dokončen.\nCelkem bylo "
                      "opraveno %1 dokladů pro pojišťovny.")
           .arg(PocZmen);
+  // Documents the answer could not correct are counted, so that the end does not read as all of them set.
+  if (PocNepokrytych > 0)
+    hotovo += QStringLiteral("\nBeze změny zůstalo %1 dokladů, jejichž datum nespadá do žádného období pojištění v "
+                             "odpovědi pojišťovny.")
+                  .arg(PocNepokrytych);
   if (ChybnaCisPojist.isEmpty()) {
     hx::session::Zprava(nullptr, QMessageBox::Information, kZpravyImportu, hotovo);
     return;

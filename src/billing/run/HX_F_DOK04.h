@@ -81,6 +81,7 @@ public:
   THX_F_DOK07_Nastaveni Nastaveni;
   bool ImportDokoncen = false;
   int PocZmen = 0;
+  int PocNepokrytych = 0; ///< documents no period of the answer covers, left as they are
   /// The numbers the insurer did not confirm (`MD_ChybnaCisPojist`).
   QStringList ChybnaCisPojist;
 

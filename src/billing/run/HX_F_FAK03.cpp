@@ -519,6 +519,10 @@ void THX_F_FAK03::NastavTypFaktury(int typ) {
   P_Paticka->show();
   AktTypFak = typ;
   PrepocitejCelkem();
+  prizpusobVelikost();
+}
+
+void THX_F_FAK03::prizpusobVelikost() {
   // The window takes the size of what is shown. Once it scrolls inside (a room lower than the invoice), the scroll
   // area's own hint says nothing of the content: the window then takes the content's size within the room.
   const auto *oblast = findChild<QScrollArea *>(QStringLiteral("SB_Obsah"), Qt::FindDirectChildrenOnly);
@@ -678,10 +682,10 @@ bool THX_F_FAK03::dokonciAutomat(TRec_Faktury &f, QByteArray &stream) {
   AktTypFak = 0;
   NastavTypFaktury(Akt_Rec_Faktury.typFak);
   if (Akt_Rec_Faktury.typFak != 1 && Akt_Rec_Faktury.typFak != 2) {
-    // An invoice of no kind shows its header only until a kind is picked.
-    P_Davky->hide();
-    P_Obdobi->hide();
-    P_Kapitace->hide();
+    // An invoice of no kind shows its header only until a kind is picked: no panel, no footer.
+    for (QWidget *w : {P_Davky, P_Obdobi, P_Kapitace, P_Paticka})
+      w->hide();
+    prizpusobVelikost();
   }
   m_otisk = otisk();
   ShowModal();

@@ -114,6 +114,8 @@ private:
   void nastavMesic(const QString &mesic, QLineEdit *zdroj);
   void naplnPlatce();
   void otevriAutomat(TRec_Faktury &f, const THX_F_FAK03_Nastaveni &n);
+  /// The window takes the size of the panels shown.
+  void prizpusobVelikost();
   bool dokonciAutomat(TRec_Faktury &f, QByteArray &stream);
   QSqlDatabase db() const;
 

@@ -73,20 +73,20 @@ bool NactiOdpovedCP(const QByteArray &obsah, const QString &soubor, TOdpovedCP &
   return true;
 }
 
-int OpravDokladyCP(const QSqlDatabase &db, int rok, const TSkupinaCP &skupina) {
+int OpravDokladyCP(const QSqlDatabase &db, int rok, const TSkupinaCP &skupina, int *nepokryte) {
   hx::data::Transakce t(db);
   QSqlQuery q = hx::data::spust(db,
                                 "select id, maxDat, kodpoj, druhPojisteni from PojDoklady where cispojist = ? and " +
                                     Ucastni + " order by id for update nowait",
                                 {skupina.cisPojist, rok});
-  int zmeny = 0;
+  int zmeny = 0, bezObdobi = 0;
   while (q.next()) {
     const QDate maxDat = q.value(1).toDate();
-    if (!maxDat.isValid())
-      continue;
+    bool pokryt = false;
     for (const hx::registr::TObdobiPojisteni &p : skupina.pojisteni) {
-      if (maxDat < p.platnostOd.toDate() || maxDat > p.platnostDo.toDate())
+      if (!maxDat.isValid() || maxDat < p.platnostOd.toDate() || maxDat > p.platnostDo.toDate())
         continue;
+      pokryt = true;
       if (q.value(2).toString() != p.kodPoj || q.value(3).toString() != p.druhPojisteni) {
         hx::data::spust(db, QStringLiteral("update PojDoklady set kodpoj = ?, druhPojisteni = ? where id = ?"),
                         {p.kodPoj, p.druhPojisteni, q.value(0)});
@@ -94,8 +94,12 @@ int OpravDokladyCP(const QSqlDatabase &db, int rok, const TSkupinaCP &skupina) {
       }
       break;
     }
+    if (!pokryt)
+      ++bezObdobi;
   }
   t.commit();
+  if (nepokryte)
+    *nepokryte += bezObdobi;
   return zmeny;
 }
 

@@ -38,8 +38,9 @@ bool NactiOdpovedCP(const QByteArray &obsah, const QString &soubor, TOdpovedCP &
 
 /// Sets the insurer and kind of insurance of the group's documents of the year (without a patient link and
 /// without a batch) from the first period covering each one's latest date, in one transaction; the count of
-/// documents changed. A document held by another workstation or a server error is thrown (EHX_Databaze) with
+/// documents changed; `nepokryte`, when given, grows by the documents whose latest date no period covers, which
+/// stay as they are. A document held by another workstation or a server error is thrown (EHX_Databaze) with
 /// the group rolled back.
-int OpravDokladyCP(const QSqlDatabase &db, int rok, const TSkupinaCP &skupina);
+int OpravDokladyCP(const QSqlDatabase &db, int rok, const TSkupinaCP &skupina, int *nepokryte = nullptr);
 
 } // namespace hx::billing

@@ -244,6 +244,28 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
     otevreny->radka = radka;
   };
   const auto prirad = [&](TRec_PojDoklady &h) { priradNastaveni(h, m_n); };
+  // What is passed over: a document of a kind or batch type the import does not take, its lines counted with it,
+  // or a line that belongs to no document read.
+  struct TVynechano {
+    QString popis;
+    int radku = 0;
+  };
+  QList<TVynechano> vynechano;
+  bool vynechanyDoklad = false; ///< the lines that follow belong to the last document passed over
+  const auto vynechejDoklad = [&](qint32 radka, const QString &co) {
+    vynechano << TVynechano{QStringLiteral("Soubor „%1“, řádek %2: %3").arg(nazev).arg(radka).arg(co)};
+    vynechanyDoklad = true;
+  };
+  const auto vynechejRadek = [&](qint32 radka, char typ) {
+    if (vynechanyDoklad) {
+      ++vynechano.last().radku;
+      return;
+    }
+    vynechano << TVynechano{QStringLiteral("Soubor „%1“, řádek %2: věta %3 nepatří k žádnému načítanému dokladu")
+                                .arg(nazev)
+                                .arg(radka)
+                                .arg(QLatin1Char(typ))};
+  };
 
   for (qsizetype i = 0; i < radky.size(); ++i) {
     const QByteArray &r = radky[i];
@@ -253,6 +275,10 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
     const QString &dtyp = davka.dtyp;
     const QString typ = otevreny ? otevreny->typdok : QString();
     try {
+      // A header the import takes ends a document passed over.
+      if (r[0] == 'D' || r[0] == 'E' || r[0] == 'P' ||
+          (r[0] == 'A' && (dtyp == QLatin1String("98") || dtyp == QLatin1String("81"))))
+        vynechanyDoklad = false;
       switch (r[0]) {
       case 'D':
         zavri();
@@ -269,6 +295,7 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
           otevri("01s", cislo);
           SetZahlavi_KDAVTXT(static_cast<TDokladPoj_01s &>(otevreny->Vyk), RozlozVetuKDAVTXT_Doklad_01s(r), davka);
         } else {
+          vynechejDoklad(cislo, QStringLiteral("doklad věty A v dávce typu „%1“ se nenačítá").arg(dtyp));
           break;
         }
         prirad(otevreny->Vyk.Zahlavi.Rec_PojDoklady);
@@ -296,16 +323,27 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
       case 'V':
         if (otevreny)
           pridejVykon(*otevreny, typ, r, m_k);
+        else
+          vynechejRadek(cislo, r[0]);
         break;
       case 'G':
         if (!typ.isEmpty() && typ != QLatin1String("05"))
           AddODiagnoza_KDAVTXT(otevreny->Vyk.ODiagnozy, RozlozVetuKDAVTXT_ODiagnoza(r));
+        else if (typ == QLatin1String("05"))
+          vynechano << TVynechano{QStringLiteral("Soubor „%1“, řádek %2: doklad 05 nemá další diagnózy, věta G se "
+                                                 "nenačítá")
+                                      .arg(nazev)
+                                      .arg(cislo)};
+        else
+          vynechejRadek(cislo, r[0]);
         break;
       case 'N':
         if (typ == QLatin1String("05"))
           AddNahrada_KDAVTXT(otevreny->D05, RozlozVetuKDAVTXT_Nahrada_05(r), m_k);
         else if (!typ.isEmpty())
           AddNahrada_KDAVTXT(otevreny->Vyk.Nahrady, RozlozVetuKDAVTXT_Nahrada(r), m_k);
+        else
+          vynechejRadek(cislo, r[0]);
         break;
       case 'Z':
         pridejDokladLeciv(otevreny, dtyp, typ, nazev, cislo, r, davka);
@@ -313,7 +351,13 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
       case 'L':
         pridejLecivo(otevreny, nazev, cislo, r, m_k);
         break;
-      default: break;
+      default:
+        // A record of a document kind the import does not take (12, 14, 34, 36, 80…) heads what follows it.
+        if (vynechanyDoklad)
+          ++vynechano.last().radku;
+        else
+          vynechejDoklad(cislo, QStringLiteral("věta %1 (doklad, který se nenačítá)").arg(QLatin1Char(r[0])));
+        break;
       }
     } catch (EKDAV_Chyba &e) {
       e.pridejKontext(QStringLiteral("Soubor „%1“, řádek %2").arg(nazev).arg(cislo));
@@ -323,6 +367,9 @@ QList<TNactenyDoklad> TNacteniDavek::PrectiDoklady(const QString &nazev, const Q
     }
   }
   zavri();
+  for (const TVynechano &v : std::as_const(vynechano))
+    Vynechane << v.popis + (v.radku ? QStringLiteral(", ani jeho další věty (%1)").arg(v.radku) : QString()) +
+                     QLatin1Char('.');
   return doklady;
 }
 

@@ -73,7 +73,9 @@ public:
   static QList<QByteArray> PrectiRadky(const QString &soubor);
   /// Every document of the lines, by record letter. Nothing is stored, so a refused file stores nothing: a
   /// record that does not convert, a drug line of a length no layout has, and a drug record without a
-  /// document to hang on are refused with the file's name, the line and the field.
+  /// document to hang on are refused with the file's name, the line and the field. What the import does not
+  /// take (a document of another kind or batch type with its lines, a line of no document) is passed over and
+  /// named in `Vynechane`.
   QList<TNactenyDoklad> PrectiDoklady(const QString &nazev, const QList<QByteArray> &radky);
   /// Stores the document and its drug documents in one transaction, numbered as the settings say; a full
   /// number range is refused (nothing of the document stored), never answered with a number that may be taken.
@@ -85,6 +87,9 @@ public:
   /// Progress: the file's name, what is done and of how much; false stops the import.
   std::function<bool(const QString &soubor, int hotovo, int celkem)> prubeh;
   qint32 UlozenoDokladu = 0;
+  /// What the files held and the import passed over, each with its file and line: a document with the count of
+  /// its lines, or a line alone.
+  QStringList Vynechane;
 
 private:
   qint32 cisloDokladu(qint16 rok, qint32 dokl);

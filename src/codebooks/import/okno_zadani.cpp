@@ -9,6 +9,7 @@
 #include "ui/infra/VkFilenameEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/dialogy.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
@@ -44,7 +45,7 @@ OknoZadaniNacteni::OknoZadaniNacteni(TRodina rodina, const QString &nazev, QWidg
   formular->setContentsMargins(0, 0, 0, 0);
   E_Verze = new TVkMaskEdit(obsah);
   E_Verze->setObjectName(QStringLiteral("E_Verze"));
-  E_Verze->setInputMask(vzp ? QStringLiteral("00000; ") : QStringLiteral("00000000; "));
+  hx::ui::NastavMasku(E_Verze, vzp ? u"!99999;0; " : u"!99999999;0; ");
   E_Verze->setFixedWidth(E_Verze->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
   formular->addRow(QStringLiteral("Verze:"), E_Verze);
 
@@ -157,7 +158,7 @@ void OknoZadaniNacteni::NastavFiltr(const QString &filtr) {
 void OknoZadaniNacteni::E_VerzeChange() {
   if (m_plneni)
     return;
-  const QString text = E_Verze->text().trimmed();
+  const QString text = hx::ui::HodnotaMasky(E_Verze);
   const int delka = m_rodina == TRodina::VZP ? 5 : 8;
   if (!ZmenaSoubor && (m_rodina == TRodina::VZP || text.size() == delka)) {
     m_plneni = true;
@@ -172,7 +173,7 @@ void OknoZadaniNacteni::Act_NacteniExecute() {
   TZadaniDialogu z;
   z.rodina = m_rodina;
   z.typ = TypCis;
-  z.verze = E_Verze->text();
+  z.verze = hx::ui::HodnotaMasky(E_Verze);
   z.platnostOd = E_PlatnostOd->Datum();
   z.platnostDo = E_PlatnostDo->Datum();
   z.soubor = E_Soubor->text();

@@ -3,6 +3,7 @@
 
 #include "codebooks/practice/kontroly.h"
 #include "ui/infra/VkEdit.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 HX_FORMULAR(THX_F_OBCE01, HX_F_OBCE01)
@@ -82,11 +83,11 @@ THX_F_OBCE03::THX_F_OBCE03(QWidget *parent)
                        parent) {
   E_NazObce = pridej(QStringLiteral("Název obce:"), textovePole(45), "E_NazObce");
   E_PSC = pridej(QStringLiteral("PSČ:"), textovePole(0), "E_PSC");
-  E_PSC->setInputMask(QStringLiteral("999 99;_"));
+  hx::ui::NastavMasku(E_PSC, u"999 99;0;_");
   E_PSC->setFixedWidth(E_PSC->fontMetrics().horizontalAdvance(QStringLiteral("999 99")) + 24);
   E_NazPost = pridej(QStringLiteral("Název pošty:"), textovePole(45), "E_NazPost");
   E_KodOkresu = pridej(QStringLiteral("Kód okresu:"), textovePole(0), "E_KodOkresu");
-  E_KodOkresu->setInputMask(QStringLiteral("9999;_"));
+  hx::ui::NastavMasku(E_KodOkresu, u"0000;0;_");
   E_KodOkresu->setFixedWidth(E_KodOkresu->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 24);
   E_NazOkresu = pridej(QStringLiteral("Název okresu:"), textovePole(24), "E_NazOkresu");
   vaz(E_NazObce, QStringLiteral("nazObce"));
@@ -129,8 +130,8 @@ ChybaZadani THX_F_OBCE03::kontroluj() {
   Rec_CisObce = Akt_Rec_CisObce;
   ctiOvladace(Rec_CisObce);
   // The mask's blank is shown, not stored.
-  Rec_CisObce.psc = E_PSC->text().remove(QLatin1Char(' '));
-  Rec_CisObce.kodOkresu = E_KodOkresu->text().remove(QLatin1Char(' '));
+  Rec_CisObce.psc = hx::ui::HodnotaMasky(E_PSC);
+  Rec_CisObce.kodOkresu = hx::ui::HodnotaMasky(E_KodOkresu);
   return KontrolaObce(Rec_CisObce);
 }
 

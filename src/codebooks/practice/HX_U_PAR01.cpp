@@ -13,6 +13,7 @@
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 #include "ui/session/vybery.h"
 
@@ -187,7 +188,7 @@ void THX_F_PAR01::vytvor() {
     auto *e = new TVkComboEdit(stranka);
     e->setObjectName(QStringLiteral("E_") + QString::fromLatin1(n));
     if (qstrcmp(n, "psc") == 0) {
-      e->setInputMask(QStringLiteral("999 99;_"));
+      hx::ui::NastavMasku(e, u"999 99;0;_");
       e->setFixedWidth(110);
     } else {
       e->setMinimumWidth(300);
@@ -500,7 +501,7 @@ void THX_F_PAR01::cti(TRec_Parametry &p) const {
   p.nazev = t("nazev");
   p.doplnujiciNazev = t("doplnujiciNazev");
   p.ulice = t("ulice");
-  p.psc = t("psc").remove(QLatin1Char(' '));
+  p.psc = hx::ui::HodnotaMasky(Texty.value(QStringLiteral("psc")));
   p.obec = t("obec");
   p.rejstrik = t("rejstrik");
   p.stat = t("stat");

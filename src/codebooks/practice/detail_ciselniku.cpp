@@ -10,6 +10,7 @@
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QRegularExpression>
@@ -208,7 +209,7 @@ void TDetailCiselniku::ctiOvladace(void *zaznam, const hx::data::RecordInfo &inf
     else if (auto *m = qobject_cast<QPlainTextEdit *>(v.ovladac))
       h = m->toPlainText();
     else if (auto *l = qobject_cast<QLineEdit *>(v.ovladac))
-      h = v.orizni ? l->text().trimmed() : l->text();
+      h = !l->inputMask().isEmpty() ? hx::ui::HodnotaMasky(l) : v.orizni ? l->text().trimmed() : l->text();
     nastavPole(zaznam, info, v.pole, h);
   }
 }

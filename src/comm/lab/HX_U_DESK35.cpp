@@ -6,6 +6,7 @@
 #include "ui/infra/dialogy.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
@@ -49,7 +50,7 @@ THX_F_DESK35::THX_F_DESK35(QWidget *parent) : TVkForm(parent) {
   f->addRow(QStringLiteral("Pacient:"), E_Pacient);
   auto *radek = new QHBoxLayout;
   E_RodCis = pole(this, "E_RodCis", true);
-  E_RodCis->setInputMask(QStringLiteral("999999-9999;_"));
+  hx::ui::NastavMasku(E_RodCis, u"000000-0000;0;_");
   E_RodCis->setMaximumWidth(140);
   radek->addWidget(E_RodCis);
   radek->addWidget(new QLabel(QStringLiteral("Datum:"), this));

@@ -560,7 +560,8 @@ TDateTime datum(xmlNodePtr node, const char *nazev, const char *misto, TDastaPol
     if (!Dasta_NactiDatCas(format, text, v))
       p.Nectene << popis(misto, text);
   } catch (const EHX_Dasta &) {
-    p.Nerozdelene << popis(misto, text);
+    // A month or a day alone where the form asks for a time as well: that result is not read, the rest are.
+    p.Nectene << popis(misto, text) + QStringLiteral(" (formát %1 bez času za písmenem T)").arg(format.isEmpty() ? QStringLiteral("DTS") : format.toUpper());
   }
   return v;
 }

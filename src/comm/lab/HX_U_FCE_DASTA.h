@@ -194,15 +194,12 @@ struct TDastaPolozka {
   TRec_DastaLabVyslMBio MBio;
   QList<TRec_DastaLabVyslMBioA> MBioA;
   /// The dates and numbers the item has but that do not read, each as its place in the item and its text
-  /// ("dat_du „2024-13-05T08:15:00“"); the records hold 0 for them, as the readers give it.
+  /// ("dat_du „2024-13-05T08:15:00“"), a date of the form "DT" or "DTS" without the letter "T" among them; the
+  /// records hold 0 for them, as the readers give it.
   QStringList Nectene;
-  /// The dates of the form "DT" or "DTS" whose text has no letter "T", named alike: a file of such a date
-  /// is not taken apart at all.
-  QStringList Nerozdelene;
 };
 
 /// Reads one `vr` item; false when it carries none of the value blocks (the item is then skipped).
-/// A date of a form that cannot be split is named in `Nerozdelene`.
 bool Dasta_NactiPolozku(_xmlNode *vr, TDastaPolozka &polozka);
 
 // The readers. Each sets its output in every case.

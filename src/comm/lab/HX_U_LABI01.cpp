@@ -280,12 +280,7 @@ void THX_F_LABI01::ImportDavky(bool zeSlozky) {
     ImportSouboru(soubory);
     if (!automaticky && PocetZpracovanychVysledku.Vysetreni > 0)
       hx::ui::informace(this, QStringLiteral("Import laboratorních výsledků"),
-                        QStringLiteral("Import laboratorních výsledků byl dokončen.\n\nPočet naimportovaných souborů: ") +
-                            QString::number(PocetZpracovanychVysledku.Souboru) + QStringLiteral("\n") +
-                            QStringLiteral("Počet zpracovaných pacientů: ") +
-                            QString::number(PocetZpracovanychVysledku.Pacientu) + QStringLiteral("\n") +
-                            QStringLiteral("Počet zpracovaných vyšetření: ") +
-                            QString::number(PocetZpracovanychVysledku.Vysetreni));
+                        hx::lab::TextDokonceniImportu(PocetZpracovanychVysledku));
   }
   stavKarty();
   PocetZpracovanychVysledku = {};
@@ -303,8 +298,13 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
     soubor.bakSoubor = c.value(1).trimmed();
     AktSoubor = soubor.impSoubor;
     AktTypSoubor = c.value(2);
-    if (AktTypSoubor != QLatin1String("1") && AktTypSoubor != QLatin1String("2"))
+    if (AktTypSoubor != QLatin1String("1") && AktTypSoubor != QLatin1String("2")) {
+      // A folder entry of a type the import does not know (a settings file edited by hand) lists files all the same.
+      pridejRadek({hx::lab::JmenoSouboru(AktSoubor), 0, {}, {},
+                   QStringLiteral("Soubor neimportován: neznámý typ souboru „%1“ v nastavení importní složky.").arg(AktTypSoubor)});
+      ++PocetZpracovanychVysledku.NeimportovanychSouboru;
       continue;
+    }
     hx::lab::TNactenySoubor n = hx::lab::NactiSouborImportu(AktSoubor, AktTypSoubor);
     if (n.precteno) {
       AktSouborStringStream = n.obsah;
@@ -319,6 +319,7 @@ void THX_F_LABI01::ImportSouboru(const QStringList &soubory) {
       hx::ui::zobrazZpravu(this, {QMessageBox::Critical, QStringLiteral("Import vstupního souboru"),
                                   hx::lab::ZpravaChybySouboru(AktSoubor, n.chyba)});
       pridejRadek({hx::lab::JmenoSouboru(AktSoubor), 0, {}, {}, QStringLiteral("Chyba souboru: ") + n.chyba});
+      ++PocetZpracovanychVysledku.NeimportovanychSouboru;
       continue;
     }
     std::optional<hx::data::VypujceneSpojeni> pujcene;

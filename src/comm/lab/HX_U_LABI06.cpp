@@ -6,6 +6,7 @@
 #include "ui/infra/HX_U_FCE_Pacient.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QGridLayout>
@@ -62,7 +63,7 @@ THX_F_LABI06::THX_F_LABI06(QWidget *parent) : TVkForm(parent) {
   E_RodCis = new QLineEdit(this);
   E_RodCis->setObjectName(QStringLiteral("E_RodCis"));
   E_RodCis->setReadOnly(true);
-  E_RodCis->setInputMask(QStringLiteral("000000-0000; "));
+  hx::ui::NastavMasku(E_RodCis, u"999999-9999;0; ");
   E_RodCis->setMaximumWidth(E_RodCis->fontMetrics().horizontalAdvance(QStringLiteral("000000-00000")) + 16);
   udaje->addWidget(E_RodCis, 1, 1, Qt::AlignLeft);
   l->addLayout(udaje);

@@ -80,7 +80,8 @@ private:
   void zkontrolujZahlavi();
   /// What the patients' blocks leave for the end of the file.
   struct TPruchodPacientu {
-    bool vynechan = false, zahozen = false;
+    int vynechanych = 0; ///< unknown patients left for a later import
+    bool zahozen = false;
     QList<QPair<qint32, qint32>> nove; ///< the block's place and the register patient it went to (0 thrown away)
   };
   /// The file's patient blocks not dealt with before, each of a known or assigned patient imported.
@@ -91,9 +92,17 @@ private:
   /// The protocol's lines handed to the window.
   void predejProtokol() const;
   void neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy, bool &zahozen,
-                      bool &vynechan, QList<QPair<qint32, qint32>> &nove, TVysledekImportu &vysledek);
+                      int &vynechanych, QList<QPair<qint32, qint32>> &nove, TVysledekImportu &vysledek);
   void importPacienta(_xmlNode *pacient);
   void importVysledku(_xmlNode *v);
+  /// Why an item is not stored though it reads: a value block the import does not store, or a correction code
+  /// it does not know; empty when it is stored.
+  QString neukladanaPolozka(_xmlNode *vr, bool maHodnotu, const TDastaPolozka &p) const;
+  /// The file's own line of the protocol (after the patients' lines).
+  void radekSouboru(const QString &pozn) const {
+    if (!pozn.isEmpty())
+      kx.protokol({soubor, 0, {}, {}, pozn});
+  }
   /// Where the item is, for a message: the patient and the method.
   QString mistoPolozky(const TDastaPolozka &p) const;
   /// Why an item is left out: a date or a number that does not read, or no sampling time; empty when none.
@@ -112,8 +121,10 @@ private:
   };
   void delky(const std::function<QString()> &misto, const char *tabulka, std::initializer_list<TPole> pole);
   void nactiSirkySloupcu();
-  void importZpravy(_xmlNode *z);
-  void ulozPolozku(const TDastaPolozka &p);
+  /// False when the report is left out (its line says why).
+  bool importZpravy(_xmlNode *z);
+  /// False when a cancellation finds no stored result to cancel.
+  bool ulozPolozku(const TDastaPolozka &p);
   bool najdiHlavicku(TDateTime datOdberu);
   void vytvorHlavicku(const TDastaPolozka &p);
   bool nactiPuvodniLabVysl(const QString &klic);
@@ -134,6 +145,7 @@ private:
   TRec_ElKomIn elKomIn;
   bool elKomInZapsan = false;
   bool elKomInNovy = false; ///< the row written by this import, as complete
+  bool nepodporovanaVerze = false;
   TRec_Kartoteka kartoteka;
   AktHlav hlav;
   AktVysl vysl;
@@ -189,6 +201,8 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     QSet<qint32> vyrizene;
     if (!kImportu(vyrizene)) {
       vysledek.vysledekImportu = true;
+      if (kx.pocty && nepodporovanaVerze)
+        ++kx.pocty->NeimportovanychSouboru;
       predejProtokol();
       return vysledek;
     }
@@ -198,7 +212,7 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     zkontrolujZahlavi();
     TPruchodPacientu pruchod;
     importPacientu(is, vyrizene, s.obsah, pruchod, vysledek);
-    const bool neuplny = pruchod.vynechan || vysledek.preruseniImportu;
+    const bool neuplny = pruchod.vynechanych > 0 || vysledek.preruseniImportu;
     // Thrown-away patients of a file that stays are remembered, so that they are not asked about again.
     if (pruchod.zahozen && neuplny)
       zapisElKomIn(s.obsah);
@@ -211,11 +225,26 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
       kx.pocty->Souboru += pocty.Souboru;
       kx.pocty->Pacientu += pocty.Pacientu;
       kx.pocty->Vysetreni += pocty.Vysetreni;
+      kx.pocty->NeulozenychVysledku += pocty.NeulozenychVysledku;
+      kx.pocty->NeimportovanychPacientu += pruchod.vynechanych;
     }
     predejProtokol();
     if (!neuplny && (elKomInZapsan || pruchod.zahozen)) {
       vysledek.krokSouboru = true;
-      vysledek.chybyMazani = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
+      const TKrokSouboru krok = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
+      vysledek.chybyMazani = krok.chybyMazani;
+      radekSouboru(krok.poznamka);
+    } else if (neuplny) {
+      // The file stays for the patients left in it; the settings' deletion waits for them.
+      radekSouboru(PoznamkaPonechanehoSouboru(
+          kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory,
+          vysledek.preruseniImportu
+              ? QStringLiteral("import byl přerušen, zbylí pacienti zůstávají k pozdějšímu importu")
+              : QStringLiteral("nenaimportovaní pacienti (%1) zůstávají k pozdějšímu importu").arg(pruchod.vynechanych)));
+    } else {
+      const QString ponechan = PoznamkaPonechanehoSouboru(kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory,
+                                                          QStringLiteral("soubor neobsahuje žádného pacienta"));
+      radekSouboru(ponechan.isEmpty() ? QStringLiteral("Soubor neobsahuje žádného pacienta, nic neuloženo.") : ponechan);
     }
     return vysledek;
   } catch (const EHX_Dasta &e) {
@@ -228,6 +257,8 @@ TVysledekImportu ImportSouboru::proved(const TSouborImportu &s, const TDastaXml 
     vysledek.chyba = true;
     kx.protokol({soubor, 0, {}, {}, QStringLiteral("Chyba importu, nic neuloženo: ") + QString::fromStdString(e.what())});
   }
+  if (kx.pocty)
+    ++kx.pocty->NeimportovanychSouboru;
   vysledek.preruseniImportu = false;
   return vysledek;
 }
@@ -260,7 +291,7 @@ void ImportSouboru::importPacientu(_xmlNode *is, const QSet<qint32> &vyrizene, c
     const QString rodcis = dp.rodcis.isEmpty() ? dp.id_pac : dp.rodcis;
     bool znamy = !rodcis.isEmpty() && NactiPacientaDleRodCis(db, rodcis, kartoteka);
     if (!znamy) {
-      neznamyPacient(dp, rodcis, poradi, znamy, pruchod.zahozen, pruchod.vynechan, pruchod.nove, vysledek);
+      neznamyPacient(dp, rodcis, poradi, znamy, pruchod.zahozen, pruchod.vynechanych, pruchod.nove, vysledek);
       if (vysledek.preruseniImportu)
         break;
     }
@@ -300,6 +331,7 @@ bool ImportSouboru::kImportu(QSet<qint32> &vyrizene) {
     throw EHX_Dasta(QStringLiteral("Verze DS \"%1\" není číslo.").arg(zahlavi.verze_ds));
   if (verze < 30101 || verze > 39999) {
     radek(0, {}, {}, QStringLiteral("Nepodporovaná verze DS (") + zahlavi.verze_ds + QLatin1Char(')'));
+    nepodporovanaVerze = true;
     return false;
   }
   if (NactiElKomInDleIdSouboru(db, zahlavi.id_soubor, elKomIn)) {
@@ -319,7 +351,7 @@ bool ImportSouboru::kImportu(QSet<qint32> &vyrizene) {
 // A patient the register does not know: the user assigns the results to a patient, throws them away, leaves
 // them for later or stops the import; an automatic import leaves them.
 void ImportSouboru::neznamyPacient(const TRec_DastaPacient &dp, const QString &rodcis, qint32 poradi, bool &znamy,
-                                   bool &zahozen, bool &vynechan, QList<QPair<qint32, qint32>> &nove,
+                                   bool &zahozen, int &vynechanych, QList<QPair<qint32, qint32>> &nove,
                                    TVysledekImportu &vysledek) {
   if (!kx.AutomatickyImport && !kx.VynechatNeznamePacienty && kx.neznamyPacient) {
     TRec_Kartoteka k;
@@ -338,14 +370,14 @@ void ImportSouboru::neznamyPacient(const TRec_DastaPacient &dp, const QString &r
       nove << qMakePair(poradi, 0);
       break;
     case VysledekPrirazeniVysetreni_VynechaniVysetreni:
-      vynechan = true;
+      ++vynechanych;
       break;
     case VysledekPrirazeniVysetreni_PreruseniImportu:
       vysledek.preruseniImportu = true;
       break;
     }
   } else {
-    vynechan = true;
+    ++vynechanych;
   }
 }
 
@@ -356,7 +388,8 @@ void ImportSouboru::importPacienta(_xmlNode *pacient) {
       importVysledku(c);
       ++pocty.Vysetreni;
     } else if (Dasta_JeElement(c, "z")) {
-      importZpravy(c);
+      if (!importZpravy(c))
+        ++pocty.NeulozenychVysledku;
       ++pocty.Vysetreni;
     }
   }
@@ -364,25 +397,52 @@ void ImportSouboru::importPacienta(_xmlNode *pacient) {
 
 void ImportSouboru::importVysledku(_xmlNode *v) {
   vysl = {};
-  int neulozene = 0;
+  int ulozene = 0, neulozene = 0;
   for (_xmlNode *vr : Dasta_Potomci(v)) {
     if (!Dasta_JeElement(vr, "vr"))
       continue;
     TDastaPolozka p;
-    if (!Dasta_NactiPolozku(vr, p))
-      continue;
-    zkontrolujPolozku(p);
-    // An item whose value or date does not read is left out with its reason; the patient's other results
-    // are stored.
-    if (const QString chyba = chybaPolozky(p); !chyba.isEmpty()) {
-      radekPacienta(QStringLiteral("Výsledek neuložen: ") + chyba);
+    const bool maHodnotu = Dasta_NactiPolozku(vr, p);
+    // An item that is not stored, for a value or a date that does not read or for what it carries, is named with
+    // its reason; the patient's other results are stored.
+    QString duvod = neukladanaPolozka(vr, maHodnotu, p);
+    if (duvod.isEmpty()) {
+      zkontrolujPolozku(p);
+      duvod = chybaPolozky(p);
+    }
+    if (!duvod.isEmpty()) {
+      radekPacienta(QStringLiteral("Výsledek neuložen: ") + duvod);
       ++neulozene;
       continue;
     }
-    ulozPolozku(p);
+    ++ulozene;
+    if (!ulozPolozku(p))
+      radekPacienta(QStringLiteral("Zrušení výsledku neprovedeno: %1: rušený výsledek není uložen.").arg(mistoPolozky(p)));
   }
-  radekPacienta(neulozene ? QStringLiteral("OK, ostatní výsledky uloženy (neuložené: %1)").arg(neulozene)
-                          : QStringLiteral("OK"));
+  pocty.NeulozenychVysledku += neulozene;
+  if (!neulozene)
+    radekPacienta(QStringLiteral("OK"));
+  else if (ulozene)
+    radekPacienta(QStringLiteral("OK, ostatní výsledky uloženy (neuložené: %1)").arg(neulozene));
+  else
+    radekPacienta(QStringLiteral("Výsledky neuloženy (neuložené: %1)").arg(neulozene));
+}
+
+QString ImportSouboru::neukladanaPolozka(_xmlNode *vr, bool maHodnotu, const TDastaPolozka &p) const {
+  if (!maHodnotu) {
+    // The value blocks of the definition the import does not store (a drawing, a picture, a file…).
+    for (_xmlNode *c : Dasta_Potomci(vr)) {
+      const QByteArray n = Dasta_Nazev(c);
+      if (n.startsWith("vr") && n.size() == 3)
+        return QStringLiteral("%1: hodnota druhu „%2“ se neukládá.").arg(mistoPolozky(p), QString::fromLatin1(n));
+    }
+    return QStringLiteral("%1: výsledek nemá hodnotu.").arg(mistoPolozky(p));
+  }
+  const QString &ind = p.Vysl.ind_oprav_sd;
+  if (!ind.isEmpty() && ind != QLatin1String("S") && ind != QLatin1String("N") && ind != QLatin1String("E") &&
+      ind != QLatin1String("M"))
+    return QStringLiteral("%1: neznámý indikátor opravy (ind_oprav_sd) „%2“.").arg(mistoPolozky(p), ind.left(20));
+  return {};
 }
 
 void ImportSouboru::nactiSirkySloupcu() {
@@ -455,8 +515,6 @@ QString ImportSouboru::chybaPolozky(const TDastaPolozka &p) const {
 // the file names them.
 void ImportSouboru::zkontrolujPolozku(const TDastaPolozka &p) {
   const auto m = [this, &p] { return mistoPolozky(p); };
-  if (!p.Nerozdelene.isEmpty())
-    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst %2.").arg(m(), p.Nerozdelene.join(QStringLiteral(", "))));
   const TRec_DastaLabVysl &v = p.Vysl;
   delky(m, "LabHlav", {{"typOdberu", "dat_du/@typ", v.dat_du.typ}});
   delky(m, "LabVysl",
@@ -604,26 +662,22 @@ void ImportSouboru::smazLabVysl(const TRec_LabVysl &r) {
   }
 }
 
-void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
+bool ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
   const QString &ind = p.Vysl.ind_oprav_sd;
-  const bool zname = ind.isEmpty() || ind == QLatin1String("S") || ind == QLatin1String("N") ||
-                     ind == QLatin1String("E") || ind == QLatin1String("M");
-  // An unknown correction code leaves everything as it is.
-  if (!zname)
-    return;
   vysl = {};
   const bool nalezena = najdiHlavicku(p.Vysl.dat_du.dat_du);
   if (nalezena && !hlav.novyZaznam)
     nactiPuvodniLabVysl(p.Vysl.klic_nclp);
   if (ind == QLatin1String("S")) {
-    if (vysl.puvodniZaznam)
-      smazLabVysl(vysl.rec);
-    return;
+    if (!vysl.puvodniZaznam)
+      return false;
+    smazLabVysl(vysl.rec);
+    return true;
   }
   if (ind == QLatin1String("M") && vysl.puvodniZaznam) {
     // The earlier result stays; the item's value joins it.
     zapisHodnotu(p, vysl.rec.idz);
-    return;
+    return true;
   }
   if (vysl.puvodniZaznam)
     smazLabVysl(vysl.rec);
@@ -632,6 +686,7 @@ void ImportSouboru::ulozPolozku(const TDastaPolozka &p) {
     vytvorHlavicku(p);
   zapisLabVysl(p);
   zapisHodnotu(p, vysl.rec.idz);
+  return true;
 }
 
 void ImportSouboru::zapisLabVysl(const TDastaPolozka &p) {
@@ -705,7 +760,7 @@ void ImportSouboru::zapisHodnotu(const TDastaPolozka &p, const QUuid &idz) {
   }
 }
 
-void ImportSouboru::importZpravy(_xmlNode *z) {
+bool ImportSouboru::importZpravy(_xmlNode *z) {
   QString nazev, text, autor;
   Dasta_NactiText(z, "nazev", nazev);
   Dasta_NactiText(Dasta_PrvniPotomek(z, "text"), "ptext", text);
@@ -713,8 +768,11 @@ void ImportSouboru::importZpravy(_xmlNode *z) {
   const QString m = QStringLiteral("Pacient %1 (%2), zpráva „%3“")
                         .arg(JmenoProProtokol(kartoteka, kx.poradi), kartoteka.rodCis, nazev.left(60));
   TDateTime dat;
-  if (QString datText; !Dasta_CtiDatumElementu(z, "dat_du", dat, datText))
-    throw EHX_Dasta(QStringLiteral("%1: nelze přečíst dat_du „%2“.").arg(m, datText));
+  // A report whose date does not read is left out alone, as a result is.
+  if (QString datText; !Dasta_CtiDatumElementu(z, "dat_du", dat, datText)) {
+    radekPacienta(QStringLiteral("Zpráva neuložena: %1: nelze přečíst dat_du „%2“.").arg(m, datText));
+    return false;
+  }
   delky([&m] { return m; }, "KonzZpravy", {{"nazevZpravy", "z/nazev", nazev}, {"autorZpravy", "z/autor", autor}});
   hx::data::spust(db,
                   QStringLiteral("insert into KonzZpravy (id, pacId, datZpravy, nazevZpravy, textZpravy, autorZpravy, "
@@ -722,6 +780,7 @@ void ImportSouboru::importZpravy(_xmlNode *z) {
                   {g(QUuid::createUuid()), kartoteka.id, datum(dat), nazev, text.toUtf8(), nebo(autor),
                    elKomIn.id.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(g(elKomIn.id))});
   radekPacienta(QStringLiteral("OK"));
+  return true;
 }
 
 } // namespace

@@ -12,10 +12,12 @@ bool CisloVerzeDS(const QString &verze, qint32 &cislo);
 
 /// Imports the parsed file: the version and duplicate checks, every patient not yet imported from it
 /// (unknown ones asked about or skipped), their result groups and reports, all in one transaction that a
-/// failure rolls back whole (the protocol then names the file and the reason); a result whose value or date
-/// does not read is left out alone, named with its reason in the patient's lines; then, when every patient
-/// of the file was dealt with, the archive/delete step. A file with patients left (skipped, or the import
-/// aborted) stays where it is and is marked incomplete: a later import takes only the patients left.
+/// failure rolls back whole (the protocol then names the file and the reason); a result or a report whose value
+/// or date does not read, or that carries what is not stored (an unknown correction code, a kind of value the
+/// tables do not hold), is left out alone, named with its reason in the patient's lines and counted; then, when
+/// every patient of the file was dealt with, the archive/delete step. A file with patients left (skipped, or the
+/// import aborted) stays where it is and is marked incomplete: a later import takes only the patients left. A
+/// source the settings would archive or delete and that stays, or gets no archive copy, has a line saying why.
 TVysledekImportu ImportDastaSouboru(const TKontextImportu &kontext, const TSouborImportu &soubor,
                                     const TDastaXml &xml);
 

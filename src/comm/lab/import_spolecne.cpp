@@ -9,7 +9,31 @@
 #include <QtCore/QMap>
 #include <QtCore/QUuid>
 
+#include <utility>
+
 namespace hx::lab {
+
+QString TextDokonceniImportu(const TPocetZpracovanychVysledku &p) {
+  QString t = QStringLiteral("Import laboratorních výsledků byl dokončen.\n\nPočet naimportovaných souborů: %1\n"
+                             "Počet zpracovaných pacientů: %2\nPočet zpracovaných vyšetření: %3")
+                  .arg(p.Souboru)
+                  .arg(p.Pacientu)
+                  .arg(p.Vysetreni);
+  // What the protocol names as left out is counted too, so that the summary does not read as all stored.
+  const std::pair<const char *, qint32> vynechane[] = {{"Počet neuložených výsledků: ", p.NeulozenychVysledku},
+                                                      {"Počet nenaimportovaných pacientů: ", p.NeimportovanychPacientu},
+                                                      {"Počet nenaimportovaných souborů: ", p.NeimportovanychSouboru}};
+  bool prvni = true;
+  for (const auto &[text, pocet] : vynechane) {
+    if (pocet == 0)
+      continue;
+    t += (prvni ? QStringLiteral("\n\n") : QStringLiteral("\n")) + QString::fromUtf8(text) + QString::number(pocet);
+    prvni = false;
+  }
+  if (!prvni)
+    t += QStringLiteral("\n\nPodrobnosti uvádí protokol importu.");
+  return t;
+}
 
 QString JmenoSouboru(const QString &cesta) { return QFileInfo(cesta).fileName(); }
 
@@ -100,27 +124,60 @@ namespace {
 
 // A file is deleted as the user's file manager would after making it writable, so that a read-only
 // source or archive copy does not stop the step.
-bool smazSoubor(const QString &cesta, QStringList &chyby) {
+bool smazSoubor(const QString &cesta, QStringList &chyby, QString *duvod = nullptr) {
   QFile f(cesta);
   f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
   if (f.remove())
     return true;
   chyby << QStringLiteral("Soubor \"%1\" se nepodařilo vymazat: %2").arg(QDir::toNativeSeparators(cesta), f.errorString());
+  if (duvod)
+    *duvod = f.errorString();
   return false;
 }
 
 } // namespace
 
-QStringList KrokSouboru(const TSouborImportu &soubor, bool archivovat, bool mazat) {
-  QStringList chyby;
+TKrokSouboru KrokSouboru(const TSouborImportu &soubor, bool archivovat, bool mazat) {
+  TKrokSouboru krok;
+  // Why no archive copy was made though one was asked for.
+  QString nearchivovan;
   bool zkopirovano = false;
-  if (archivovat && !soubor.bakSoubor.trimmed().isEmpty() && QFileInfo(soubor.bakSoubor).absoluteDir().exists()) {
-    if (!QFileInfo::exists(soubor.bakSoubor) || smazSoubor(soubor.bakSoubor, chyby))
-      zkopirovano = QFile::copy(soubor.impSoubor, soubor.bakSoubor);
+  if (archivovat) {
+    const QString bak = soubor.bakSoubor.trimmed();
+    const QString slozka = QDir::toNativeSeparators(QFileInfo(bak).absolutePath());
+    QString chyba;
+    if (bak.isEmpty()) {
+      nearchivovan = QStringLiteral("archivní složka není nastavena nebo neexistuje");
+    } else if (!QFileInfo(bak).absoluteDir().exists()) {
+      nearchivovan = QStringLiteral("archivní složka „%1“ neexistuje").arg(slozka);
+    } else if (QFileInfo::exists(bak) && !smazSoubor(bak, krok.chybyMazani, &chyba)) {
+      nearchivovan = QStringLiteral("dřívější archivní kopii „%1“ nelze vymazat: %2").arg(QDir::toNativeSeparators(bak), chyba);
+    } else {
+      QFile zdroj(soubor.impSoubor);
+      zkopirovano = zdroj.copy(bak);
+      if (!zkopirovano)
+        nearchivovan = QStringLiteral("archivní kopii „%1“ nelze vytvořit: %2")
+                           .arg(QDir::toNativeSeparators(bak), zdroj.errorString());
+    }
   }
-  if (mazat && (!archivovat || zkopirovano))
-    smazSoubor(soubor.impSoubor, chyby);
-  return chyby;
+  if (mazat && archivovat && !zkopirovano) {
+    krok.poznamka = QStringLiteral("Zdrojový soubor ponechán, nebyl archivován: ") + nearchivovan + QLatin1Char('.');
+  } else if (mazat) {
+    QString chyba;
+    if (!smazSoubor(soubor.impSoubor, krok.chybyMazani, &chyba))
+      krok.poznamka = QStringLiteral("Zdrojový soubor ponechán, nelze jej vymazat: ") + chyba + QLatin1Char('.');
+  } else if (archivovat && !zkopirovano) {
+    krok.poznamka = QStringLiteral("Zdrojový soubor nearchivován: ") + nearchivovan + QLatin1Char('.');
+  }
+  return krok;
+}
+
+QString PoznamkaPonechanehoSouboru(bool archivovat, bool mazat, const QString &duvod) {
+  if (mazat)
+    return QStringLiteral("Zdrojový soubor ponechán: ") + duvod + QLatin1Char('.');
+  if (archivovat)
+    return QStringLiteral("Zdrojový soubor nearchivován: ") + duvod + QLatin1Char('.');
+  return {};
 }
 
 } // namespace hx::lab

@@ -34,11 +34,16 @@ struct TRadekProtokolu {
   QString pozn;
 };
 
-/// The counts of one batch: files imported, patients whose data were imported, result groups and reports.
+/// The counts of one batch: files imported, patients whose data were imported, result groups and reports; and
+/// what was left out: results and reports of imported patients not stored, patients not imported (unknown and
+/// skipped), files refused (failed, of an unsupported version or of an unknown type).
 struct TPocetZpracovanychVysledku {
   qint32 Souboru = 0;
   qint32 Pacientu = 0;
   qint32 Vysetreni = 0;
+  qint32 NeulozenychVysledku = 0;
+  qint32 NeimportovanychPacientu = 0;
+  qint32 NeimportovanychSouboru = 0;
 };
 
 /// One source file of a batch: its full path, the full path of its archive copy (empty: none) and its bytes.
@@ -76,6 +81,10 @@ struct TVysledekImportu {
   QStringList chybyMazani;       ///< texts of failed deletions, for the box "Vymazání souboru"
 };
 
+/// The text of the box at the end of a batch: the counts imported, then each count of what was left out that is
+/// not 0.
+QString TextDokonceniImportu(const TPocetZpracovanychVysledku &p);
+
 /// The file name without its folder.
 QString JmenoSouboru(const QString &cesta);
 
@@ -101,9 +110,19 @@ QString JmenoProProtokol(const TRec_Kartoteka &k, const TPoradiUdaju &poradi);
 /// Title, first name and surname joined by single blanks, empty parts left out.
 QString JmenoProPopisek(const QString &titul, const QString &jmeno, const QString &prijmeni);
 
+/// What the archive/delete step of a source did not do of what the settings ask.
+struct TKrokSouboru {
+  QStringList chybyMazani; ///< texts of failed deletions, for the box "Vymazání souboru"
+  /// The protocol's note on the source: why it stays or has no archive copy; empty when the step did all it was
+  /// asked.
+  QString poznamka;
+};
+
 /// The archive copy and the deletion of an imported source, as the settings say: an existing archive file
-/// is replaced; the source is deleted only after a successful copy when archiving is on. Returns the texts
-/// of failed deletions.
-QStringList KrokSouboru(const TSouborImportu &soubor, bool archivovat, bool mazat);
+/// is replaced; the source is deleted only after a successful copy when archiving is on.
+TKrokSouboru KrokSouboru(const TSouborImportu &soubor, bool archivovat, bool mazat);
+/// The protocol's note on a source the archive/delete step does not take, for the reason given (the file's
+/// import left something in it); empty when the settings neither archive nor delete the sources.
+QString PoznamkaPonechanehoSouboru(bool archivovat, bool mazat, const QString &duvod);
 
 } // namespace hx::lab

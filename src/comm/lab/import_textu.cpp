@@ -74,6 +74,8 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
   const TRec_PopisSouboru popis = NactiPopisSouboru(soubor, radky);
   if (popis.datZpravy.isNull() || radky.size() < 2) {
     vysledek.chyba = true;
+    if (kx.pocty)
+      ++kx.pocty->NeimportovanychSouboru;
     kx.protokol({soubor, 0, popis.pacient, popis.rodcis,
                  radky.size() < 2 ? QStringLiteral("Chyba souboru, nic neuloženo: zpráva nemá dva řádky.")
                                   : QStringLiteral("Chyba souboru, nic neuloženo: název neudává platné datum a čas zprávy.")});
@@ -140,6 +142,8 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
   } catch (const EHX_Databaze &e) {
     vysledek.chyba = true;
     vysledek.preruseniImportu = false;
+    if (kx.pocty)
+      ++kx.pocty->NeimportovanychSouboru;
     kx.protokol({soubor, 0, {}, {}, QStringLiteral("Chyba databáze, nic neuloženo: ") + e.zprava()});
     return vysledek;
   }
@@ -147,13 +151,26 @@ TVysledekImportu ImportTextovehoSouboru(const TKontextImportu &kx, const TSoubor
   if (kx.pocty) {
     kx.pocty->Souboru += pocty.Souboru;
     kx.pocty->Pacientu += pocty.Pacientu;
+    if (!zapsano && !zahozen && !vysledek.preruseniImportu)
+      ++kx.pocty->NeimportovanychPacientu;
   }
   for (const auto &r : protokol)
     kx.protokol(r);
+  QString poznamka;
   if (zapsano || zahozen) {
     vysledek.krokSouboru = true;
-    vysledek.chybyMazani = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
+    const TKrokSouboru krok = KrokSouboru(s, kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory);
+    vysledek.chybyMazani = krok.chybyMazani;
+    poznamka = krok.poznamka;
+  } else {
+    // The report stays for a later import; the settings' deletion waits for it.
+    poznamka = PoznamkaPonechanehoSouboru(kx.ArchivovatZdrojoveSoubory, kx.MazatZdrojoveSoubory,
+                                          vysledek.preruseniImportu
+                                              ? QStringLiteral("import byl přerušen")
+                                              : QStringLiteral("pacient nebyl naimportován (neznámý pacient)"));
   }
+  if (!poznamka.isEmpty())
+    kx.protokol({soubor, 0, {}, {}, poznamka});
   return vysledek;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/ciselnik_ovladace.h"
+#include "ui/infra/maska.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QAction>
@@ -23,14 +24,6 @@ namespace {
 
 const THX_F_Ciselnik &staty() { return hx::ciselniky::ciselnikShellu(QStringLiteral("CisStaty")); }
 const THX_F_Ciselnik &spravci() { return hx::ciselniky::ciselnikShellu(QStringLiteral("CisSpravcePojisteni")); }
-
-QString cislice(const QString &s) {
-  QString out;
-  for (const QChar c : s)
-    if (c.isDigit())
-      out += c;
-  return out;
-}
 
 QString hodiny(TDateTime t) { return t.isNull() ? QString() : t.toTime().toString(QStringLiteral("HH:mm")); }
 TDateTime hodinyZTextu(const QString &text) {
@@ -67,8 +60,7 @@ TVkEdit *PoleFormulare(QWidget *rodic, const char *jmeno, int delka, const QStri
   e->setObjectName(QString::fromLatin1(jmeno));
   if (delka > 0)
     e->setMaxLength(delka);
-  if (!maska.isEmpty())
-    e->setInputMask(maska);
+  hx::ui::NastavMasku(e, maska);
   return e;
 }
 
@@ -128,7 +120,7 @@ void TFormularNeschopenky::vytvorHlavicku() {
   auto *w = new QWidget(this);
   auto *m = new QGridLayout(w);
   m->setContentsMargins(0, 0, 0, 0);
-  E_ICP = PoleFormulare(w, "E_ICP", 0, QStringLiteral("99999999"));
+  E_ICP = PoleFormulare(w, "E_ICP", 0, QStringLiteral("00000000;1; "));
   E_Ordinace = PoleFormulare(w, "E_Ordinace", 10);
   E_Pracoviste = PoleFormulare(w, "E_Pracoviste", 10);
   E_Ordinace->installEventFilter(this);
@@ -150,7 +142,7 @@ void TFormularNeschopenky::vytvorPojistence() {
   E_PojistenecJmeno = PoleFormulare(g, "E_PojistenecJmeno", 100);
   E_PojistenecTitul = PoleFormulare(g, "E_PojistenecTitul", 40);
   E_PojistenecDatumNarozeni = DatumFormulare(g, "E_PojistenecDatumNarozeni");
-  E_PojistenecRodneCislo = PoleFormulare(g, "E_PojistenecRodneCislo", 0, QStringLiteral("999999-9999"));
+  E_PojistenecRodneCislo = PoleFormulare(g, "E_PojistenecRodneCislo", 0, QStringLiteral("000000-0000;0; "));
   E_PojistenecCsszEcp = PoleFormulare(g, "E_PojistenecCsszEcp", 10);
   popis(m, 0, 0, QStringLiteral("Příjmení:"), E_PojistenecPrijmeni);
   popis(m, 0, 2, QStringLiteral("Jméno:"), E_PojistenecJmeno);
@@ -166,7 +158,7 @@ void TFormularNeschopenky::vytvorPobyt(const TTlacitka &tlacitka) {
   E_PobytUlice = PoleFormulare(g, "E_PobytUlice", 100);
   E_PobytCisloPopisne = PoleFormulare(g, "E_PobytCisloPopisne", 9);
   E_PobytCisloOrientacni = PoleFormulare(g, "E_PobytCisloOrientacni", 4);
-  E_PobytPSC = PoleFormulare(g, "E_PobytPSC", 0, QStringLiteral("999 99"));
+  E_PobytPSC = PoleFormulare(g, "E_PobytPSC", 0, QStringLiteral("000 00;0; "));
   E_PobytObec = PoleFormulare(g, "E_PobytObec", 50);
   CB_PobytKodStatu = SeznamFormulare(g, "CB_PobytKodStatu", staty());
   E_PobytDodatek = PoleFormulare(g, "E_PobytDodatek", 50);
@@ -195,7 +187,7 @@ void TFormularNeschopenky::vytvorZamestnavatele(const TTlacitka &tlacitka) {
   E_ZamestnaniAdresaUlice = PoleFormulare(g, "E_ZamestnaniAdresaUlice", 100);
   E_ZamestnaniAdresaCisloPopisne = PoleFormulare(g, "E_ZamestnaniAdresaCisloPopisne", 9);
   E_ZamestnaniAdresaCisloOrientacni = PoleFormulare(g, "E_ZamestnaniAdresaCisloOrientacni", 4);
-  E_ZamestnaniAdresaPSC = PoleFormulare(g, "E_ZamestnaniAdresaPSC", 0, QStringLiteral("999 99"));
+  E_ZamestnaniAdresaPSC = PoleFormulare(g, "E_ZamestnaniAdresaPSC", 0, QStringLiteral("000 00;0; "));
   E_ZamestnaniAdresaObec = PoleFormulare(g, "E_ZamestnaniAdresaObec", 50);
   CB_ZamestnaniAdresaKodStatu = SeznamFormulare(g, "CB_ZamestnaniAdresaKodStatu", staty());
   E_ZamestnaniVariabilniSymbol = PoleFormulare(g, "E_ZamestnaniVariabilniSymbol", 10);
@@ -260,8 +252,8 @@ void TFormularNeschopenky::vytvorVychazky() {
   popis(m, 0, 0, QStringLiteral("Od:"), E_VychazkyDatumOd);
   popis(m, 0, 2, QStringLiteral("Do:"), E_VychazkyDatumDo);
   for (int i = 0; i < 6; ++i) {
-    E_VychazkyOd[i] = PoleFormulare(g, QStringLiteral("E_VychazkyOd%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("99:99"));
-    E_VychazkyDo[i] = PoleFormulare(g, QStringLiteral("E_VychazkyDo%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("99:99"));
+    E_VychazkyOd[i] = PoleFormulare(g, QStringLiteral("E_VychazkyOd%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("00:00;1; "));
+    E_VychazkyDo[i] = PoleFormulare(g, QStringLiteral("E_VychazkyDo%1").arg(i + 1).toLatin1().constData(), 0, QStringLiteral("00:00;1; "));
     // Two windows a day are what the form offers; the other four are kept for what the service returns.
     if (i >= 2) {
       E_VychazkyOd[i]->hide();
@@ -300,7 +292,7 @@ void TFormularNeschopenky::DoplnOrdinaciPracoviste(TVkEdit *edit) {
   if (!edit->text().isEmpty())
     return;
   TRec_CisLek lek;
-  lek.kod_icl = E_ICP->text().trimmed();
+  lek.kod_icl = hx::ui::HodnotaMasky(E_ICP);
   lek.datz = E_DpnDatumVystaveni->JePrazdne() ? TDateTime::today() : E_DpnDatumVystaveni->Datum();
   if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
     return;
@@ -370,7 +362,7 @@ TRec_Neschopenky TFormularNeschopenky::Nacti(const TRec_Neschopenky &a) const {
   r.dpnIcpe = a.dpnIcpe;
   r.jednotneEvidencniCislo = a.jednotneEvidencniCislo;
   r.stavElPodani = a.stavElPodani;
-  r.icp = E_ICP->text().trimmed();
+  r.icp = hx::ui::HodnotaMasky(E_ICP);
   r.ordinace = E_Ordinace->text();
   r.pracoviste = E_Pracoviste->text();
   r.spravcepojisteni = ZjistiKod_ComboBox(spravci(), CB_SpravcePojisteni);
@@ -379,12 +371,12 @@ TRec_Neschopenky TFormularNeschopenky::Nacti(const TRec_Neschopenky &a) const {
   r.pojistenecJmeno = E_PojistenecJmeno->text();
   r.pojistenecTitul = E_PojistenecTitul->text();
   r.pojistenecDatumNarozeni = E_PojistenecDatumNarozeni->Datum().datePart();
-  r.pojistenecRodneCislo = cislice(E_PojistenecRodneCislo->text());
+  r.pojistenecRodneCislo = hx::ui::HodnotaMasky(E_PojistenecRodneCislo);
   r.pojistenecCsszEcp = E_PojistenecCsszEcp->text();
   r.pobytUlice = E_PobytUlice->text();
   r.pobytCisloPopisne = E_PobytCisloPopisne->text().trimmed().toInt();
   r.pobytCisloOrientacni = E_PobytCisloOrientacni->text();
-  r.pobytPSC = cislice(E_PobytPSC->text());
+  r.pobytPSC = hx::ui::HodnotaMasky(E_PobytPSC);
   r.pobytObec = E_PobytObec->text();
   r.pobytKodStatu = ZjistiKod_ComboBox(staty(), CB_PobytKodStatu);
   r.pobytDodatek = E_PobytDodatek->text();
@@ -396,7 +388,7 @@ TRec_Neschopenky TFormularNeschopenky::Nacti(const TRec_Neschopenky &a) const {
   r.zamestnaniAdresaUlice = E_ZamestnaniAdresaUlice->text();
   r.zamestnaniAdresaCisloPopisne = E_ZamestnaniAdresaCisloPopisne->text().trimmed().toInt();
   r.zamestnaniAdresaCisloOrientacni = E_ZamestnaniAdresaCisloOrientacni->text();
-  r.zamestnaniAdresaPSC = cislice(E_ZamestnaniAdresaPSC->text());
+  r.zamestnaniAdresaPSC = hx::ui::HodnotaMasky(E_ZamestnaniAdresaPSC);
   r.zamestnaniAdresaObec = E_ZamestnaniAdresaObec->text();
   r.zamestnaniAdresaKodStatu = ZjistiKod_ComboBox(staty(), CB_ZamestnaniAdresaKodStatu);
   r.dpnDatumNeschopenOd = E_DpnDatumNeschopenOd->Datum().datePart();
@@ -415,8 +407,8 @@ TRec_Neschopenky TFormularNeschopenky::Nacti(const TRec_Neschopenky &a) const {
   TDateTime *od[6] = {&r.vychazkyOd1, &r.vychazkyOd2, &r.vychazkyOd3, &r.vychazkyOd4, &r.vychazkyOd5, &r.vychazkyOd6};
   TDateTime *d[6] = {&r.vychazkyDo1, &r.vychazkyDo2, &r.vychazkyDo3, &r.vychazkyDo4, &r.vychazkyDo5, &r.vychazkyDo6};
   for (int i = 0; i < 6; ++i) {
-    *od[i] = hodinyZTextu(E_VychazkyOd[i]->text());
-    *d[i] = hodinyZTextu(E_VychazkyDo[i]->text());
+    *od[i] = hodinyZTextu(hx::ui::HodnotaMasky(E_VychazkyOd[i]));
+    *d[i] = hodinyZTextu(hx::ui::HodnotaMasky(E_VychazkyDo[i]));
   }
   return r;
 }

@@ -98,6 +98,11 @@ QString TextProLike(const QString &text) {
   return t;
 }
 
+QString VzorProLike(const QString &text) {
+  QString t = text;
+  return t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
 QString FormatujSQLDatum(TDateTime d) { return vApostrofech(datum(d)); }
 
 QString FormatujSQLDatumCas(TDateTime d) { return vApostrofech(datum(d) + QLatin1Char(' ') + cas(d, false)); }

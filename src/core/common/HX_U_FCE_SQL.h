@@ -34,6 +34,9 @@ void ZjistiFormatDataServeru();
 QString FormatujSQLRetezec(const QString &text);
 /// Typed text for a LIKE pattern, bound as a value: its own `%`, `_` and backslash match themselves.
 QString TextProLike(const QString &text);
+/// Typed text for a LIKE pattern, bound as a value, whose own `%` and `_` keep their wildcard meaning; a backslash
+/// matches itself (the server would take it for its escape character).
+QString VzorProLike(const QString &text);
 /// The check that the session reads text literals as written (standard_conforming_strings on); it throws
 /// to refuse the literal. The data module installs it; without one, literals are built.
 std::function<void()> &KontrolaLiteralu();

@@ -26,6 +26,7 @@ THX_F_DESK01D::THX_F_DESK01D(QWidget *parent) : TVkForm(parent) {
   lp->setContentsMargins(4, 4, 4, 4);
   l->addWidget(MainPanel);
   resize(1200, 640);
+  NactiPoziciOkna(this, false);
   // The frame is chosen once; a changed parameter takes effect when the window is made again.
   if (hx::objednavky::PouzivatPlanovac()) {
     HX_FR_DESK0DN = new THX_F_DESK0DN(MainPanel);
@@ -47,6 +48,7 @@ void THX_F_DESK01D::FormClose() {
   if (m_zniceno)
     return;
   m_zniceno = true;
+  UlozPoziciOkna(this, false);
   // The frame keeps its grid layout under this window's name and closes its connections.
   if (HX_FR_DESK0D)
     HX_FR_DESK0D->FrameDestroy();

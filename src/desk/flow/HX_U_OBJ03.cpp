@@ -21,6 +21,7 @@
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/dialogy.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtCore/QTimer>
@@ -40,8 +41,10 @@ namespace {
 
 const QString kTitulek = QStringLiteral("Objednávky - detail");
 
+// A time of every place typed; one left unfinished is no time.
 QTime casPole(const TVkMaskEdit *e) {
-  return e->hasAcceptableInput() ? QTime::fromString(e->text(), QStringLiteral("hh:mm")) : QTime();
+  const QString t = hx::ui::HodnotaMasky(e);
+  return t.size() == 5 ? QTime::fromString(t, QStringLiteral("hh:mm")) : QTime();
 }
 
 /// Whole minutes from start to end, as the editor has always counted them.
@@ -107,7 +110,7 @@ THX_F_OBJ03::THX_F_OBJ03(QWidget *parent) : TVkForm(parent) {
   const auto casovePole = [this, &pojmenuj](const char *nazev) {
     auto *e = new TVkMaskEdit(this);
     pojmenuj(e, nazev);
-    e->setInputMask(QStringLiteral("99:99; "));
+    hx::ui::NastavMasku(e, u"!99:99;1;");
     e->setMaximumWidth(70);
     return e;
   };

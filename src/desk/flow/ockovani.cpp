@@ -21,9 +21,9 @@ QVariant sqlGuid(const QUuid &id) { return id.isNull() ? QVariant(QMetaType::fro
 
 ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveTolerance &tol, const QString &zaznam,
                                    TDateTime dnes) {
-  // The codebooks are asked for the rows valid on the record's day: a doctor who left since still signs his
-  // records of the time.
-  const TDateTime den = h.datum.isNull() ? dnes.datePart() : h.datum.datePart();
+  // The doctor, the specialty and the cost centre must be valid today, whatever the record's day: a doctor whose
+  // validity has ended signs no more records, not even of the days he worked.
+  const TDateTime den = dnes.datePart();
   if (h.pracoviste.trimmed().isEmpty())
     return {QStringLiteral("Pracoviště musí být vyplněné!"), QStringLiteral("E_Pracoviste")};
   TRec_CisPrac prac;

@@ -24,9 +24,9 @@ struct THlavickaZaznamu {
   TDateTime datum;
 };
 
-/// The header checks of a vaccination or a periodic check in their order, the codebooks read as valid on the
-/// record's date; the date is required and lies within the practice's tolerances (`zaznam` names it: "očkování",
-/// "prohlídky").
+/// The header checks of a vaccination or a periodic check in their order, the doctor, specialty and cost centre
+/// read as valid today; the date is required and lies within the practice's tolerances (`zaznam` names it:
+/// "očkování", "prohlídky").
 hx::desk::ChybaUdaju KontrolaHlavickyZaznamu(const THlavickaZaznamu &h, const TRec_CasoveTolerance &tol,
                                              const QString &zaznam, TDateTime dnes = TDateTime::today());
 

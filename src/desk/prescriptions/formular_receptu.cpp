@@ -5,6 +5,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/maska.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -62,7 +63,7 @@ QWidget *TFormularReceptu::postavHlavicku(QWidget *rodic) {
   E_KodPoj = new QLineEdit(g);
   E_KodPoj->setObjectName(QStringLiteral("E_KodPoj"));
   E_KodPoj->setMaxLength(3);
-  E_KodPoj->setInputMask(QStringLiteral("999;_"));
+  hx::ui::NastavMasku(E_KodPoj, u"000;0;_");
   E_KodPoj->setFixedWidth(E_KodPoj->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   E_CisPojist = new QLineEdit(g);
   E_CisPojist->setObjectName(QStringLiteral("E_CisPojist"));
@@ -318,7 +319,7 @@ TRec_ReceptyLeky TFormularReceptu::NactiPoleLeku(int slot, const TRec_ReceptyLek
 }
 
 void TFormularReceptu::NactiPoleReceptu(TRec_Recepty &rec) const {
-  rec.kodPoj = E_KodPoj->text().trimmed();
+  rec.kodPoj = hx::ui::HodnotaMasky(E_KodPoj);
   rec.cisPojist = QString(E_CisPojist->text()).remove(QLatin1Char('-')).trimmed();
   rec.datRecept = E_DatRecept->Datum();
   rec.icp = E_ICP->text().trimmed();

@@ -25,6 +25,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
@@ -158,10 +159,10 @@ THlavickaNalezu THX_F_DESK10::vytvorHlavicku(bool os) {
   h.OsLekar = pole(new TVkEdit(h.panel), QStringLiteral("OsLekar"), QStringLiteral("Jméno:"), 1, 2, 3);
   h.OsLekar->setMaxLength(60);
   h.ICP = pole(new TVkComboEdit(h.panel), QStringLiteral("ICP"), QStringLiteral("IČL/IČP:"), 2, 0);
-  h.ICP->setInputMask(QStringLiteral("99999999;_"));
+  hx::ui::NastavMasku(h.ICP, u"00000000;0;_");
   h.DatVysetreni = pole(new TVkDateEdit(h.panel), QStringLiteral("DatVysetreni"), QStringLiteral("Dne:"), 2, 2);
   h.CasVysetreni = pole(new TVkMaskEdit(h.panel), QStringLiteral("CasVysetreni"), QStringLiteral("Čas:"), 2, 4);
-  h.CasVysetreni->setInputMask(QStringLiteral("99:99;_"));
+  hx::ui::NastavMasku(h.CasVysetreni, u"00:00;1;_");
   h.CasVysetreni->setFixedWidth(hx::desk::SirkaPoleCislic(h.CasVysetreni, 5));
   // The width the doctor's name spans beyond the date goes to the time's column, left of which the time
   // stays beside its caption; in the caption's column it had pushed the time to the far end of the name.
@@ -533,9 +534,9 @@ TNalez THX_F_DESK10::PrevezmiEditor() const {
   n.rec.typNalez = Akt_TypNalez;
   n.rec.osLekarICL = h.OsLekarICL->text().trimmed();
   n.rec.osLekar = h.OsLekar->text().trimmed();
-  n.rec.icp = h.ICP->text().trimmed();
+  n.rec.icp = hx::ui::HodnotaMasky(h.ICP);
   const TDateTime den = h.DatVysetreni->Datum().datePart();
-  n.rec.datVysetreni = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(h.CasVysetreni->text()).days());
+  n.rec.datVysetreni = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(hx::ui::HodnotaMasky(h.CasVysetreni)).days());
   if (h.Diagnoza) {
     n.rec.diagnoza = h.Diagnoza->text().trimmed();
     n.rec.vysetreni = h.Vysetreni->text().trimmed();

@@ -15,6 +15,7 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/richtext/HX_U_RichView.h"
 
 #include <QtGui/QAction>
@@ -135,11 +136,12 @@ void THX_F_DESK11::vytvorOvladani() {
   popisek(QStringLiteral("IČL/IČP:"), ++r);
   E_ICP = new TVkComboEdit(levy);
   E_ICP->setObjectName(QStringLiteral("E_ICP"));
-  E_ICP->setInputMask(QStringLiteral("99999999;_"));
+  hx::ui::NastavMasku(E_ICP, u"99999999");
   g->addWidget(E_ICP, r, 1, 1, 3);
   popisek(QStringLiteral("Změna anamnézy:"), ++r);
   E_DatAnamneza = new TVkEdit(levy);
   E_DatAnamneza->setObjectName(QStringLiteral("E_DatAnamneza"));
+  hx::ui::NastavPoleData(E_DatAnamneza, kFormatData);
   g->addWidget(E_DatAnamneza, r, 1, 1, 3);
   auto cislo = [&](TVkEdit *&e, const char *jmeno, int max, int delka) {
     e = new TVkEdit(levy);
@@ -371,7 +373,7 @@ TRec_Anamnezy THX_F_DESK11::PrevezmiEditor(QStringList &sloty) const {
   TRec_Anamnezy a = Akt_Rec_Anamnezy;
   if (m_novy)
     a.id = 0;
-  a.icp = E_ICP->text().trimmed();
+  a.icp = hx::ui::HodnotaMasky(E_ICP);
   const QDateTime kdy = QDateTime::fromString(E_DatAnamneza->text().trimmed(), kFormatData);
   a.datAnamneza = kdy.isValid() ? TDateTime::fromDateTime(kdy) : TDateTime();
   a.vyska = E_Vyska->text().toInt();

@@ -22,6 +22,7 @@
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/richtext/HX_U_RichView.h"
 #include "ui/richtext/richviewpravitko.h"
 #include "ui/richtext/rtfformat.h"
@@ -124,7 +125,7 @@ private:
 
 void nastavCasPriOdchodu(TVkMaskEdit *e) {
   QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
-    if (!QTime::fromString(e->text(), QStringLiteral("hh:mm")).isValid())
+    if (!QTime::fromString(hx::ui::HodnotaMasky(e), QStringLiteral("hh:mm")).isValid())
       e->setText(QStringLiteral("00:00"));
   });
 }
@@ -241,7 +242,7 @@ void THX_F_DESK12::vytvorOvladani() {
   popisek(QStringLiteral("IČL/IČP:"), 0);
   E_ICP = new TVkComboEdit(P_MainBottom);
   E_ICP->setObjectName(QStringLiteral("E_ICP"));
-  E_ICP->setInputMask(QStringLiteral("99999999;_"));
+  hx::ui::NastavMasku(E_ICP, u"99999999;0;_");
   E_ICP->setMinimumWidth(125);
   hlava->addWidget(E_ICP, 0, 1);
   popisek(QStringLiteral("Vyšetření dne:"), 2);
@@ -251,13 +252,13 @@ void THX_F_DESK12::vytvorOvladani() {
   popisek(QStringLiteral("Čas:"), 4);
   E_CasDekurs = new TVkMaskEdit(P_MainBottom);
   E_CasDekurs->setObjectName(QStringLiteral("E_CasDekurs"));
-  E_CasDekurs->setInputMask(QStringLiteral("99:99;_"));
+  hx::ui::NastavMasku(E_CasDekurs, u"99:99;1;_");
   E_CasDekurs->setMaximumWidth(60);
   hlava->addWidget(E_CasDekurs, 0, 5);
   L_CasDekursDo = popisek(QStringLiteral("Čas do:"), 6);
   E_CasDekursDo = new TVkMaskEdit(P_MainBottom);
   E_CasDekursDo->setObjectName(QStringLiteral("E_CasDekursDo"));
-  E_CasDekursDo->setInputMask(QStringLiteral("99:99;_"));
+  hx::ui::NastavMasku(E_CasDekursDo, u"99:99;1;_");
   E_CasDekursDo->setMaximumWidth(60);
   hlava->addWidget(E_CasDekursDo, 0, 7);
   popisek(QStringLiteral("Diagnózy:"), 8);
@@ -474,11 +475,11 @@ TRec_Dekursy THX_F_DESK12::PrevezmiEditor() const {
   TRec_Dekursy r = Akt_Rec_Dekursy;
   if (m_novy)
     r = TRec_Dekursy{};
-  r.icp = E_ICP->text().trimmed();
+  r.icp = hx::ui::HodnotaMasky(E_ICP);
   const TDateTime den = E_DatDekurs->Datum().datePart();
-  r.datDekurs = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(E_CasDekurs->text()).days());
+  r.datDekurs = den.isNull() ? TDateTime() : TDateTime(den.days() + casZPole(hx::ui::HodnotaMasky(E_CasDekurs)).days());
   const bool casDo = HX_F_DM && HX_F_DM->Rec_Param_Dekursy.EditovatCasDo;
-  r.casDekursDo = casDo && !den.isNull() ? TDateTime(den.days() + casZPole(E_CasDekursDo->text()).days()) : r.datDekurs;
+  r.casDekursDo = casDo && !den.isNull() ? TDateTime(den.days() + casZPole(hx::ui::HodnotaMasky(E_CasDekursDo)).days()) : r.datDekurs;
   r.dia1 = E_Dia1->text().trimmed();
   r.dia2 = E_Dia2->text().trimmed();
   r.textDekurs.clear();

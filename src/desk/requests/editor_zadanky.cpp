@@ -264,7 +264,7 @@ TVkComboEdit *THX_F_DESK16_Zadanka::Kod(const char *nazev, const QString &popise
                                         const char *maska, quint16 volby) {
   auto *e = new TVkComboEdit(this);
   if (maska)
-    nastavMasku(e, maska, volby & Velka);
+    hx::ui::NastavMasku(e, QString::fromLatin1(maska), volby & Velka);
   else if (volby & Velka)
     connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
       const int k = e->cursorPosition();
@@ -309,7 +309,7 @@ TVkDateEdit *THX_F_DESK16_Zadanka::Datum(const char *nazev, const QString &popis
 
 TVkMaskEdit *THX_F_DESK16_Zadanka::Cas(const char *nazev, const QString &popisek, const char *prvek) {
   auto *e = new TVkMaskEdit(this);
-  nastavMasku(e, "!99:99;1; ", false);
+  hx::ui::NastavMasku(e, u"!99:99;1; ");
   pridej(e, nazev, popisek, DruhPole::Cas, prvek, 0);
   return e;
 }
@@ -359,7 +359,7 @@ TVkValidateEdit *THX_F_DESK16_Zadanka::Castka(const char *nazev, const QString &
 TVkMaskEdit *THX_F_DESK16_Zadanka::Maska(const char *nazev, const QString &popisek, const char *prvek,
                                          const char *maska, quint16 volby) {
   auto *e = new TVkMaskEdit(this);
-  nastavMasku(e, maska, volby & Velka);
+  hx::ui::NastavMasku(e, QString::fromLatin1(maska), volby & Velka);
   pridej(e, nazev, popisek, DruhPole::Maska, prvek, volby);
   return e;
 }
@@ -489,7 +489,7 @@ bool THX_F_DESK16_Zadanka::eventFilter(QObject *watched, QEvent *event) {
     if (watched == E_ICPZad)
       QMetaObject::invokeMethod(this, &THX_F_DESK16_Zadanka::vstupICP, Qt::QueuedConnection);
     else if ((watched == E_OdbZad || watched == E_StredZad) &&
-             hodnotaMasky(static_cast<QLineEdit *>(watched)).isEmpty() && !static_cast<QLineEdit *>(watched)->isReadOnly()) {
+             hx::ui::HodnotaMasky(static_cast<QLineEdit *>(watched)).isEmpty() && !static_cast<QLineEdit *>(watched)->isReadOnly()) {
       DoplnOdbStredZad();
       static_cast<QLineEdit *>(watched)->selectAll();
     }
@@ -499,7 +499,7 @@ bool THX_F_DESK16_Zadanka::eventFilter(QObject *watched, QEvent *event) {
 
 void THX_F_DESK16_Zadanka::vstupICP() {
   // A provider number typed with zeros for its unknown part: the zeros are selected to be overtyped.
-  const QString icp = hodnotaMasky(E_ICPZad);
+  const QString icp = hx::ui::HodnotaMasky(E_ICPZad);
   if (icp.size() != 8)
     return;
   if (icp.mid(2) == u"000000")
@@ -915,7 +915,7 @@ void THX_F_DESK16_Zadanka::DoplnOdbStredZad() {
   if (!E_ICPZad)
     return;
   TRec_CisLek lek;
-  lek.kod_icl = hodnotaMasky(E_ICPZad);
+  lek.kod_icl = hx::ui::HodnotaMasky(E_ICPZad);
   lek.datz = E_DatZad ? E_DatZad->Datum().datePart() : TDateTime::today();
   try {
     if (lek.kod_icl.isEmpty() || !NactiRec_CisLek(lek))
@@ -923,9 +923,9 @@ void THX_F_DESK16_Zadanka::DoplnOdbStredZad() {
   } catch (const std::exception &) {
     return;
   }
-  if (hodnotaMasky(E_OdbZad).isEmpty())
+  if (hx::ui::HodnotaMasky(E_OdbZad).isEmpty())
     E_OdbZad->setText(lek.kod_odb);
-  if (hodnotaMasky(E_StredZad).isEmpty())
+  if (hx::ui::HodnotaMasky(E_StredZad).isEmpty())
     E_StredZad->setText(lek.kod_var);
 }
 

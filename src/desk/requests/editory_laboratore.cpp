@@ -12,6 +12,7 @@
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/VkRichEdit.h"
 #include "ui/infra/VkValidateEdit.h"
+#include "ui/infra/maska.h"
 
 #include <QtGui/QIntValidator>
 #include <QtSql/QSqlQuery>
@@ -109,7 +110,7 @@ void THX_F_DESK16_Laborator::PoNacteni(TObsahZadanky &obsah) const {
   // The codes are kept from the first field on, without gaps.
   QStringList kody;
   for (TVkComboEdit *e : m_diagnozy)
-    if (const QString k = e->text().trimmed(); !k.isEmpty())
+    if (const QString k = hx::ui::HodnotaMasky(e); !k.isEmpty())
       kody << k;
   for (int i = 0; i < m_diagnozy.size(); ++i)
     obsah.NastavText(QStringLiteral("dia%1").arg(i + 1), kody.value(i));
@@ -121,7 +122,7 @@ bool THX_F_DESK16_Laborator::KontrolaZadanky(const TObsahZadanky &obsah) {
   const TDateTime *datum = obsah.Pole<TDateTime>(u"datZad");
   bool nejaka = false;
   for (TVkComboEdit *e : m_diagnozy)
-    nejaka = nejaka || !e->text().trimmed().isEmpty();
+    nejaka = nejaka || !hx::ui::HodnotaMasky(e).isEmpty();
   if (!nejaka) {
     ZobrazChybuZadanky(QStringLiteral("Alespoň jedna diagnóza musí být zadaná!"));
     ZobrazPole(m_diagnozy.first(), true);
@@ -129,7 +130,7 @@ bool THX_F_DESK16_Laborator::KontrolaZadanky(const TObsahZadanky &obsah) {
   }
   // A failing code is shown in the box the user typed it into.
   for (TVkComboEdit *e : m_diagnozy)
-    if (!KontrolaNepovinneDiagnozyZadanky(e->text().trimmed(), datum ? *datum : TDateTime())) {
+    if (!KontrolaNepovinneDiagnozyZadanky(hx::ui::HodnotaMasky(e), datum ? *datum : TDateTime())) {
       ZobrazPole(e, true);
       return false;
     }

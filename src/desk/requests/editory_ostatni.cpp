@@ -17,6 +17,7 @@
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/maska.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
@@ -207,11 +208,11 @@ THX_F_DESK16_SCHV::THX_F_DESK16_SCHV(QWidget *parent)
   Memo("E_Zduvodneni", QStringLiteral("Zdůvodnění:"), "zduvodneni");
   // The full code is looked up; a code not in the group's codebook leaves no name of another item.
   connect(E_Kod, &QLineEdit::textChanged, this, [this] {
-    if (!PlneniPoli && E_Kod->text().remove(u'_').trimmed().size() == 7)
+    if (!PlneniPoli && hx::ui::HodnotaMasky(E_Kod).size() == 7)
       hledejPolozku();
   });
   connect(E_Kod, &QLineEdit::editingFinished, this, [this] {
-    if (!PlneniPoli && !E_Kod->isReadOnly() && E_Kod->text().remove(u'_').trimmed().size() == 5)
+    if (!PlneniPoli && !E_Kod->isReadOnly() && hx::ui::HodnotaMasky(E_Kod).size() == 5)
       hledejPolozku();
   });
   connect(E_Kod, &TVkComboEdit::ButtonClick, this, [this] {
@@ -258,7 +259,7 @@ void THX_F_DESK16_SCHV::zmenaDruhu(bool uzivatel) {
 }
 
 void THX_F_DESK16_SCHV::hledejPolozku() {
-  const QString kod = E_Kod->text().remove(u'_').trimmed();
+  const QString kod = hx::ui::HodnotaMasky(E_Kod);
   const QString skupina = CB_Skupina->currentData().toString();
   const TDateTime den = E_DatZad->Datum().datePart();
   QString naz;
@@ -372,7 +373,7 @@ void THX_F_DESK16_ORT::doplnUdajePomucky() {
   const TDateTime den = E_DatZad->Datum().datePart();
   if (den.isNull())
     return;
-  const QString kod = E_Kod->text().remove(u'_').trimmed();
+  const QString kod = hx::ui::HodnotaMasky(E_Kod);
   // Codes have seven digits since 1 July 2006 and five before.
   const bool nove = den.toDate() >= QDate(2006, 7, 1);
   if (kod.size() != (nove ? 7 : 5))
@@ -493,7 +494,7 @@ bool THX_F_DESK16_LAZ::eventFilter(QObject *watched, QEvent *event) {
   // Entering an empty "Dg. slovy:" names the diagnosis of the code, valid on the date of the proposal.
   if (watched == E_DiaSlovy && event->type() == QEvent::FocusIn && E_DiaSlovy->text().isEmpty()) {
     TRec_CisMKN m;
-    m.kod = E_Dia->text().trimmed();
+    m.kod = hx::ui::HodnotaMasky(E_Dia);
     m.datz = E_DatZad->Datum().datePart();
     try {
       if (!m.kod.isEmpty() && NactiRec_CisMKN(m))

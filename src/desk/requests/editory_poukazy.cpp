@@ -14,6 +14,7 @@
 #include "ui/infra/VkRichEdit.h"
 #include "ui/infra/VkValidateEdit.h"
 #include "ui/infra/akce_okna.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/zprava.h"
 
 #include <QtGui/QAction>
@@ -217,7 +218,7 @@ THX_F_DESK16_FT::THX_F_DESK16_FT(QWidget *parent)
     KonecRadku();
     connect(kod, &QLineEdit::textChanged, this, [this, kod, popis] {
       // A complete code brings its name from the codebook valid on the date of issue, replacing the text.
-      const QString k = kod->text().remove(u'_').trimmed();
+      const QString k = hx::ui::HodnotaMasky(kod);
       if (PlneniPoli || k.size() != 5)
         return;
       TRec_CisVYK v;
@@ -304,7 +305,7 @@ void THX_F_DESK16_Osetrovatelska::Vykony(int pocet) {
     };
     connect(kod, &QLineEdit::textChanged, this, [this, kod, text, nazev] {
       // A complete code names an empty row; a row's own text stays.
-      const QString k = kod->text().remove(u'_').trimmed();
+      const QString k = hx::ui::HodnotaMasky(kod);
       QString naz;
       if (!PlneniPoli && k.size() == 5 && text->toPlainText().isEmpty() && nazev(k, naz))
         text->setPlainText(naz);
@@ -313,7 +314,7 @@ void THX_F_DESK16_Osetrovatelska::Vykony(int pocet) {
       if (!kod->isEnabled() || kod->isReadOnly() || !hx::ciselniky::VyberKodCisVYK_ComboEdit(kod))
         return;
       QString naz;
-      if (!text->isReadOnly() && nazev(kod->text().remove(u'_').trimmed(), naz))
+      if (!text->isReadOnly() && nazev(hx::ui::HodnotaMasky(kod), naz))
         text->setPlainText(naz);
       kod->setFocus();
     });

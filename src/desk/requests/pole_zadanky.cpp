@@ -6,6 +6,7 @@
 #include "desk/requests/ovladace_zadanek.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkValidateEdit.h"
+#include "ui/infra/maska.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
@@ -133,7 +134,7 @@ void TVazbyPoli::nacti(TObsahZadanky &obsah) const {
     case DruhPole::Kod:
     case DruhPole::Maska: {
       auto *e = static_cast<QLineEdit *>(v.w);
-      obsah.NastavText(v.prvek, e->inputMask().isEmpty() ? e->text().trimmed() : hodnotaMasky(e));
+      obsah.NastavText(v.prvek, hx::ui::HodnotaMasky(e));
       break;
     }
     case DruhPole::Memo:
@@ -145,7 +146,7 @@ void TVazbyPoli::nacti(TObsahZadanky &obsah) const {
       break;
     case DruhPole::Cas:
       if (TDateTime *d = obsah.Pole<TDateTime>(v.prvek)) {
-        const QTime cas = casZTextu(static_cast<QLineEdit *>(v.w)->text());
+        const QTime cas = casZTextu(hx::ui::HodnotaMasky(static_cast<QLineEdit *>(v.w)));
         if (p && p->druh == DruhPrvku::Cas)
           *d = cas.isValid() ? CasZadanky(cas) : TDateTime();
         else

@@ -131,7 +131,7 @@ bool THX_F_REG07::krok() {
   case Faze::Prepis: {
     qsizetype hotovo = 0;
     try {
-      hx::registr::PrepisPacienty(spojeni(), o.skupiny, m_index, PacientuNaKrok, hotovo);
+      hx::registr::PrepisPacienty(spojeni(), o.skupiny, m_index, PacientuNaKrok, hotovo, &BezPacienta);
     } catch (const EHX_Databaze &e) {
       // The patient's rewrite was rolled back whole; those before him keep their new histories.
       chyba(QStringLiteral("Při importu rodných čísel došlo k chybě u rodného čísla %1!\n%2\n\nImport byl ukončen.")
@@ -178,22 +178,30 @@ void THX_F_REG07::FormClose() {
 
 void THX_F_REG07::NaimportujRC(const QString &soubor) {
   Nastaveni.soubor = soubor;
+  BezPacienta = 0;
   ShowModal();
   if (!ImportDokoncen)
     return;
+  // Periods of a birth number no patient has are stored nowhere: the end says how many, not a plain success.
+  const QString bezPacienta =
+      BezPacienta ? QStringLiteral("\n\nRodná čísla z odpovědi, která nemá žádný pacient kartotéky (jejich průběh "
+                                   "pojištění nebyl uložen): %1")
+                        .arg(BezPacienta)
+                  : QString();
   if (!ChybnaRC.isEmpty()) {
     if (hx::session::Zprava(nullptr, QMessageBox::Warning, kTitulekZprav,
-                            QStringLiteral("Import opravy rodných čísel a jejich průběhu pojištění byl úspěšně dokončen.\n\n"
-                                           "Během importu rodných čísel byly zjištěny chyby.\nPřejete si vytvořit sestavu - "
-                                           "přehled chybných rodných čísel?"),
+                            QStringLiteral("Import opravy rodných čísel a jejich průběhu pojištění byl úspěšně dokončen.") +
+                                bezPacienta +
+                                QStringLiteral("\n\nBěhem importu rodných čísel byly zjištěny chyby.\nPřejete si "
+                                               "vytvořit sestavu - přehled chybných rodných čísel?"),
                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
       hx::registr::TiskChybnychRC(ChybnaRC);
     hx::session::Zprava(nullptr, QMessageBox::Information, kTitulekZprav, kDoporuceni);
     return;
   }
   hx::session::Zprava(nullptr, QMessageBox::Information, kTitulekZprav,
-                      QStringLiteral("Import opravy rodných čísel a jejich průběhu pojištění byl úspěšně dokončen.\n\n") +
-                          kDoporuceni);
+                      QStringLiteral("Import opravy rodných čísel a jejich průběhu pojištění byl úspěšně dokončen.") +
+                          bezPacienta + QStringLiteral("\n\n") + kDoporuceni);
 }
 
 namespace hx::registr {

@@ -46,6 +46,8 @@ public:
   bool ImportPozastaven() const { return m_vlakno && m_vlakno->Pozastaveno(); }
   /// The wrong numbers as the report shows them (`DS_REG07_ChybnaRC`).
   QList<hx::registr::TChybneRC> ChybnaRC;
+  /// Birth numbers of the answer that no patient of the register has: their periods go nowhere.
+  qsizetype BezPacienta = 0;
   /// Lines read per step of the worker.
   int RadkuNaKrok = 500;
   /// Patients rewritten per step of the worker, in one transaction (one by one when the block fails).

@@ -9,6 +9,7 @@
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/radiogroup.h"
 #include "ui/session/okna_spravy.h"
 
@@ -27,18 +28,6 @@
 HX_FORMULAR(THX_F_POJ02, HX_F_POJ02)
 
 using namespace hx::ciselniky;
-
-namespace {
-
-QString cislice(const QString &t) {
-  QString out;
-  for (const QChar c : t)
-    if (c.isDigit())
-      out += c;
-  return out;
-}
-
-} // namespace
 
 QStringList THX_F_POJ02::AdresyBran() {
   // The host names are the installation's (registry key "BranyZP", one value per gateway).
@@ -97,14 +86,14 @@ THX_F_POJ02::THX_F_POJ02(QWidget *parent)
   E_Adr2 = pridej(levy, QString(), textovePole(50), "E_Adr2");
   E_Ulice = pridej(levy, QString(), textovePole(50), "E_Ulice");
   const auto obec = [this](QLineEdit *) {
-    QString psc = cislice(E_Psc->text()), nazev = E_Mesto->text();
+    QString psc = hx::ui::HodnotaMasky(E_Psc), nazev = E_Mesto->text();
     if (hx::registr::VyberCisObce(psc, nazev)) {
       E_Psc->setText(psc);
       E_Mesto->setText(nazev);
     }
   };
   E_Psc = pridej(levy, QStringLiteral("PSČ:"), kodovePoleSTlacitkem(6, ZnakyKodu::Libovolne, obec), "E_Psc");
-  E_Psc->setInputMask(QStringLiteral("999 99;_"));
+  hx::ui::NastavMasku(E_Psc, u"999 99;0;_");
   E_Mesto = pridej(levy, QStringLiteral("Město:"), kodovePoleSTlacitkem(50, ZnakyKodu::Libovolne, obec, false), "E_Mesto");
   E_Mesto->setFixedWidth(E_Adr1->minimumWidth() + 24);
   E_Kontakt = pridej(levy, QStringLiteral("Kontakt:"), textovePole(30), "E_Kontakt");
@@ -214,7 +203,7 @@ void THX_F_POJ02::cti(TRec_CisPoj &rec) const {
   rec = Akt_Rec_CisPoj;
   ctiOvladace(rec);
   rec.iczico = RG_IczIco->itemIndex() == 1;
-  rec.psc = cislice(E_Psc->text());
+  rec.psc = hx::ui::HodnotaMasky(E_Psc);
   rec.b_dnysp = E_B_DnySp->value();
   rec.cisloAdresy = E_CisloAdresy->text().toInt();
   rec.typPortalu = E_TypPortalu->currentText().trimmed();

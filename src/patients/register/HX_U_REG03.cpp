@@ -30,6 +30,7 @@
 #include "ui/infra/radiogroup.h"
 #include "ui/infra/sluzby.h"
 #include "ui/infra/zprava.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include "core/data/UzivatelParametry.h"
@@ -900,9 +901,9 @@ bool THX_F_REG03::otazka(const QString &titulek, const QString &text, bool vycho
 bool THX_F_REG03::KontrolaUdaju(const FormularDetailu &f) {
   const StavDetailu stav = stavDetailu();
   KontrolaDetailu k{db(), stav, f};
-  k.pole.tPSC = E_TPSC->text();
-  k.pole.pPSC = E_PPSC->text();
-  k.pole.zPSC = E_ZPSC->text();
+  k.pole.tPSC = hx::ui::HodnotaMasky(E_TPSC);
+  k.pole.pPSC = hx::ui::HodnotaMasky(E_PPSC);
+  k.pole.zPSC = hx::ui::HodnotaMasky(E_ZPSC);
   k.pole.pacientVPeci = CB_PacientVPeci->isChecked();
   for (QWidget *w : std::initializer_list<QWidget *>{E_RegICL, E_RegDat, CB_Zaregistrovan})
     if (k.pole.poleRegistrace.isEmpty() && w->isEnabled())

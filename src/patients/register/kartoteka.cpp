@@ -51,8 +51,8 @@ QString SestavPodminkuHledani(const VyberKartoteky &vyber, QVariantList &hodnoty
   if (vyber.text.isEmpty())
     return {};
   QStringList casti;
-  // The typed text is matched as typed: a `%` or `_` in it is no wildcard that would list every patient.
-  const QString text = TextProLike(vyber.text);
+  // A typed `%` or `_` is a wildcard, as the user may mean it; the text stays a bound value either way.
+  const QString text = VzorProLike(vyber.text);
   const QString obsahuje = QLatin1Char('%') + text + QLatin1Char('%');
   if (vyber.typFiltr == TypFiltrPriJm) {
     // The stored search text holds both orders of the names in lower case (see the table's definition).

@@ -382,10 +382,17 @@ QHash<QString, qint32> zamkniPacienty(const QSqlDatabase &db, const QList<TSkupi
 
 /// The rewrite of the groups in one transaction: the patients locked, their histories read and written with one
 /// statement per table for all of them.
-/// Returns the number of patients found.
-qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet) {
+/// Returns the number of patients found; `bezPacienta` (when given) gets the groups of no patient.
+qsizetype prepisBlok(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet,
+                     qsizetype *bezPacienta = nullptr) {
   hx::data::Transakce t(db);
   const QHash<QString, qint32> pacienti = zamkniPacienty(db, skupiny, od, pocet);
+  if (bezPacienta) {
+    *bezPacienta = 0;
+    for (qsizetype i = od; i < od + pocet; ++i)
+      if (!pacienti.contains(skupiny.at(i).rodCis))
+        ++*bezPacienta;
+  }
   if (pacienti.isEmpty()) {
     t.commit();
     return 0;
@@ -470,14 +477,17 @@ TVysledekPrepisu PrepisPacienta(const QSqlDatabase &db, const TSkupinaRC &skupin
 }
 
 void PrepisPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet,
-                    qsizetype &hotovo) {
+                    qsizetype &hotovo, qsizetype *bezPacienta) {
   hotovo = 0;
   pocet = std::min(pocet, skupiny.size() - od);
   if (pocet <= 0)
     return;
+  qsizetype bez = 0;
   try {
-    prepisBlok(db, skupiny, od, pocet);
+    prepisBlok(db, skupiny, od, pocet, &bez);
     hotovo = pocet;
+    if (bezPacienta)
+      *bezPacienta += bez;
     return;
   } catch (const EHX_Databaze &) {
     if (pocet == 1)
@@ -485,8 +495,11 @@ void PrepisPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qs
   }
   // The block was rolled back whole: its patients are rewritten one by one, so that those before the one that
   // fails keep their new histories, as when each is rewritten on his own.
-  for (; hotovo < pocet; ++hotovo)
-    prepisBlok(db, skupiny, od + hotovo, 1);
+  for (; hotovo < pocet; ++hotovo) {
+    prepisBlok(db, skupiny, od + hotovo, 1, &bez);
+    if (bezPacienta)
+      *bezPacienta += bez;
+  }
 }
 
 TChybneRC PopisChybnehoRC(const QSqlDatabase &db, const QString &rodCis) {

@@ -100,9 +100,10 @@ TVysledekPrepisu PrepisPacienta(const QSqlDatabase &db, const TSkupinaRC &skupin
 /// Rewrites the patients of up to `pocet` groups from `od` as `PrepisPacienta` does each, with one statement per
 /// table for all of them in one transaction. When that fails (a patient held by another workstation, a server
 /// error), the block is rolled back and its patients are rewritten one by one: those before the failing one keep
-/// their new histories and his error is thrown. `hotovo` counts the groups done, also when an error is thrown.
+/// their new histories and his error is thrown. `hotovo` counts the groups done, also when an error is thrown;
+/// `bezPacienta`, when given, grows by the groups done whose birth number no patient of the register has.
 void PrepisPacienty(const QSqlDatabase &db, const QList<TSkupinaRC> &skupiny, qsizetype od, qsizetype pocet,
-                    qsizetype &hotovo);
+                    qsizetype &hotovo, qsizetype *bezPacienta = nullptr);
 
 /// The registrations the rewrite writes for the stored ones and the periods of the answer; the stored ones when
 /// the answer covers each of them by its insurer without a gap. Exposed for the tests of its rules.

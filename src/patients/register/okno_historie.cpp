@@ -12,6 +12,7 @@
 #include "ui/infra/VkDBGrid.h"
 #include "ui/infra/VkDateEdit.h"
 #include "ui/infra/VkMaskEdit.h"
+#include "ui/infra/maska.h"
 #include "ui/session/okna_spravy.h"
 
 #include <QtGui/QAction>
@@ -154,7 +155,7 @@ void OknoHistorie::VytvorPoleDetailu(const QString &od, const QString &po) {
   E_Datu->setObjectName(QStringLiteral("E_Datu"));
   E_CisPojist = new TVkMaskEdit(GB_Detail);
   E_CisPojist->setObjectName(QStringLiteral("E_CisPojist"));
-  E_CisPojist->setInputMask(QStringLiteral("999999-9999;_"));
+  hx::ui::NastavMasku(E_CisPojist, u"000000-0000;0;_");
   // The insured number comes from the row or, for a new one, from the patient's birth number.
   E_CisPojist->setReadOnly(true);
   E_KodPoj = new TVkComboEdit(GB_Detail);
@@ -182,7 +183,7 @@ void OknoHistorie::zobrazSpolecna(TDateTime datz, TDateTime datu, const QString 
 void OknoHistorie::ctiSpolecna(TDateTime &datz, TDateTime &datu, QString &cisPojist, QString &kodPoj) const {
   datz = E_Datz->Datum();
   datu = E_Datu->Datum();
-  cisPojist = QString(E_CisPojist->text()).remove(QLatin1Char('-')).remove(QLatin1Char('_')).trimmed();
+  cisPojist = hx::ui::HodnotaMasky(E_CisPojist);
   kodPoj = E_KodPoj->text().trimmed();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/infra/VkMemo.h"
 #include "ui/infra/ciselnik_ovladace.h"
 #include "ui/infra/radiogroup.h"
+#include "ui/infra/maska.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QRegularExpressionValidator>
@@ -48,9 +49,9 @@ TVkComboEdit *comboEdit(QWidget *rodic, const char *nazev, int delka) {
   return e;
 }
 
-TVkMaskEdit *maskEdit(QWidget *rodic, const char *nazev, const QString &maska) {
+TVkMaskEdit *maskEdit(QWidget *rodic, const char *nazev, QStringView maska) {
   auto *e = pojmenuj(new TVkMaskEdit(rodic), nazev);
-  e->setInputMask(maska);
+  hx::ui::NastavMasku(e, maska);
   return e;
 }
 
@@ -88,19 +89,11 @@ public:
 
 } // namespace
 
-QString JenCislice(const QString &text) {
-  QString s;
-  for (QChar c : text)
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-      s += c;
-  return s;
-}
-
 QWidget *TOvladaceDetailu::vytvorIdentifikaci(QWidget *okno, bool prijmeniPrvni) {
   GB_Identifikace = pojmenuj(new QGroupBox(QStringLiteral("Identifikace"), okno), "GB_Identifikace");
   QWidget *r = GB_Identifikace;
   auto *g = new QGridLayout(r);
-  E_RodCis = maskEdit(r, "E_RodCis", QStringLiteral("999999-9999;_"));
+  E_RodCis = maskEdit(r, "E_RodCis", u"000000-0000;0;_");
   E_RodCis->setFixedWidth(110);
   E_Jmeno = edit(r, "E_Jmeno", 50);
   E_Prijmeni = edit(r, "E_Prijmeni", 50);
@@ -150,7 +143,7 @@ QWidget *TOvladaceDetailu::vytvorPojisteni(QWidget *okno) {
   GB_Pojisteni = pojmenuj(new QGroupBox(QStringLiteral("Pojištění"), okno), "GB_Pojisteni");
   QWidget *r = GB_Pojisteni;
   auto *g = new QGridLayout(r);
-  E_CisPojist = maskEdit(r, "E_CisPojist", QStringLiteral("999999-9999;_"));
+  E_CisPojist = maskEdit(r, "E_CisPojist", u"000000-0000;0;_");
   E_CisPojist->setFixedWidth(110);
   E_KodPoj = comboEdit(r, "E_KodPoj", 3);
   E_KodPoj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), E_KodPoj));
@@ -207,7 +200,7 @@ QWidget *TOvladaceDetailu::vytvorStranky(QWidget *okno, bool mestoPrvni) {
                              const char *nUlice, const char *nPsc, const char *nObec) {
     ulice = edit(s, nUlice, 50);
     psc = comboEdit(s, nPsc, 0);
-    psc->setInputMask(QStringLiteral("999 99;_"));
+    hx::ui::NastavMasku(psc, u"000 00;0;_");
     psc->setFixedWidth(90);
     obec = comboEdit(s, nObec, 50);
     pridej(g, 0, 0, QStringLiteral("Ulice:"), ulice, 3);
@@ -387,7 +380,7 @@ void TOvladaceDetailu::pripojVybery(QObject *okno) {
   // The municipality's picker fills both the postcode and the town of its address.
   const auto obec = [okno](TVkComboEdit *psc, TVkComboEdit *mesto) {
     const auto vybrat = [psc, mesto] {
-      QString kod = JenCislice(psc->text()), nazev = mesto->text().trimmed();
+      QString kod = hx::ui::HodnotaMasky(psc), nazev = mesto->text().trimmed();
       if (VyberCisObce(kod, nazev)) {
         psc->setText(kod);
         mesto->setText(nazev);
@@ -401,9 +394,9 @@ void TOvladaceDetailu::pripojVybery(QObject *okno) {
   obec(E_ZPSC, E_ZObec);
 }
 
-QString TOvladaceDetailu::rodneCislo() const { return JenCislice(E_RodCis->text()); }
+QString TOvladaceDetailu::rodneCislo() const { return hx::ui::HodnotaMasky(E_RodCis); }
 
-QString TOvladaceDetailu::cisloPojistence() const { return JenCislice(E_CisPojist->text()); }
+QString TOvladaceDetailu::cisloPojistence() const { return hx::ui::HodnotaMasky(E_CisPojist); }
 
 void TOvladaceDetailu::ctiPacienta(TRec_Kartoteka &p, const CiselnikyRegistru &c, bool adresy) const {
   p.rodCis = rodneCislo();
@@ -425,13 +418,13 @@ void TOvladaceDetailu::ctiPacienta(TRec_Kartoteka &p, const CiselnikyRegistru &c
   if (adresy) {
     p.tUlice = E_TUlice->text();
     p.tObec = E_TObec->text();
-    p.tPSC = JenCislice(E_TPSC->text());
+    p.tPSC = hx::ui::HodnotaMasky(E_TPSC);
     p.tTelefon = E_TTelefon->text();
     p.tMobTelefon = E_TMobTelefon->text();
     p.tEmail = E_TEmail->text();
     p.pUlice = E_PUlice->text();
     p.pObec = E_PObec->text();
-    p.pPSC = JenCislice(E_PPSC->text());
+    p.pPSC = hx::ui::HodnotaMasky(E_PPSC);
     p.pTelefon = E_PTelefon->text();
   }
   p.eRpPruvodka = ZjistiKod_ComboBox(c.CisErpPruvodka, CB_ErpPruvodka);
@@ -449,7 +442,7 @@ void TOvladaceDetailu::ctiPacienta(TRec_Kartoteka &p, const CiselnikyRegistru &c
   p.stredisko = E_ZStredisko->text();
   p.zUlice = E_ZUlice->text();
   p.zObec = E_ZObec->text();
-  p.zPSC = JenCislice(E_ZPSC->text());
+  p.zPSC = hx::ui::HodnotaMasky(E_ZPSC);
   p.zTelefon = E_ZTelefon->text();
   p.komHeslo = E_KomHeslo->text();
   p.interniPoznamka = E_InterniPoznamka->toPlainText();

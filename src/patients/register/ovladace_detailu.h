@@ -139,7 +139,4 @@ struct TOvladaceDetailu {
 /// The stored addresses and telephones of `ulozeny` into `p`: the checks then see them as the save leaves them.
 void PrevezmiAdresy(TRec_Kartoteka &p, const TRec_Kartoteka &ulozeny);
 
-/// The digits of a text alone.
-QString JenCislice(const QString &text);
-
 } // namespace hx::registr

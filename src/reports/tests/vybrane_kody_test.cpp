@@ -162,20 +162,18 @@ TEST_F(VybraneKody, TheKindsOfLinesEachOnce) {
                                                        "Výběr všech kódů STO"));
 }
 
-TEST_F(VybraneKody, DentalMaterialOfKindsFourAndFive) {
+TEST_F(VybraneKody, DentalMaterialOfKindFourOnly) {
   THX_F_REP80_Nastaveni n = brezen<THX_F_REP80_Nastaveni>();
   n.trideni = 1;
   const QList<TRadekUctovanehoKodu> v = RadkyStomZUM(db(), n);
-  ASSERT_EQ(v.size(), 2);
+  ASSERT_EQ(v.size(), 1) << "a line of kind 5 is not listed";
   EXPECT_EQ(v[0].kod, QStringLiteral("0081210"));
   EXPECT_EQ(v[0].naz, QStringLiteral("Korunka"));
   EXPECT_EQ(v[0].lok, QStringLiteral("16"));
   EXPECT_EQ(v[0].nazTri, QStringLiteral("Všeobecná"));
   EXPECT_EQ(v[0].rodCisTxt, QStringLiteral("755101-1234"));
   EXPECT_EQ(v[0].kodPoj, QStringLiteral("111"));
-  EXPECT_EQ(v[1].kod, QStringLiteral("0081201"));
-  EXPECT_EQ(v[1].typKod, QStringLiteral("5"));
-  EXPECT_EQ(v[1].lok, QString());
+  EXPECT_EQ(v[0].typKod, QStringLiteral("4"));
   n.pojistovny = QStringLiteral("201");
   EXPECT_TRUE(RadkyStomZUM(db(), n).isEmpty());
 }
@@ -252,7 +250,7 @@ TEST_F(VybraneKody, TheDialogsValidateAndGenerate) {
   zum->B_Vytvorit->click();
   QTRY_COMPARE(tisky.size(), 2);
   EXPECT_EQ(tisky[1].nazev, QStringLiteral("REP80_UctovaneStomZUM"));
-  EXPECT_EQ(tisky[1].radku, 2);
+  EXPECT_EQ(tisky[1].radku, 1) << "kind 4 only";
   okno->Zavri();
   zum->Zavri();
   QTRY_VERIFY(okno.isNull() && zum.isNull());

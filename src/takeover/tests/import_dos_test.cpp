@@ -1,6 +1,7 @@
 // The writing steps of the DOS take-over against the real database.
 #include "takeover/import_dos.h"
 
+#include "core/common/HX_U_FCE_Text.h"
 #include "core/data/HX_U_DM.h"
 #include "takeover/chyby_prevodu.h"
 #include "testing/pacienti.h"
@@ -142,6 +143,15 @@ TEST_F(ImportDos, RegistraceZnamychPacientuJednou) {
   EXPECT_EQ(q.value(4).toString(), QStringLiteral("8001011234"));
   EXPECT_FALSE(q.next());
   spojeni.rollback();
+  chyby.Zavri();
+  QFile f(adresar.filePath(QStringLiteral("chyby.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // A registration of a patient not in the register is named beside those of the bad dates; the cancelled one is not.
+  EXPECT_EQ(f.readAll(), QByteArray("*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 9999999999 nen\xed v kartot\xe9" "ce\r\n"
+                                    "*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 8001011234- chybn\xe9 datum "
+                                    "za\xe8.registrace\r\n"
+                                    "*Registrace pacient\xf9* Rodn\xe9 \xe8\xedslo: 8001011234- chybn\xe9 datum konce "
+                                    "registrace\r\n"));
 }
 
 TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
@@ -160,7 +170,8 @@ TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
                                    "00000000301" + QByteArray("bez hlavy")};
   const QDate dnes(2026, 12, 17);
   bool zapsany = false;
-  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Nalezy, chyby, zapsany, dnes), 1);
+  const SouborKroku soubor{QStringLiteral("mednal14.txt"), {}};
+  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Nalezy, chyby, zapsany, dnes, soubor), 1);
   EXPECT_TRUE(zapsany);
   QSqlQuery q = hx::data::spust(spojeni, QStringLiteral("select prijmeni, obec, ulice, datVysetreni, textNalez, vysetreni "
                                                         "from Nalezy where pacId = ?"), {pac});
@@ -171,9 +182,16 @@ TEST_F(ImportDos, NalezyNeboDekurzyZnamychPacientu) {
   EXPECT_EQ(q.value(3).toDateTime().date(), QDate(2014, 3, 5));
   EXPECT_EQ(q.value(4).toString(), QStringLiteral("středni dalsi"));
   EXPECT_EQ(q.value(5).toString().trimmed(), QStringLiteral("Kontrola"));
-  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Dekursy, chyby, zapsany, dnes), 1);
+  EXPECT_EQ(ImportNalezu(spojeni, radky, QStringLiteral("PRAC1"), CilNalezu::Dekursy, chyby, zapsany, dnes, soubor), 1);
   EXPECT_EQ(pocet(spojeni, QStringLiteral("select count(*) from Dekursy where pacId = ? and textDekurs = 'středni dalsi'"), {pac}), 1);
   spojeni.rollback();
+  chyby.Zavri();
+  QFile f(adresar.filePath(QStringLiteral("chyby.txt")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // The patient not in the register and the text of no head line are both named.
+  EXPECT_EQ(hx::text::dekoduj(f.readAll(), hx::text::KodovaStranka::Win1250).toStdString(),
+            std::string("*Nálezy* Rodné číslo: 5555555555 není v kartotéce\r\n"
+                              "*Nálezy* Soubor mednal14.txt, řádek 5: nález bez rodného čísla pacienta nebyl převeden\r\n"));
 }
 
 } // namespace

@@ -235,6 +235,12 @@ TEST_F(PrevodMudr, CtyriSekceZParadoxuADruhyBehNicNepiseZnovu) {
                                                         "Prohlídka: Neznama)")));
   EXPECT_TRUE(protokol.radky().contains(QStringLiteral("Chyba při zápisu záznamu prohlídky - pacient nenalezen (RČ: 1111111111; "
                                                         "Datum: 4.1.2013; Prohlídka: Obecna)")));
+  // So are a note and a vaccination of a patient the register does not have, not dropped in silence.
+  EXPECT_TRUE(protokol.radky().contains(QStringLiteral("Chyba při zápisu dekurzu - pacient nenalezen (RČ: 1111111111; "
+                                                        "Dne: 6.3.2013)")))
+      << protokol.radky().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(protokol.radky().contains(QStringLiteral("Chyba při zápisu očkování - pacient nenalezen (RČ: 1111111111; Dne: "
+                                                        "1.2.2012; Serum: Tetanus; Pozn: 1; Šarže: )")));
 
   const char *pocty = "select (select count(*) from Kartoteka) || '/' || (select count(*) from KartotekaEvidence) || '/' || "
                       "(select count(*) from Dekursy) || '/' || (select count(*) from Ockovani) || '/' || (select count(*) from Prohlidky)";

@@ -326,8 +326,12 @@ void TVkForm::NastavVelikost(const QSize &velikost) {
   m_velikost = velikost;
   m_velikostZnama = true;
   QWidget *o = Okno();
-  if (o != this || (isWindow() && !JeMDIChild()))
+  if (o != this || (isWindow() && !JeMDIChild())) {
+    // A fixed dialog is fixed against the user's hand, not against the window's own sizing to what it shows.
+    if (m_dialog && !JeSizeable())
+      m_dialog->setFixedSize(velikost);
     o->resize(velikost);
+  }
 }
 
 void TVkForm::NastavStavOkna(Qt::WindowState stav) {

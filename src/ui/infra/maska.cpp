@@ -1,5 +1,6 @@
-// Typing into edits with an input mask, a validator, a date or a number, and the wheel over them: where
-// a click puts the cursor, what typing there makes of the value, and a word when a character is refused.
+// The masks of the boxes, and typing into edits with an input mask, a validator, a date or a number, and the wheel
+// over them: where a click puts the cursor, what typing there makes of the value, and a word when a character is
+// refused.
 #include "ui/infra/maska.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,6 +27,18 @@ bool JeZnakVstupu(QChar c) { return QStringLiteral("AaNnXx90DdHhBb#").contains(c
 
 // What separates the parts of a typed date or time.
 bool JeOddelovac(QChar c) { return QStringLiteral(".,/-: ").contains(c); }
+
+constexpr const char *kMaska = "hx_maska";
+constexpr const char *kMaskaLiteraly = "hx_maskaLiteraly";
+constexpr const char *kMaskaPrazdny = "hx_maskaPrazdny";
+
+// The mask of a masked edit as typing needs it. An edit masked past `NastavMasku` (none in the program) is read with
+// the line edit's own blank, a space.
+TMaska maskaEditu(const QLineEdit *edit) {
+  if (std::optional<TMaska> m = MaskaPole(edit))
+    return *m;
+  return {edit->inputMask().section(QLatin1Char(';'), 0, 0), true, QLatin1Char(' ')};
+}
 
 int DelkaCasti(CastData c) { return c == CastData::Rok ? 4 : 2; }
 
@@ -92,10 +105,149 @@ std::optional<CastData> CastSekce(QDateTimeEdit::Section s) {
   }
 }
 
-// Typing into one date or time edit, from the first key to the key, click or focus change that ends it.
+constexpr const char *kFormatData = "hx_formatData";
+
+// The part a letter of a date format stands for ("dd.MM.yyyy", "HH:mm").
+std::optional<CastData> CastFormatu(QChar c) {
+  static const QString kZnaky = QStringLiteral("dMyHhms");
+  static constexpr CastData kCasti[] = {CastData::Den,    CastData::Mesic,  CastData::Rok,    CastData::Hodina,
+                                        CastData::Hodina, CastData::Minuta, CastData::Sekunda};
+  const qsizetype i = kZnaky.indexOf(c);
+  return i < 0 ? std::nullopt : std::optional<CastData>(kCasti[i]);
+}
+
+// A date or time box: a date edit, or a line edit that holds its date as text in a format of its own. Typing works on
+// the parts of either alike.
+class PoleData {
+public:
+  // The box `o` is, or whose own line edit `o` is.
+  static std::optional<PoleData> z(QObject *o) {
+    if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
+      return PoleData(datum);
+    auto *edit = qobject_cast<QLineEdit *>(o);
+    if (!edit)
+      return std::nullopt;
+    if (auto *datum = qobject_cast<QDateTimeEdit *>(edit->parent()))
+      return PoleData(datum);
+    const QString format = edit->property(kFormatData).toString();
+    if (format.isEmpty())
+      return std::nullopt;
+    return PoleData(edit, format);
+  }
+
+  QWidget *widget() const { return m_datum ? static_cast<QWidget *>(m_datum) : m_text; }
+  bool jenCteni() const { return m_datum ? m_datum->isReadOnly() : m_text->isReadOnly(); }
+  QString format() const { return m_datum ? m_datum->displayFormat() : m_format; }
+
+  // The parts in the order shown; none when a part is not typed as digits (a month by name, AM/PM).
+  std::optional<std::vector<CastData>> casti() const {
+    const QString f = format();
+    if (f.contains(QStringLiteral("MMM")) || f.contains(QStringLiteral("ddd")))
+      return std::nullopt;
+    std::vector<CastData> out;
+    if (m_datum) {
+      for (int i = 0; i < m_datum->sectionCount(); ++i) {
+        const std::optional<CastData> cast = CastSekce(m_datum->sectionAt(i));
+        if (!cast)
+          return std::nullopt;
+        out.push_back(*cast);
+      }
+      return out;
+    }
+    for (qsizetype i = 0; i < f.size(); ++i) {
+      const std::optional<CastData> cast = CastFormatu(f.at(i));
+      if (!cast)
+        continue;
+      if (i > 0 && f.at(i - 1) == f.at(i))
+        continue;
+      out.push_back(*cast);
+    }
+    if (out.empty() || f.contains(QLatin1String("ap"), Qt::CaseInsensitive))
+      return std::nullopt;
+    return out;
+  }
+
+  // The part the cursor stands in (the start of a selection): as many parts from the first as separators stand before it.
+  int castKurzoru() const {
+    if (m_datum) {
+      for (int i = 0; i < m_datum->sectionCount(); ++i)
+        if (m_datum->sectionAt(i) == m_datum->currentSection())
+          return i;
+      return 0;
+    }
+    const QString t = m_text->text();
+    const int kde = std::min<int>(m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition(), int(t.size()));
+    int cast = 0;
+    for (int i = 0; i < kde; ++i)
+      if (!t.at(i).isDigit() && i > 0 && t.at(i - 1).isDigit())
+        ++cast;
+    const std::optional<std::vector<CastData>> c = casti();
+    return c ? std::min(cast, int(c->size()) - 1) : 0;
+  }
+
+  QDateTime hodnota() const {
+    if (m_datum)
+      return m_datum->dateTime();
+    return QDateTime::fromString(m_text->text().trimmed(), m_format);
+  }
+  // An empty date edit shows no parts to click into; a line edit without a date it can read is empty too.
+  bool prazdne() const {
+    if (m_datum)
+      return !m_datum->specialValueText().isEmpty() && m_datum->dateTime() == m_datum->minimumDateTime();
+    return !hodnota().isValid();
+  }
+  QDateTime nejmene() const { return m_datum ? m_datum->minimumDateTime() : QDateTime(QDate(1, 1, 1), QTime(0, 0)); }
+  QDateTime nejvice() const {
+    return m_datum ? m_datum->maximumDateTime() : QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59));
+  }
+  QString text() const { return m_datum ? QString() : m_text->text(); }
+
+  // The value typed so far; the cursor stays behind part `cast`, where the next digit goes. A line edit takes it as
+  // typed text, so that whoever follows its edits sees them.
+  void nastav(const QDateTime &d, int cast) const {
+    if (m_datum) {
+      m_datum->setDateTime(d);
+      m_datum->setCurrentSectionIndex(std::min(cast, m_datum->sectionCount() - 1));
+      return;
+    }
+    prepis(d.toString(m_format));
+    const QString t = m_text->text();
+    int konec = 0, k = -1;
+    for (int i = 0; i < t.size(); ++i)
+      if (t.at(i).isDigit()) {
+        if (i == 0 || !t.at(i - 1).isDigit())
+          ++k;
+        if (k == cast)
+          konec = i + 1;
+      }
+    m_text->setCursorPosition(konec);
+  }
+  void obnov(const QDateTime &d, const QString &text) const {
+    if (m_datum)
+      m_datum->setDateTime(d);
+    else if (m_text->text() != text)
+      prepis(text);
+  }
+
+private:
+  explicit PoleData(QDateTimeEdit *datum) : m_datum(datum) {}
+  PoleData(QLineEdit *text, QString format) : m_text(text), m_format(std::move(format)) {}
+
+  void prepis(const QString &text) const {
+    m_text->selectAll();
+    m_text->insert(text);
+  }
+
+  QDateTimeEdit *m_datum = nullptr;
+  QLineEdit *m_text = nullptr;
+  QString m_format;
+};
+
+// Typing into one date or time box, from the first key to the key, click or focus change that ends it.
 struct PsaniData {
   QDateTime puvodni;      // the value before typing, kept when what is typed cannot be a date
-  QDateTime zaklad;       // where the parts not typed come from (today for an empty edit)
+  QString puvodniText;    // the text of a line edit before typing, kept alike
+  QDateTime zaklad;       // where the parts not typed come from (today for an empty box)
   std::vector<CastData> casti; // the parts from the one typing began in
   std::vector<CastData> vsechnyCasti;
   QString psano;
@@ -115,8 +267,8 @@ protected:
     case QEvent::Wheel:
       return kolecko(o, e);
     case QEvent::MouseButtonPress:
-      if (auto *datum = editData(o))
-        ukonciPsani(datum);
+      if (const std::optional<PoleData> datum = PoleData::z(o))
+        ukonciPsani(*datum);
       break;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
@@ -124,12 +276,12 @@ protected:
       break;
     case QEvent::FocusIn:
       o->setProperty(kPrvniKlavesa, true);
-      if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
-        datum->setProperty(kOdKliknuti, static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason);
+      if (const std::optional<PoleData> datum = PoleData::z(o); datum && datum->widget() == o)
+        o->setProperty(kOdKliknuti, static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason);
       break;
     case QEvent::FocusOut:
-      if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
-        ukonciPsani(datum);
+      if (const std::optional<PoleData> datum = PoleData::z(o); datum && datum->widget() == o)
+        ukonciPsani(*datum);
       break;
     case QEvent::ShortcutOverride:
       // Escape in an open list, completion or calendar closes only that: no key of the window behind it (its
@@ -172,16 +324,9 @@ private:
     return true;
   }
 
-  static QDateTimeEdit *editData(QObject *o) {
-    if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
-      return datum;
-    auto *edit = qobject_cast<QLineEdit *>(o);
-    return edit ? qobject_cast<QDateTimeEdit *>(edit->parent()) : nullptr;
-  }
-
   void kliknuti(QObject *o) {
-    if (QDateTimeEdit *datum = editData(o)) {
-      datum->setProperty(kOdKliknuti, true);
+    if (const std::optional<PoleData> datum = PoleData::z(o)) {
+      datum->widget()->setProperty(kOdKliknuti, true);
       return;
     }
     auto *edit = qobject_cast<QLineEdit *>(o);
@@ -204,8 +349,8 @@ private:
     const bool prvni = o->property(kPrvniKlavesa).toBool();
     const bool znak = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                       !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    if (auto *datum = qobject_cast<QDateTimeEdit *>(o))
-      return klavesaData(datum, e, znak);
+    if (const std::optional<PoleData> datum = PoleData::z(o); datum && datum->widget() == o)
+      return klavesaData(*datum, e, znak);
     o->setProperty(kPrvniKlavesa, false);
     if (m_vkladani)
       return false;
@@ -225,7 +370,7 @@ private:
       // A field full to its end (a time loaded as "00:00", the cursor behind it) would drop every key:
       // what is typed now is the field's new value.
       // An empty field filled by the program leaves the cursor behind its blanks just the same.
-      const QList<bool> mista = MistaMasky(edit->inputMask().section(QLatin1Char(';'), 0, 0));
+      const QList<bool> mista = MistaMasky(maskaEditu(edit).qt);
       bool mistoZa = false;
       for (qsizetype i = edit->cursorPosition(); i < mista.size() && !mistoZa; ++i)
         mistoZa = mista.at(i);
@@ -262,7 +407,7 @@ private:
   // time) is the field's value wherever the click put the cursor: typed over from the click on, it would
   // land shifted ("00:08"). The keys are typed anew into the emptied field, as the user typed them.
   bool vyplniMasku(QLineEdit *edit, const QString &psano) {
-    const QString maska = edit->inputMask().section(QLatin1Char(';'), 0, 0);
+    const QString maska = maskaEditu(edit).qt;
     int mist = 0;
     for (qsizetype i = 0; i < maska.size(); ++i) {
       if (maska.at(i) == QLatin1Char('\\')) {
@@ -292,15 +437,16 @@ private:
     return true;
   }
 
-  bool klavesaData(QDateTimeEdit *datum, QKeyEvent *e, bool znak) {
+  bool klavesaData(const PoleData &datum, QKeyEvent *e, bool znak) {
+    QWidget *w = datum.widget();
     const QChar c = znak ? e->text().at(0) : QChar();
     const bool psani = znak && (c.isDigit() || JeOddelovac(c));
-    PsaniData *p = m_psani.contains(datum) ? &m_psani[datum] : nullptr;
-    if (e->key() == Qt::Key_Backspace && p && !datum->isReadOnly()) {
+    PsaniData *p = m_psani.contains(w) ? &m_psani[w] : nullptr;
+    if (e->key() == Qt::Key_Backspace && p && !datum.jenCteni()) {
       p->psano.chop(1);
       if (p->psano.isEmpty()) {
-        datum->setDateTime(p->puvodni);
-        m_psani.remove(datum);
+        datum.obnov(p->puvodni, p->puvodniText);
+        m_psani.remove(w);
         return true;
       }
       prepocitej(datum, *p);
@@ -311,18 +457,18 @@ private:
         ukonciPsani(datum);
       return false;
     }
-    if (datum->isReadOnly())
+    if (datum.jenCteni())
       return false;
     if (!p) {
       std::optional<PsaniData> novy = zacniPsani(datum);
       if (!novy)
         return false;
-      p = &m_psani.insert(datum, *novy).value();
-      if (!datum->property(kSledovano).toBool()) {
-        datum->setProperty(kSledovano, true);
-        connect(datum, &QObject::destroyed, this, [this, datum] {
-          m_psani.remove(datum);
-          m_zacatekCasti.remove(datum);
+      p = &m_psani.insert(w, *novy).value();
+      if (!w->property(kSledovano).toBool()) {
+        w->setProperty(kSledovano, true);
+        connect(w, &QObject::destroyed, this, [this, w] {
+          m_psani.remove(w);
+          m_zacatekCasti.remove(w);
         });
       }
     }
@@ -331,12 +477,11 @@ private:
     if (!RozdelPsaniData(p->casti, zkusmo) && p->casti.size() < p->vsechnyCasti.size() &&
         RozdelPsaniData(p->vsechnyCasti, zkusmo)) {
       p->casti = p->vsechnyCasti;
-      m_zacatekCasti[datum] = 0;
+      m_zacatekCasti[w] = 0;
     }
     if (!RozdelPsaniData(p->casti, zkusmo)) {
-      QToolTip::showText(datum->mapToGlobal(QPoint(0, datum->height())),
-                         QStringLiteral("Znak „%1“ sem nepatří: datum a čas se píší jako %2.").arg(c, datum->displayFormat()),
-                         datum);
+      QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())),
+                         QStringLiteral("Znak „%1“ sem nepatří: datum a čas se píší jako %2.").arg(c, datum.format()), w);
       return true;
     }
     p->psano = zkusmo;
@@ -344,35 +489,24 @@ private:
     return true;
   }
 
-  std::optional<PsaniData> zacniPsani(QDateTimeEdit *datum) {
+  std::optional<PsaniData> zacniPsani(const PoleData &datum) {
+    const std::optional<std::vector<CastData>> casti = datum.casti();
+    if (!casti)
+      return std::nullopt; // a month by name, AM/PM: the toolkit's own typing
     PsaniData p;
-    int prvni = 0;
-    // An empty edit shows no parts to click into: typing starts at the first.
-    const bool prazdne = !datum->specialValueText().isEmpty() && datum->dateTime() == datum->minimumDateTime();
-    if (datum->property(kOdKliknuti).toBool() && !prazdne)
-      for (int i = 0; i < datum->sectionCount(); ++i)
-        if (datum->sectionAt(i) == datum->currentSection())
-          prvni = i;
-    for (int i = 0; i < datum->sectionCount(); ++i) {
-      const std::optional<CastData> cast = CastSekce(datum->sectionAt(i));
-      if (!cast)
-        return std::nullopt; // a month by name, AM/PM: the toolkit's own typing
-      if (i >= prvni)
-        p.casti.push_back(*cast);
-      p.vsechnyCasti.push_back(*cast);
-    }
-    // A month shown by name is one section of its own text: only numeric formats are typed here.
-    if (datum->displayFormat().contains(QStringLiteral("MMM")) || datum->displayFormat().contains(QStringLiteral("ddd")))
-      return std::nullopt;
-    p.puvodni = datum->dateTime();
-    p.zaklad = p.puvodni;
-    if (prazdne)
-      p.zaklad = QDateTime(QDate::currentDate(), QTime(0, 0));
-    m_zacatekCasti[datum] = prvni;
+    // An empty box shows no parts to click into: typing starts at the first.
+    const bool prazdne = datum.prazdne();
+    const int prvni = datum.widget()->property(kOdKliknuti).toBool() && !prazdne ? datum.castKurzoru() : 0;
+    p.vsechnyCasti = *casti;
+    p.casti.assign(casti->begin() + std::min<std::size_t>(std::size_t(prvni), casti->size()), casti->end());
+    p.puvodni = datum.hodnota();
+    p.puvodniText = datum.text();
+    p.zaklad = prazdne ? QDateTime(QDate::currentDate(), QTime(0, 0)) : p.puvodni;
+    m_zacatekCasti[datum.widget()] = prvni;
     return p;
   }
 
-  void prepocitej(QDateTimeEdit *datum, PsaniData &p) {
+  void prepocitej(const PoleData &datum, PsaniData &p) {
     const std::optional<QStringList> hodnoty = RozdelPsaniData(p.casti, p.psano);
     if (!hodnoty)
       return;
@@ -410,37 +544,144 @@ private:
       }
     }
     const QDateTime nove(QDate(rok, mesic, den), QTime(hod, min, sek));
-    p.platne = uplne && nove.isValid() && nove >= datum->minimumDateTime() && nove <= datum->maximumDateTime();
-    if (!nove.isValid() || nove < datum->minimumDateTime() || nove > datum->maximumDateTime())
+    const bool vMezich = nove.isValid() && nove >= datum.nejmene() && nove <= datum.nejvice();
+    p.platne = uplne && vMezich;
+    if (!vMezich)
       return;
-    datum->setDateTime(nove);
     // The cursor stays behind what has been typed, in the part the next digit goes to.
-    int cast = m_zacatekCasti.value(datum) + int(hodnoty->size()) - 1;
-    while (cast > m_zacatekCasti.value(datum) && hodnoty->at(cast - m_zacatekCasti.value(datum)).isEmpty())
+    const int zacatek = m_zacatekCasti.value(datum.widget());
+    int cast = zacatek + int(hodnoty->size()) - 1;
+    while (cast > zacatek && hodnoty->at(cast - zacatek).isEmpty())
       --cast;
-    datum->setCurrentSectionIndex(std::min(cast, datum->sectionCount() - 1));
+    datum.nastav(nove, cast);
   }
 
-  void ukonciPsani(QDateTimeEdit *datum) {
-    const auto it = m_psani.constFind(datum);
+  void ukonciPsani(const PoleData &datum) {
+    QWidget *w = datum.widget();
+    const auto it = m_psani.constFind(w);
     if (it == m_psani.constEnd())
       return;
     const PsaniData p = *it;
-    m_psani.remove(datum);
-    datum->setProperty(kOdKliknuti, false);
+    m_psani.remove(w);
+    w->setProperty(kOdKliknuti, false);
     if (p.platne)
       return;
-    datum->setDateTime(p.puvodni);
-    QToolTip::showText(datum->mapToGlobal(QPoint(0, datum->height())),
-                       QStringLiteral("„%1“ není platné datum, pole zůstává na původní hodnotě.").arg(p.psano), datum);
+    datum.obnov(p.puvodni, p.puvodniText);
+    QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())),
+                       QStringLiteral("„%1“ není platné datum, pole zůstává na původní hodnotě.").arg(p.psano), w);
   }
 
-  QHash<QDateTimeEdit *, PsaniData> m_psani;
+  QHash<QWidget *, PsaniData> m_psani;
   bool m_vkladani = false; // the keys of a whole value typed anew pass as they are
-  QHash<QDateTimeEdit *, int> m_zacatekCasti;
+  QHash<QWidget *, int> m_zacatekCasti;
 };
 
 } // namespace
+
+TMaska PrevedMasku(QStringView maska, bool velka) {
+  // The first ";" not made a literal by a backslash ends the places; a field of one character follows each ";".
+  qsizetype konec = maska.size();
+  for (qsizetype i = 0; i < maska.size(); ++i) {
+    if (maska.at(i) == u'\\') {
+      ++i;
+      continue;
+    }
+    if (maska.at(i) == u';') {
+      konec = i;
+      break;
+    }
+  }
+  const QList<QStringView> pole = konec < maska.size() ? maska.mid(konec + 1).split(u';') : QList<QStringView>();
+  TMaska out;
+  out.literaly = pole.isEmpty() || pole.at(0) != u"0";
+  out.prazdny = pole.size() < 2 ? QChar(u'_') : pole.at(1).isEmpty() ? QChar(u' ') : pole.at(1).at(0);
+  if (velka)
+    out.qt += u'>';
+  const QStringView mista = maska.left(konec);
+  // The characters the line edit reads as places or switches, which a literal of the mask must not be taken for.
+  static const QString kZnakyQt = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;");
+  const auto literal = [&out](QChar c) {
+    if (kZnakyQt.contains(c))
+      out.qt += u'\\';
+    out.qt += c;
+  };
+  // The places and switches that have a twin, side by side; ":" and "/" are the Czech time and date separators.
+  static const QString kMistaMasky = QStringLiteral("LlAaCc09#><");
+  static const QString kMistaQt = QStringLiteral("AaNnXx90#><");
+  static const QString kOddelovace = QStringLiteral(":/_");
+  static const QString kOddelovaceQt = QStringLiteral(":. ");
+  for (qsizetype i = 0; i < mista.size(); ++i) {
+    const QChar c = mista.at(i);
+    if (c == u'!')
+      continue;
+    if (c == u'<' && i + 1 < mista.size() && mista.at(i + 1) == u'>') {
+      out.qt += u'!';
+      ++i;
+    } else if (const qsizetype k = kMistaMasky.indexOf(c); k >= 0) {
+      out.qt += kMistaQt.at(k);
+    } else if (const qsizetype o = kOddelovace.indexOf(c); o >= 0) {
+      literal(kOddelovaceQt.at(o));
+    } else if (c == u'\\') {
+      if (i + 1 < mista.size())
+        literal(mista.at(++i));
+    } else {
+      literal(c);
+    }
+  }
+  return out;
+}
+
+void NastavMasku(QLineEdit *e, QStringView maska, bool velka) {
+  if (maska.isEmpty()) {
+    if (!e->inputMask().isEmpty())
+      e->setInputMask(QString());
+    for (const char *p : {kMaska, kMaskaLiteraly, kMaskaPrazdny})
+      e->setProperty(p, QVariant());
+    return;
+  }
+  const TMaska m = PrevedMasku(maska, velka);
+  e->setProperty(kMaska, m.qt);
+  e->setProperty(kMaskaLiteraly, m.literaly);
+  e->setProperty(kMaskaPrazdny, QString(m.prazdny));
+  e->setInputMask(m.qt + u';' + m.prazdny);
+}
+
+std::optional<TMaska> MaskaPole(const QLineEdit *e) {
+  const QString qt = e->property(kMaska).toString();
+  const QString prazdny = e->property(kMaskaPrazdny).toString();
+  if (qt.isEmpty() || prazdny.size() != 1)
+    return std::nullopt;
+  // The mask is the edit's as long as the edit shows it: set again past this unit, the kept one no longer holds.
+  const QString maska = e->inputMask();
+  if (maska != qt && maska != qt + u';' + prazdny)
+    return std::nullopt;
+  return TMaska{qt, e->property(kMaskaLiteraly).toBool(), prazdny.at(0)};
+}
+
+QString HodnotaMasky(const QLineEdit *e) {
+  if (e->inputMask().isEmpty())
+    return e->text().trimmed();
+  const std::optional<TMaska> m = MaskaPole(e);
+  // A mask set past `NastavMasku`: the line edit's own text, which leaves its blanks out and keeps every literal.
+  if (!m)
+    return e->text().trimmed();
+  const QList<bool> mista = MistaMasky(m->qt);
+  const QString text = e->displayText();
+  QString out;
+  bool zadano = false;
+  for (qsizetype i = 0; i < std::min(mista.size(), text.size()); ++i) {
+    if (!mista.at(i)) {
+      if (m->literaly)
+        out += text.at(i);
+    } else if (text.at(i) != m->prazdny) {
+      out += text.at(i);
+      zadano = true;
+    }
+  }
+  return zadano ? out.trimmed() : QString();
+}
+
+void NastavPoleData(QLineEdit *e, const QString &format) { e->setProperty(kFormatData, format.isEmpty() ? QVariant() : QVariant(format)); }
 
 QList<bool> MistaMasky(const QString &maska) {
   QList<bool> mista;
@@ -460,14 +701,10 @@ QList<bool> MistaMasky(const QString &maska) {
 }
 
 int KonecZadaneCastiMasky(const QLineEdit *edit) {
-  QString maska = edit->inputMask();
-  QChar prazdny = QLatin1Char(' ');
-  if (const qsizetype strednik = maska.lastIndexOf(QLatin1Char(';')); strednik >= 0 && strednik + 1 < maska.size()) {
-    prazdny = maska.at(strednik + 1);
-    maska.truncate(strednik);
-  }
+  const TMaska maska = maskaEditu(edit);
+  const QChar prazdny = maska.prazdny;
   const QString text = edit->displayText();
-  QList<bool> vstupy = MistaMasky(maska);
+  QList<bool> vstupy = MistaMasky(maska.qt);
   if (vstupy.size() > text.size())
     vstupy.resize(text.size());
   int konec = 0;

@@ -13,6 +13,7 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkListView.h"
 #include "ui/infra/sluzby.h"
+#include "ui/infra/maska.h"
 #include "core/common/HX_U_FCE_Text.h"
 
 #include <QtGui/QAction>
@@ -52,7 +53,7 @@ public:
   QWidget *createEditor(QWidget *rodic, const QStyleOptionViewItem &, const QModelIndex &index) const override {
     auto *e = new hx::ui::VkEditSTlacitkem(rodic);
     e->setObjectName(QStringLiteral("E_Hodnota"));
-    e->setInputMask(index.data(RoleMaska).toString());
+    hx::ui::NastavMasku(e, index.data(RoleMaska).toString());
     const int radek = index.row();
     connect(e, &hx::ui::VkEditSTlacitkem::ButtonClick, e, [this, radek] { m_tlacitko(radek); });
     return e;
@@ -61,9 +62,7 @@ public:
     static_cast<QLineEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
   }
   void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
-    QString text = static_cast<QLineEdit *>(editor)->text();
-    text.remove(QLatin1Char('_'));
-    model->setData(index, text.trimmed(), Qt::EditRole);
+    model->setData(index, hx::ui::HodnotaMasky(static_cast<QLineEdit *>(editor)), Qt::EditRole);
   }
 
 private:
@@ -106,13 +105,13 @@ QCheckBox *zaskrtavaci(QWidget *rodic, const char *nazev, const QString &text) {
   return c;
 }
 
-// The masks of the value cells; the surgery's blank changes once the workplace list was changed.
+// The edit masks of the value cells; the surgery's blank changes once the workplace list was changed.
 QString maskaTabulky(const QString &tabulka, bool nacteni) {
   if (tabulka == QLatin1String("VLE_ICP"))
-    return QStringLiteral("00000000;_");
+    return QStringLiteral("99999999;0;_");
   if (tabulka == QLatin1String("VLE_Ordinace"))
-    return nacteni ? QStringLiteral(">nnnnnnnnnn;_") : QStringLiteral(">nnnnnnnnnn; ");
-  return QStringLiteral("000000;_");
+    return nacteni ? QStringLiteral(">aaaaaaaaaa;0;_") : QStringLiteral(">aaaaaaaaaa;0; ");
+  return QStringLiteral("999999;0;_");
 }
 
 std::optional<qint32> tolerance(const TVkEdit *e) {

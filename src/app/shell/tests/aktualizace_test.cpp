@@ -350,9 +350,12 @@ TEST_F(Aktualizace, AFileTheSignedListNamesTwiceIsCopiedOnce) {
   EXPECT_EQ(QDir(inst).entryList({"*.hxnew", "*.hxold"}, QDir::AllEntries), QStringList());
 }
 
-TEST_F(Aktualizace, FinishWithoutAnyUpdateIsNoSuccessAndCodebookFilesStay) {
-  EXPECT_FALSE(akt.DokonciAktualizaci());
-  EXPECT_EQ(zpravy.zpravy.last().titulek, "Chyba");
+TEST_F(Aktualizace, FinishWithoutTheUpdateFolderIsASuccessAndCodebookFilesStay) {
+  ASSERT_FALSE(QFileInfo::exists(slozkaAktualizace()));
+  EXPECT_TRUE(akt.DokonciAktualizaci());
+  EXPECT_EQ(zpravy.zpravy.last().titulek, "Aktualizace aplikace");
+  EXPECT_EQ(zpravy.zpravy.last().text, "Aktualizace aplikace byla úspěšně dokončena.");
+  EXPECT_FALSE(QFileInfo::exists(slozkaAktualizace())) << "nothing is made";
 
   priprav(vydani());
   ASSERT_TRUE(zapis(slozkaAktualizace() + "CisVZP_VYKONY17.xml", "<ciselnik/>"));

@@ -576,4 +576,39 @@ TEST_F(EditorSuite, DalsiVykonZaUlozenymRadkemIKdyzSeZaradiDrive) {
   }
 }
 
+TEST_F(EditorSuite, ANewLinesPrefilledDateTakesTheDateTypedAfterAClickIntoAnyOfItsParts) {
+  // "03.12.2026" typed after a click into a new line's date once became "09.12.20203.12.20266", and the line's save
+  // said "Zadaný kód výkonu neexistuje!" for a code that exists.
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  novyRadek(QStringLiteral("01"));
+  const QStringList dny = {QStringLiteral("03.03.2026"), QStringLiteral("14.03.2026"), QStringLiteral("25.03.2026")};
+  for (int cast = 0; cast < 3; ++cast) {
+    SCOPED_TRACE(cast);
+    ASSERT_EQ(editor->AktRezim(), RezimUpravaRadkyVykonu);
+    QLineEdit *datum = box(QStringLiteral("E_RDat01"));
+    ASSERT_FALSE(datum->text().trimmed().isEmpty()) << "a new line's date is prefilled";
+    box(QStringLiteral("E_RKod01"))->setFocus();
+    hx::ui::testing::klikniNaCastData(datum, cast);
+    ASSERT_TRUE(datum->hasFocus());
+    QTest::keyClicks(datum, dny.at(cast));
+    QTest::keyClick(datum, Qt::Key_Tab);
+    EXPECT_EQ(datum->text().toStdString(), dny.at(cast).toStdString());
+    napis(QStringLiteral("E_RKod01"), QStringLiteral("01021"));
+    texty.clear();
+    ASSERT_TRUE(akce("Act_Pojistovna_UlozeniRadkuV"));
+    EXPECT_TRUE(texty.isEmpty()) << texty.join(QStringLiteral(" | ")).toStdString();
+    if (editor->AktRezim() != RezimUpravaRadkyVykonu)
+      ASSERT_TRUE(akce("Act_Pojistovna_NovyRadekV"));
+  }
+  ASSERT_TRUE(akce("Act_Pojistovna_ZpetRadekV"));
+  const TPametovaTabulka *tab = editor->Doklad().vykony;
+  QStringList ulozene;
+  for (int r = 0; r < tab->pocet(); ++r)
+    ulozene << tab->radek(r).value("datVyk").toDate().toString(QStringLiteral("dd.MM.yyyy"));
+  ulozene.sort();
+  EXPECT_EQ(ulozene, dny);
+  EXPECT_TRUE(editor->ZpetDoklad());
+}
+
 } // namespace

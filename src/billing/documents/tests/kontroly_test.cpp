@@ -619,7 +619,7 @@ TEST_F(KontrolySuite, OtazkyCislaPojistenceAZadatele) {
   EXPECT_FALSE(KontrolaCislaPojistence(h, true));
   ASSERT_EQ(titulky.size(), 1);
   EXPECT_EQ(titulky.first(), QStringLiteral("Chyba v čísle pojištěnce"));
-  EXPECT_TRUE(texty.first().startsWith(QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby.\n\n")));
+  EXPECT_TRUE(texty.first().startsWith(QStringLiteral("Při kontrole čísla pojištěnce byly zjištěny chyby,\n\n")));
   EXPECT_TRUE(texty.first().endsWith(QStringLiteral("\n\nPřejete si jej přesto ponechat?")));
   odpoved = QMessageBox::Yes;
   EXPECT_TRUE(KontrolaCislaPojistence(h, true));

@@ -39,6 +39,7 @@ TEST_F(OknaKontrolyCP, ExportWritesTheYearsNumbersAndImportCorrectsTheDocuments)
   doklad("7801011234", "2026-04-15");
   doklad("7801011234", "2026-03-20");
   doklad("6201011234", "2025-02-10", 2025);
+  doklad("7801011234", "2025-12-20"); // of the year, dated before any period of the answer
   vDialogu<THX_F_DOK04>(HX_F_DOK04, soubor("a.I01"));
   hx::billing::ExportCiselPojistencu();
   QFile f(soubor("a.I01"));
@@ -55,10 +56,13 @@ TEST_F(OknaKontrolyCP, ExportWritesTheYearsNumbersAndImportCorrectsTheDocuments)
   vDialogu<THX_F_DOK06>(HX_F_DOK06, soubor("a.O01"));
   hx::billing::ImportPrubehuPojisteni();
   EXPECT_EQ(pocet("select count(*) from PojDoklady where kodpoj = '207' and maxDat = '2026-04-15'"), 1);
-  EXPECT_EQ(pocet("select count(*) from PojDoklady where kodpoj = '111'"), 2);
+  EXPECT_EQ(pocet("select count(*) from PojDoklady where kodpoj = '111'"), 3) << "the December one stays as it was";
   const QStringList z = texty("Import čísel pojištěnců");
   ASSERT_EQ(z.size(), 1);
   EXPECT_TRUE(z.first().contains("Celkem bylo opraveno 1 dokladů")) << z.first().toStdString();
+  EXPECT_TRUE(z.first().contains(QString::fromUtf8("\nBeze změny zůstalo 1 dokladů, jejichž datum nespadá do žádného "
+                                                   "období pojištění v odpovědi pojišťovny.")))
+      << z.first().toStdString();
   EXPECT_TRUE(z.first().endsWith("přehled chybných čísel pojištěnců?"));
 }
 

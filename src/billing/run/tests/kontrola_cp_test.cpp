@@ -98,7 +98,9 @@ TEST_F(KontrolaCP, DocumentsTakeTheFirstCoveringPeriodAndOthersStay) {
                                   {{"111", "1", den(1, 1, 2026), den(31, 3, 2026)},
                                    {"207", "1", den(1, 4, 2026), den(31, 12, 9999)},
                                    {"211", "1", den(1, 1, 2026), den(31, 12, 9999)}}};
-  EXPECT_EQ(hx::billing::OpravDokladyCP(db(), 2026, s), 1) << "only the April document changes";
+  int nepokryte = 0;
+  EXPECT_EQ(hx::billing::OpravDokladyCP(db(), 2026, s, &nepokryte), 1) << "only the April document changes";
+  EXPECT_EQ(nepokryte, 1) << "the document of December, which no period covers, is counted";
   EXPECT_EQ(pojistovna(duben), "2071");
   EXPECT_EQ(pojistovna(brezen), "1111");
   EXPECT_EQ(pojistovna(stejny), "1111");

@@ -111,6 +111,26 @@ TEST_F(OknaNacteniDavek, TheCheckedFileImportsThroughTheProgressWindowAndWrongSe
   EXPECT_TRUE(o->isVisible()) << "the window stays open for further imports";
 }
 
+// A file with a document the import does not take ends with a warning naming it, not with the success alone.
+TEST_F(OknaNacteniDavek, WhatThePassedOverFileHeldIsNamedInTheEndMessage) {
+  d.dtyp = "05";
+  zapis("KDAVKA.207", d, a, v, 1);
+  THX_F_DAVNAC01 *o = HX_F_DAVNAC01;
+  o->E_Slozka->setText(adresar.filePath("jinde"));
+  o->E_Slozka->setText(adresar.path());
+  ASSERT_EQ(o->LV_Files->topLevelItemCount(), 2);
+  o->B_VybratVse->click();
+  o->E_DuplicityOd->setValue(800000);
+  o->E_DuplicityDo->setValue(800100);
+  o->B_Nacist->click();
+  const QStringList t = texty("Načtení souborů dávek");
+  ASSERT_EQ(t.size(), 1);
+  EXPECT_EQ(t[0], QString::fromUtf8("Načtení souborů dávek bylo úspěšně dokončeno.\n\nNačteny nebyly tyto části souborů "
+                                    "(celkem 1):\n\nSoubor „KDAVKA.207“, řádek 2: doklad věty A v dávce typu „05“ se "
+                                    "nenačítá, ani jeho další věty (1)."));
+  EXPECT_EQ(pocet(QStringLiteral("select count(*) from PojDoklady where rok = 2024")), 1);
+}
+
 TEST_F(OknaNacteniDavek, TheWorkplacePickedFromItsCodebookGoesToEveryImportedDocument) {
   sql(QStringLiteral("delete from CisPracoviste where kod = 'CHIR'"));
   sql(QStringLiteral("insert into CisPracoviste (kod, naz) values ('CHIR', 'Chirurgie')"));

@@ -524,7 +524,9 @@ TEST_F(NacteniDavek, WrongSettingsAreRefusedInTheWindowsOrderBeforeAnythingIsRea
   EXPECT_EQ(ChybaNastaveniNacteni(db(), n, den, pole), QString()) << "a valid workplace and a centre valid on the day";
 }
 
-TEST_F(NacteniDavek, ARequesterCentreComesFromTheVoucherAndDocumentsOfAnotherBatchTypeAreSkipped) {
+// What the import does not take is passed over and named, a document with the count of its lines, never taken in
+// silence.
+TEST_F(NacteniDavek, ARequesterCentreComesFromTheVoucherAndDocumentsOfAnotherBatchTypeAreSkippedAndNamed) {
   TRec_KDAV_Davka d;
   d.typ = "D";
   d.char_ = "P";
@@ -563,13 +565,23 @@ TEST_F(NacteniDavek, ARequesterCentreComesFromTheVoucherAndDocumentsOfAnotherBat
   f.write(SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)).veta + "\r\n");
   f.write(SestavVetuKDAVTXT_Doklad_01(PrevedKDAVNaKDAVTXT_Doklad_01(a)).veta + "\r\n");
   f.write(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v01)).veta + "\r\n");
+  f.write(SestavVetuKDAVTXT_Vykon_01(PrevedKDAVNaKDAVTXT_Vykon_01(v01)).veta + "\r\n");
+  // A batch of a document kind the import does not take (aid vouchers), a voucher with its aid line.
+  d.dtyp = "12";
+  f.write(SestavVetuKDAVTXT_Davka(PrevedKDAVNaKDAVTXT_Davka(d)).veta + "\r\n");
+  f.write("B0000001\r\nM0000002\r\n");
   f.close();
   THX_F_DAVNAC02_Nastaveni n = nastaveni(f.fileName());
   n.ecdz = true;
-  ASSERT_TRUE(nacti(n));
+  TNacteniDavek nd(db(), n, kontext());
+  ASSERT_TRUE(nd.NactiSoubory());
   EXPECT_EQ(pocet("select count(*) from PojDoklady where dokl = 501 and typdok = '06' and stredZad = '654321'"), 1);
   EXPECT_EQ(pocet("select count(*) from PojDoklady"), 1);
   EXPECT_EQ(pocet("select count(*) from PojVykony"), 1);
+  EXPECT_EQ(nd.Vynechane, QStringList({QString::fromUtf8("Soubor „KDAVKA.111“, řádek 5: doklad věty A v dávce typu „05“ se "
+                                                         "nenačítá, ani jeho další věty (2)."),
+                                       QString::fromUtf8("Soubor „KDAVKA.111“, řádek 9: věta B (doklad, který se "
+                                                         "nenačítá), ani jeho další věty (1).")}));
 }
 
 } // namespace

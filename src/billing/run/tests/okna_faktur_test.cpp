@@ -9,6 +9,7 @@
 
 #include "ui/infra/VkComboEdit.h"
 #include "ui/infra/VkDateEdit.h"
+#include "ui/infra/tests/ui_fixture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -176,6 +177,34 @@ TEST_F(OknaFaktur, ClosingAnInvoiceWithTypedWorkAsksFirstAndAnUntouchedOneCloses
   EXPECT_FALSE(HX_F_FAK03->NovaAutomatickaFakturaObdobi(f, {}, obdobi900(), {}, soubor));
   Uvolni_HX_F_FAK03();
   EXPECT_TRUE(odpovedi.zpravy.empty());
+}
+
+// A proposal of no kind shows its header alone, neither a panel nor the footer, until a kind is picked.
+TEST_F(OknaFaktur, AnInvoiceOfNoKindShowsItsHeaderOnlyUntilAKindIsPicked) {
+  TRec_Faktury f = navrh(0);
+  f.celkem = kc("900");
+  QByteArray soubor;
+  Vytvor_HX_F_FAK03();
+  ASSERT_NE(HX_F_FAK03, nullptr);
+  vModalnimOkne<THX_F_FAK03>(casovace.get(), HX_F_FAK03, [](THX_F_FAK03 *) { return true; }, [this](THX_F_FAK03 *o) {
+    EXPECT_TRUE(o->E_CisFak->isVisible()) << "the header";
+    for (QWidget *w : {o->P_Davky, o->P_Obdobi, o->P_Kapitace, o->P_Paticka})
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    hx::ui::testing::snimekOkna(o);
+    o->Act_FakturaZaObdobi->trigger();
+    EXPECT_EQ(o->L_TypFaktury->text(), "za období");
+    EXPECT_TRUE(o->P_Obdobi->isVisible());
+    EXPECT_TRUE(o->P_Paticka->isVisible());
+    EXPECT_EQ(o->E_Celkem->text(), "900,00");
+    // The window grows to the panel and the footer shown.
+    EXPECT_LE(o->P_Paticka->mapTo(o->window(), QPoint(0, o->P_Paticka->height())).y(), o->window()->height());
+    hx::ui::testing::snimekOkna(o);
+    odpovedi.odpovedi = {QMessageBox::Yes}; // the picked kind is a change: closed without saving
+    o->Act_Zavrit->trigger();
+  });
+  EXPECT_FALSE(HX_F_FAK03->NovaAutomatickaFakturaObdobi(f, {}, obdobi900(), {}, soubor));
+  Uvolni_HX_F_FAK03();
+  EXPECT_EQ(pocet("select count(*) from Faktury"), 0);
 }
 
 TEST_F(OknaFaktur, AFileThatFailsAfterTheSaveIsReportedAndTheInvoiceKept) {

@@ -190,6 +190,70 @@ TEST_F(OknoDavky, AResultLeftOutIsReadWholeInTheProtocol) {
   EXPECT_GT(g->rowHeight(0), predtim);
 }
 
+// A batch the nurse starts: the result the import skips is named in the protocol, the final box counts it and the
+// patient not imported, and the file the settings would delete stays with a line saying why.
+TEST_F(OknoDavky, WhatIsNotStoredIsNamedCountedAndTheKeptFileSaysWhy) {
+  pacient("7501011234", "Nováková");
+  QDir(slozka.path()).mkdir("in");
+  const QString glukoza = QStringLiteral("<vr klic_nclp=\"03053\" ind_oprav_sd=\" A \"><dat_du format=\"DTS\">"
+                                         "2024-03-05T08:15:00</dat_du><nazev_lclp>Glukóza</nazev_lclp>%1</vr>")
+                              .arg(num(5.4));
+  soubor(slozka.filePath("in/v1.xml"),
+         dasta("D1", "03.01.01",
+               {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, "2024-03-05T08:15:00", num(1)) + glukoza + "</v>"),
+                ip("9952011237", "Neznámá", "<v>" + vr("00001", {}, "2024-03-05T08:15:00", num(2)) + "</v>")}));
+  QList<hx::ui::Zprava> zpravy;
+  hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {
+    zpravy << z;
+    return QMessageBox::Ok;
+  };
+  hx::ui::testing::Obrazovka1366 obrazovka;
+  auto *okno = new THX_F_LABI01;
+  okno->SpojeniImportu = db();
+  okno->ParametryImpXML->VzdyVybiratSlozku = false;
+  okno->ParametryImpXML->MazatZdrojoveSoubory = true;
+  okno->ParametryImpXML->VynechatNeznamePacienty = true;
+  okno->ParametryImpXML->ImpSlozky = {slozka.filePath("in") + ";;1"};
+  ASSERT_TRUE(obrazovka.zobraz(okno));
+  okno->findChild<QAction *>("Act_ImportDleNastaveni")->trigger();
+  QTableWidget *g = okno->findChild<QTableWidget *>("G_Zpravy");
+  ASSERT_NE(g, nullptr);
+  QStringList poznamky;
+  for (int r = 0; r < g->rowCount(); ++r)
+    poznamky << g->item(r, 3)->text();
+  ASSERT_EQ(poznamky.size(), 4) << poznamky.join(" | ").toStdString();
+  EXPECT_TRUE(poznamky[0].startsWith(QString::fromUtf8("Výsledek neuložen: Pacient "))) << poznamky[0].toStdString();
+  EXPECT_TRUE(poznamky[0].endsWith(QString::fromUtf8("výsledek 03053 „Glukóza“: neznámý indikátor opravy (ind_oprav_sd) „A“.")))
+      << poznamky[0].toStdString();
+  EXPECT_EQ(poznamky[1], QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
+  EXPECT_EQ(poznamky[2], QString::fromUtf8("Neznámý pacient"));
+  EXPECT_EQ(poznamky[3], QString::fromUtf8("Zdrojový soubor ponechán: nenaimportovaní pacienti (1) zůstávají k pozdějšímu "
+                                           "importu."));
+  EXPECT_EQ(g->item(3, 0)->text(), "v1.xml");
+  EXPECT_TRUE(QFileInfo::exists(slozka.filePath("in/v1.xml")));
+  ASSERT_EQ(zpravy.size(), 1);
+  EXPECT_EQ(zpravy[0].titulek, QString::fromUtf8("Import laboratorních výsledků"));
+  EXPECT_EQ(zpravy[0].text, QString::fromUtf8("Import laboratorních výsledků byl dokončen.\n\nPočet naimportovaných souborů: "
+                                              "1\nPočet zpracovaných pacientů: 1\nPočet zpracovaných vyšetření: 1\n\nPočet "
+                                              "neuložených výsledků: 1\nPočet nenaimportovaných pacientů: 1\n\nPodrobnosti "
+                                              "uvádí protokol importu."));
+  okno->grab().save(QStringLiteral("/tmp/lab_LABI01_neulozene.png"));
+  {
+    QMessageBox box(zpravy[0].ikona, zpravy[0].titulek, zpravy[0].text, zpravy[0].tlacitka);
+    box.show();
+    QApplication::processEvents();
+    box.grab().save(QStringLiteral("/tmp/lab_LABI01_konec.png"));
+  }
+  // A folder entry of a type the import does not know lists its files all the same: each is named, none passed over.
+  soubor(slozka.filePath("in/v2.xml"), "x");
+  okno->ParametryImpXML->ImpSlozky = {slozka.filePath("in") + ";;3"};
+  zpravy.clear();
+  okno->findChild<QAction *>("Act_ImportDleNastaveni")->trigger();
+  ASSERT_EQ(g->rowCount(), 2);
+  EXPECT_EQ(g->item(0, 3)->text(), QString::fromUtf8("Soubor neimportován: neznámý typ souboru „3“ v nastavení importní "
+                                                     "složky."));
+}
+
 TEST_F(OknoDavky, NoFoldersSetIsSaidAndImportsNothing) {
   QList<hx::ui::Zprava> zpravy;
   hx::ui::odpovedZpravy() = [&](const hx::ui::Zprava &z) {

@@ -3,6 +3,7 @@
 
 #include "comm/lab/import_spolecne.h"
 #include "core/common/HX_U_FCE_Text.h"
+#include "core/common/tests/tisk.h"
 #include "core/data/HX_U_DM.h"
 #include "testing/pacienti.h"
 #include "testing/pgtest.h"

@@ -159,7 +159,11 @@ TEST_F(DastaImport, UnknownPatientSkippedDiscardedAssignedAborted) {
     }
     const bool neznamy = c.odpoved != VysledekPrirazeniVysetreni_PrirazeniPacientovi || !c.zeptat;
     if (c.odpoved != VysledekPrirazeniVysetreni_PreruseniImportu || !c.zeptat) {
-      EXPECT_EQ(poznamky(), QStringList({neznamy ? QString::fromUtf8("Neznámý pacient") : QStringLiteral("OK")})) << c.nazev;
+      QStringList ocekavane{neznamy ? QString::fromUtf8("Neznámý pacient") : QStringLiteral("OK")};
+      // A skipped patient keeps the file the settings would delete, which says why.
+      if (c.zustal)
+        ocekavane << QString::fromUtf8("Zdrojový soubor ponechán: nenaimportovaní pacienti (1) zůstávají k pozdějšímu importu.");
+      EXPECT_EQ(poznamky(), ocekavane) << c.nazev;
     }
   }
 }
@@ -268,11 +272,6 @@ TEST_F(DastaImport, AFailingFileStoresNothingAndStays) {
     const char *nazev;
     QByteArray obsah;
   } const pripady[] = {
-      {"a DT date without T",
-       dasta("CH1", "03.01.01",
-             {ip("7501011234", "Nováková",
-                 "<v>" + vr("00001", {}, Odber1, num(1)) + "<vr klic_nclp=\"00002\"><dat_du format=\"DT\">2024-03-05 08:15</dat_du>" +
-                     num(2) + "</vr></v>")})},
       {"no is block", hx::text::zakoduj(QStringLiteral("<?xml version=\"1.0\"?><dasta id_soubor=\"CH2\" verze_ds=\"03.01.01\"/>"),
                                         hx::text::KodovaStranka::Win1250)},
       {"a value too long for its column",
@@ -301,11 +300,15 @@ TEST_F(DastaImport, ArchiveStep) {
     const char *nazev;
     bool archivovat, mazat, slozkaArchivu;
     bool zdroj, kopie;
+    const char *poznamka; // the file's own line, what of the settings did not happen and why
   } const pripady[] = {
-      {"archive and delete", true, true, true, false, true},
-      {"archive only", true, false, true, true, true},
-      {"archive folder gone", true, true, false, true, false},
-      {"delete only", false, true, true, false, false},
+      {"archive and delete", true, true, true, false, true, nullptr},
+      {"archive only", true, false, true, true, true, nullptr},
+      {"archive folder gone", true, true, false, true, false,
+       "Zdrojový soubor ponechán, nebyl archivován: archivní složka „%1“ neexistuje."},
+      {"archive folder gone, no deleting", true, false, false, true, false,
+       "Zdrojový soubor nearchivován: archivní složka „%1“ neexistuje."},
+      {"delete only", false, true, true, false, false, nullptr},
   };
   int n = 0;
   for (const Pripad &c : pripady) {
@@ -316,12 +319,132 @@ TEST_F(DastaImport, ArchiveStep) {
     if (c.slozkaArchivu)
       QDir(slozka.path()).mkdir("archiv");
     const QString nazev = QStringLiteral("a%1.xml").arg(++n);
+    protokol.clear();
     importuj(dasta(nazev, "03.01.01", {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(1)) + "</v>")}), k,
              nazev);
     EXPECT_EQ(zustal(), c.zdroj) << c.nazev;
     EXPECT_EQ(QFileInfo::exists(last.bakSoubor), c.kopie) << c.nazev;
+    ASSERT_FALSE(protokol.isEmpty());
+    EXPECT_EQ(protokol.last().pozn, c.poznamka ? QString::fromUtf8(c.poznamka).arg(QDir::toNativeSeparators(slozka.filePath("archiv")))
+                                               : QStringLiteral("OK"))
+        << c.nazev;
     QFile::remove(last.bakSoubor);
   }
+}
+
+// A result that reads but is not stored, for a correction code the import does not know or for a kind of value the
+// tables do not hold, is named with its reason and counted, never hidden under an "OK"; so is a cancellation that
+// finds nothing to cancel.
+TEST_F(DastaImport, AResultTheImportDoesNotStoreIsNamedAndCounted) {
+  pacient("7501011234", "Nováková");
+  const auto glukoza = [](const char *ind) {
+    return QStringLiteral("<vr klic_nclp=\"03053\" ind_oprav_sd=\"%1\"><dat_du format=\"DTS\">%2</dat_du>"
+                          "<nazev_lclp>Glukóza</nazev_lclp>%3</vr>")
+        .arg(QLatin1String(ind), Odber1, num(5.4));
+  };
+  const QString kresba = QStringLiteral("<vr klic_nclp=\"00009\"><dat_du format=\"DTS\">%1</dat_du><vrd/></vr>").arg(Odber1);
+  importuj(dasta("NEZ", "03.01.01",
+                 {ip("7501011234", "Nováková",
+                     "<v>" + glukoza(" A ") + vr("00001", {}, Odber1, num(1)) + kresba + vr("00007", "S", Odber1, num(0)) +
+                         "</v><v>" + glukoza("A") + "</v>")}));
+  EXPECT_EQ(poznamky(),
+            QStringList({QString::fromUtf8("Výsledek neuložen: Pacient Jana Nováková (7501011234), výsledek 03053 „Glukóza“: "
+                                           "neznámý indikátor opravy (ind_oprav_sd) „A“."),
+                         QString::fromUtf8("Výsledek neuložen: Pacient Jana Nováková (7501011234), výsledek 00009: hodnota "
+                                           "druhu „vrd“ se neukládá."),
+                         QString::fromUtf8("Zrušení výsledku neprovedeno: Pacient Jana Nováková (7501011234), výsledek "
+                                           "00007: rušený výsledek není uložen."),
+                         QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 2)"),
+                         QString::fromUtf8("Výsledek neuložen: Pacient Jana Nováková (7501011234), výsledek 03053 „Glukóza“: "
+                                           "neznámý indikátor opravy (ind_oprav_sd) „A“."),
+                         QString::fromUtf8("Výsledky neuloženy (neuložené: 1)")}));
+  EXPECT_EQ(pocet("select count(*) from LabVysl"), 1);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '03053'"), 0) << "Glukóza 5,4 of the unknown code";
+  EXPECT_EQ(pocty.NeulozenychVysledku, 3);
+  EXPECT_EQ(pocty.Vysetreni, 2);
+  EXPECT_EQ(hx::lab::TextDokonceniImportu(pocty),
+            QString::fromUtf8("Import laboratorních výsledků byl dokončen.\n\nPočet naimportovaných souborů: 1\nPočet "
+                              "zpracovaných pacientů: 1\nPočet zpracovaných vyšetření: 2\n\nPočet neuložených výsledků: "
+                              "3\n\nPodrobnosti uvádí protokol importu."));
+}
+
+// A month alone in a date of the form DT or DTS leaves out that result or report alone, named; the patient's other
+// results and the file's other patients are stored, and the file goes as an imported one.
+TEST_F(DastaImport, AMonthInATimedDateLeavesOutOnlyItsResult) {
+  pacient("7501011234", "Nováková");
+  pacient("8001011236", "Dvořáková");
+  const QString mesic = QStringLiteral("<vr klic_nclp=\"00002\"><dat_du format=\"DT\">2024-03</dat_du>%1</vr>").arg(num(2));
+  const QString zprava = QStringLiteral("<z><dat_du format=\"DTS\">2024-03</dat_du><nazev>Kontrola</nazev>"
+                                        "<text><ptext>Bez nálezu.</ptext></text></z>");
+  const TVysledekImportu v = importuj(
+      dasta("MES", "03.01.01",
+            {ip("7501011234", "Nováková", "<v>" + vr("00001", {}, Odber1, num(1)) + mesic + "</v>" + zprava),
+             ip("8001011236", QString::fromUtf8("Dvořáková"), "<v>" + vr("00003", {}, Odber1, num(3)) + "</v>")}));
+  EXPECT_FALSE(v.chyba);
+  EXPECT_TRUE(v.krokSouboru);
+  EXPECT_FALSE(zustal());
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP in ('00001', '00003')"), 2);
+  EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00002'"), 0);
+  EXPECT_EQ(pocet("select count(*) from KonzZpravy"), 0);
+  const QStringList p = poznamky();
+  ASSERT_EQ(p.size(), 4) << p.join(" | ").toStdString();
+  EXPECT_TRUE(p[0].startsWith(QString::fromUtf8("Výsledek neuložen: Pacient Jana Nováková (7501011234), výsledek 00002: "
+                                                "nelze přečíst dat_du „2024-03“")))
+      << p[0].toStdString();
+  EXPECT_EQ(p[1], QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
+  EXPECT_EQ(p[2], QString::fromUtf8("Zpráva neuložena: Pacient Jana Nováková (7501011234), zpráva „Kontrola“: nelze "
+                                    "přečíst dat_du „2024-03“."));
+  EXPECT_EQ(p[3], "OK") << "the other patient";
+  EXPECT_EQ(pocty.NeulozenychVysledku, 2);
+  EXPECT_EQ(pocty.Pacientu, 2);
+}
+
+// A source the settings would delete or archive and that stays says why, in a line of its own.
+TEST_F(DastaImport, AKeptSourceSaysWhyItWasKept) {
+  pacient("7501011234", "Nováková");
+  QDir(slozka.path()).mkdir("archiv");
+  const QString vysledky = "<v>" + vr("00001", {}, Odber1, num(1)) + "</v>";
+  struct Pripad {
+    const char *nazev;
+    bool archivovat, mazat;
+    THX_F_LABI06_VysledekPrirazeniVysetreni odpoved;
+    QStringList ocekavane; // the file's lines
+    int neimportovanych;
+  } const pripady[] = {
+      {"an unknown patient skipped", false, true, VysledekPrirazeniVysetreni_VynechaniVysetreni,
+       {"Neznámý pacient", "Zdrojový soubor ponechán: nenaimportovaní pacienti (1) zůstávají k pozdějšímu importu."}, 1},
+      {"archiving only", true, false, VysledekPrirazeniVysetreni_VynechaniVysetreni,
+       {"Neznámý pacient", "Zdrojový soubor nearchivován: nenaimportovaní pacienti (1) zůstávají k pozdějšímu importu."}, 1},
+      {"the import aborted", false, true, VysledekPrirazeniVysetreni_PreruseniImportu,
+       {"Zdrojový soubor ponechán: import byl přerušen, zbylí pacienti zůstávají k pozdějšímu importu."}, 0},
+      {"neither", false, false, VysledekPrirazeniVysetreni_VynechaniVysetreni, {"Neznámý pacient"}, 1},
+  };
+  int n = 0;
+  for (const Pripad &c : pripady) {
+    protokol.clear();
+    pocty = {};
+    auto k = kontext();
+    k.ArchivovatZdrojoveSoubory = c.archivovat;
+    k.MazatZdrojoveSoubory = c.mazat;
+    k.VynechatNeznamePacienty = false;
+    const auto odpoved = c.odpoved;
+    k.neznamyPacient = [odpoved](TRec_Kartoteka &) { return odpoved; };
+    const QString id = QStringLiteral("PON%1").arg(++n);
+    importuj(dasta(id, "03.01.01", {ip("9952011237", "Neznámá", vysledky), ip("7501011234", "Nováková", vysledky)}), k,
+             id + ".xml");
+    QStringList souboru;
+    for (const auto &r : protokol)
+      if (r.pacId == 0)
+        souboru << r.pozn;
+    EXPECT_EQ(souboru, c.ocekavane) << c.nazev;
+    EXPECT_TRUE(zustal()) << c.nazev;
+    EXPECT_EQ(pocty.NeimportovanychPacientu, c.neimportovanych) << c.nazev;
+  }
+  // A file without a patient says so, whatever the settings.
+  protokol.clear();
+  importuj(dasta("PRAZDNY", "03.01.01", {}), kontext(), "prazdny.xml");
+  EXPECT_EQ(poznamky(), QStringList{QString::fromUtf8("Zdrojový soubor ponechán: soubor neobsahuje žádného pacienta.")});
+  EXPECT_TRUE(zustal());
 }
 
 } // namespace
@@ -421,8 +544,8 @@ TEST_F(DastaProstySoubor, APlainFileFromTheLayoutsIsStoredAsItsElementsSay) {
 }
 
 // A date or a number of a result that does not read leaves out that result alone: it is named whole with its
-// patient and method, the patient's other results are stored. A date of a form that cannot be split stops the
-// file: nothing is stored and the file stays.
+// patient and method, the patient's other results are stored. So does a date of the form DT or DTS that is a
+// month or a day alone.
 TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberLeavesOutItsResultAlone) {
   const QString dobry = vr("00001", {}, "2024-03-05T08:15:00", num(1));
   auto polozka = [](const QString &datum, const QString &blok) {
@@ -431,10 +554,14 @@ TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberLeavesOutItsResultAlone) {
   const QString du = QStringLiteral("<dat_du format=\"DTS\">2024-03-05T08:15:00</dat_du>");
   struct Pripad {
     QString polozka, ocekavano;
-    bool celySoubor = false;
   } const pripady[] = {
       {polozka("<dat_du format=\"DTS\">2024-13-05T08:15:00</dat_du>", num(2)), "nelze přečíst dat_du „2024-13-05T08:15:00“"},
-      {polozka("<dat_du format=\"DT\">2024-03-05 08:15</dat_du>", num(2)), "nelze přečíst dat_du „2024-03-05 08:15“", true},
+      {polozka("<dat_du format=\"DT\">2024-03-05 08:15</dat_du>", num(2)),
+       "nelze přečíst dat_du „2024-03-05 08:15“ (formát DT bez času za písmenem T)"},
+      {polozka("<dat_du format=\"DT\">2024-03</dat_du>", num(2)), "nelze přečíst dat_du „2024-03“ (formát DT bez času"},
+      {polozka("<dat_du>2024-03</dat_du>", num(2)), "nelze přečíst dat_du „2024-03“ (formát DTS bez času"},
+      {polozka(du + "<dat_vv format=\"DTS\">2024-03</dat_vv>", num(2)), "nelze přečíst dat_vv „2024-03“ (formát DTS"},
+      {polozka("<dat_du format=\"D\">2024-03</dat_du>", num(2)), "nelze přečíst dat_du „2024-03“."},
       {polozka(du + "<dat_vv format=\"D\">5.3.2024</dat_vv>", num(2)), "nelze přečíst dat_vv „5.3.2024“"},
       {polozka({}, num(2)), "chybí datum a čas odběru (dat_du)"},
       {polozka("<dat_du format=\"MR\">2024-13</dat_du>", num(2)), "nelze přečíst dat_du „2024-13“"},
@@ -450,26 +577,20 @@ TEST_F(DastaProstySoubor, AnUnreadableDateOrNumberLeavesOutItsResultAlone) {
     const TVysledekImportu v = importuj(
         dasta(QStringLiteral("NEC%1").arg(++n), "03.01.01", {ip("7501011234", "Nováková", "<v>" + dobry + c.polozka + "</v>")}));
     const std::string pripad = c.ocekavano.toStdString();
-    EXPECT_EQ(v.chyba, c.celySoubor) << pripad;
-    ASSERT_EQ(protokol.size(), c.celySoubor ? 1 : 2) << pripad;
+    EXPECT_FALSE(v.chyba) << pripad;
+    ASSERT_EQ(protokol.size(), 2) << pripad;
     const QString &pozn = protokol[0].pozn;
-    EXPECT_TRUE(pozn.startsWith(c.celySoubor ? QString::fromUtf8("Chyba souboru, nic neuloženo: Pacient ")
-                                             : QString::fromUtf8("Výsledek neuložen: Pacient ")))
-        << pozn.toStdString();
+    EXPECT_TRUE(pozn.startsWith(QString::fromUtf8("Výsledek neuložen: Pacient "))) << pozn.toStdString();
     EXPECT_TRUE(pozn.contains(QStringLiteral("(7501011234), výsledek 00002 „Urea“: "))) << pozn.toStdString();
     EXPECT_TRUE(pozn.contains(c.ocekavano)) << pozn.toStdString();
-    if (c.celySoubor) {
-      EXPECT_EQ(pocet("select count(*) from LabVysl"), 0) << "the good item before it is not kept either";
-      EXPECT_EQ(pocet("select count(*) from ElKomIn"), 0);
-      EXPECT_TRUE(QFileInfo::exists(last.impSoubor));
-    } else {
-      EXPECT_EQ(protokol[0].rodcis, "7501011234");
-      EXPECT_EQ(protokol[1].pozn, QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
-      EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00001' and datOdberu = '2024-03-05 08:15:00'"), 1)
-          << "the patient's good result is stored";
-      EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00002'"), 0) << pripad;
-      EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
-    }
+    EXPECT_EQ(protokol[0].rodcis, "7501011234");
+    EXPECT_EQ(protokol[1].pozn, QString::fromUtf8("OK, ostatní výsledky uloženy (neuložené: 1)"));
+    EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00001' and datOdberu = '2024-03-05 08:15:00'"), 1)
+        << "the patient's good result is stored";
+    EXPECT_EQ(pocet("select count(*) from LabVysl where klicNCLP = '00002'"), 0) << pripad;
+    EXPECT_EQ(pocet("select count(*) from ElKomIn"), 1);
+    EXPECT_EQ(pocty.NeulozenychVysledku, 1) << pripad;
+    EXPECT_FALSE(QFileInfo::exists(last.impSoubor)) << "the file was imported and goes as the settings say";
   }
 }
 

@@ -124,4 +124,15 @@ TEST_F(TextImport, BlankTitleUnknownPatientAndBadFiles) {
     EXPECT_TRUE(protokol[0].pozn.contains(QString::fromUtf8("nic neuloženo")));
   }
   EXPECT_EQ(pocet("select count(*) from KonzZpravy"), 1);
+
+  // An unknown patient skipped keeps the report's file, which says why when the settings would delete it.
+  protokol.clear();
+  pocty = {};
+  importuj(QString::fromUtf8("X:: NEZNÁMÁ RC: 9952011237\nRTG\n"), QStringLiteral("RC9952011237RO2024ME03DE05HO09MI15.txt"),
+           kontext());
+  EXPECT_TRUE(QFileInfo::exists(last.impSoubor));
+  EXPECT_EQ(poznamky(), QStringList({QString::fromUtf8("Neznámý pacient"),
+                                     QString::fromUtf8("Zdrojový soubor ponechán: pacient nebyl naimportován (neznámý "
+                                                       "pacient).")}));
+  EXPECT_EQ(pocty.NeimportovanychPacientu, 1);
 }

@@ -296,6 +296,9 @@ TEST_F(PodlahaZaznamu, WhatASessionMakesForItselfStandsInForNothing) {
                   "(select count(*) from PojDavky) + (select count(*) from LabHlav) + "
                   "(select count(*) from Dekursy where textDekurs = 'podepsaný') + (select count(*) from ElKomOut)"),
             1 + 2 + 2 + 1 + 1 + 2);
+  // The session's own objects go with it now: left to the server's end of the backend, they would still hold the
+  // role when the test drops it, on a busy machine.
+  EXPECT_EQ(k.proved(QStringLiteral("discard temp")), QString());
 }
 
 TEST_F(PodlahaZaznamu, TheFunctionsOfTheStructureRunOnTheirOwnPathAndRefuseWhatTheProgramRefuses) {

@@ -12,9 +12,12 @@
 #include "ui/infra/VkEdit.h"
 #include "ui/infra/VkMaskEdit.h"
 #include "ui/infra/VkSpinEdit.h"
+#include "ui/infra/tests/rozlozeni.h"
 #include "ui/infra/tests/ui_fixture.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -208,3 +211,28 @@ TEST_F(ObjednavkyOkno, OpravaZamceneObjednavkyHlasiZamek) {
 }
 
 } // namespace
+
+// Okno objednávek si polohu a velikost pamatuje: zavřené ji uloží, znovu otevřené ji obnoví.
+TEST_F(ObjednavkyOkno, OknoUloziAObnoviSvouPolohu) {
+  hx::ui::testing::Obrazovka1366 obrazovka;
+  Vytvor_HX_F_DESK01D();
+  ASSERT_NE(HX_F_DESK01D, nullptr);
+  ASSERT_TRUE(obrazovka.zobraz(HX_F_DESK01D));
+  HX_F_DESK01D->UkazObjednavky();
+  HX_F_DESK01D->NastavPozici(QPoint(30, 20));
+  HX_F_DESK01D->NastavVelikost(QSize(600, 450));
+  const QRect poloha = HX_F_DESK01D->Okno()->geometry();
+  ASSERT_EQ(poloha.topLeft(), QPoint(30, 20));
+  ASSERT_EQ(poloha.height(), 450);
+  QPointer<THX_F_DESK01D> okno = HX_F_DESK01D;
+  okno->Zavri();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return okno.isNull(); }));
+
+  Vytvor_HX_F_DESK01D();
+  ASSERT_NE(HX_F_DESK01D, nullptr);
+  ASSERT_TRUE(obrazovka.zobraz(HX_F_DESK01D));
+  HX_F_DESK01D->UkazObjednavky();
+  // The width shown grows to what the day list needs at the least; the place and the height are as left.
+  EXPECT_EQ(HX_F_DESK01D->Okno()->geometry().topLeft(), poloha.topLeft());
+  EXPECT_EQ(HX_F_DESK01D->Okno()->geometry().height(), poloha.height());
+}

@@ -47,9 +47,10 @@ protected:
     sql("insert into CisStrediska (kod, datz, datu, naz) values ('123456', '2000-01-01', '9999-12-31', 'Středisko'), "
         "('654321', '2000-01-01', '2001-12-31', 'Zrušené')");
     sql("update CisLekari set ordinace = 'ORD1', kod_odb = '001', kod_var = '123456' where kod_icl = '12345678'");
-    sql("delete from CisLekari where kod_icl = '44445555'");
-    sql("insert into CisLekari (kod_icl, datz, datu, naz) values ('44445555', ?, '9999-12-31', 'MUDr. Nový')",
-        {dnes().addDays(1)});
+    sql("delete from CisLekari where kod_icl in ('44445555', '33334444')");
+    sql("insert into CisLekari (kod_icl, datz, datu, naz) values ('44445555', ?, '9999-12-31', 'MUDr. Nový'), "
+        "('33334444', ?, ?, 'MUDr. Odešlý')",
+        {dnes().addDays(1), dnes().addMonths(-2), dnes().addDays(-1)});
     HX_F_DM->Rec_CasoveTolerance = {2, 3};
     HX_F_DM->Rec_Param_DokPoj.Ordinace = QStringLiteral("ORD1");
     RegistrujOknaObjednavek();
@@ -92,7 +93,7 @@ protected:
   QUuid def, term;
 };
 
-TEST_F(OckovaniSuite, HeaderChecksAnswerInOrderWithTheCodebooksOfTheRecordsDay) {
+TEST_F(OckovaniSuite, HeaderChecksAnswerInOrderWithTheCodebooksOfToday) {
   struct Pripad {
     THlavickaZaznamu h;
     const char *text, *pole;
@@ -109,8 +110,12 @@ TEST_F(OckovaniSuite, HeaderChecksAnswerInOrderWithTheCodebooksOfTheRecordsDay) 
       {h("PRAK", "ORD1", {}, "001", "123456", d), "Lékař musí být vyplněný!", "E_Icp"},
       {h("PRAK", "ORD1", "99999999", "001", "123456", d), "Zadaný lékař neexistuje!", "E_Icp"},
       {h("PRAK", "ORD1", "44445555", "001", "123456", d), "Zadaný lékař neexistuje!", "E_Icp"},
-      // A doctor valid from tomorrow signs a record of tomorrow.
-      {h("PRAK", "ORD1", "44445555", "001", "123456", TDateTime::fromDate(dnes().addDays(1))), "", ""},
+      // The doctor is valid today or not at all: one valid from tomorrow does not sign a record of tomorrow, one
+      // whose validity ended yesterday not a record of last month, when he still worked.
+      {h("PRAK", "ORD1", "44445555", "001", "123456", TDateTime::fromDate(dnes().addDays(1))), "Zadaný lékař neexistuje!",
+       "E_Icp"},
+      {h("PRAK", "ORD1", "33334444", "001", "123456", TDateTime::fromDate(dnes().addMonths(-1))), "Zadaný lékař neexistuje!",
+       "E_Icp"},
       {h("PRAK", "ORD1", "12345678", {}, "123456", d), "Odbornost musí být vyplněná!", "E_Odb"},
       {h("PRAK", "ORD1", "12345678", "999", "123456", d), "Zadaná odbornost neexistuje!", "E_Odb"},
       {h("PRAK", "ORD1", "12345678", "001", {}, d), "Středisko musí být vyplněné!", "E_Stred"},

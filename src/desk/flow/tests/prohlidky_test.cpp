@@ -306,6 +306,37 @@ TEST_F(ProhlidkySuite, AnOlderCheckIsInvalidatedAndAnotherWorkstationsRowIsLocke
   EXPECT_FALSE(f->ZmenaProhlidky_InProgress);
 }
 
+// The doctor of a check must be valid today: one whose validity ended yesterday signs no check, not even one of
+// last month, when he still worked.
+TEST_F(ProhlidkySuite, ADoctorWhoseValidityEndedYesterdaySignsNoCheckEvenOfLastMonth) {
+  const QUuid def = definice(TypFormulareProhlidky_001, "Obecná", "P", 2);
+  sql("update CisLekari set datz = ?, datu = ? where kod_icl = '12345678'",
+      {QDate::currentDate().addMonths(-3), QDate::currentDate().addDays(-1)});
+  HX_F_DM->Rec_CasoveTolerance = {2, 60};
+  Odpovedi odpovedi;
+  THX_F_DESK0F *f = otevriOkno(desk());
+  ASSERT_NE(f, nullptr);
+  TRec_CisProhlidky d;
+  d.id = def;
+  f->NovaProhlidka(d);
+  ASSERT_EQ(f->AktRezim, RezimUpravaProhlidky);
+  f->E_Icp->setText(QStringLiteral("12345678"));
+  f->E_Odb->setText(QStringLiteral("001"));
+  f->E_Stred->setText(QStringLiteral("123456"));
+  f->E_Datum->setDatum(TDateTime::fromDate(QDate::currentDate().addMonths(-1)));
+  f->Act_Prohlidky_UlozeniProhlidky->trigger();
+  ASSERT_FALSE(odpovedi.zpravy.empty());
+  EXPECT_EQ(odpovedi.zpravy.back().text, "Zadaný lékař neexistuje!");
+  EXPECT_EQ(f->AktRezim, RezimUpravaProhlidky) << "the edit stays open";
+  EXPECT_EQ(hodnota("select count(*) from Prohlidky").toInt(), 0);
+
+  // Valid today again, the same check is saved.
+  sql("update CisLekari set datu = '9999-12-31' where kod_icl = '12345678'");
+  f->Act_Prohlidky_UlozeniProhlidky->trigger();
+  EXPECT_EQ(f->AktRezim, RezimProhlizeniProhlidek);
+  EXPECT_EQ(hodnota("select count(*) from Prohlidky where icp = '12345678'").toInt(), 1);
+}
+
 TEST_F(ProhlidkySuite, TheGrowthExportStartsTheProgramWithTheFile) {
   sql("update Kartoteka set pohlavi = 'Z' where id = ?", {pacId});
   sql("insert into Prohlidky (id, pacId, pracoviste, datum, vyska) values (gen_random_uuid(), ?, 'PRAK', '2024-01-02', 80), "

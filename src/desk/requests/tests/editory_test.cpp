@@ -3,6 +3,7 @@
 #include "desk/requests/tests/editory_fixture.h"
 
 #include "core/data/Obj_Anamneza.h"
+#include "ui/infra/maska.h"
 #include "ui/infra/tests/rozlozeni.h"
 
 #include <QtSql/QSqlDatabase>
@@ -500,6 +501,73 @@ TEST_F(EditorySuite, AFailedCheckTurnsToItsTabAndThePhysiotherapyCodesBringTheir
   klik(e, "B_Zavrit");
   EXPECT_EQ(texty(QStringLiteral("Uzavření rozepsané žádanky")).size(), 1);
   EXPECT_TRUE(JeOtevrenyFormular(QStringLiteral("HX_F_DESK16_FT")));
+}
+
+} // namespace
+} // namespace hx::desk::zadanky::testing
+
+namespace hx::desk::zadanky::testing {
+namespace {
+
+// The boxes of the numbers whose zeros the editors once dropped ("8551011234" stored as 855111234, "60200" as 62),
+// each with a value full of zeros that is typed where the box takes keys and prefilled where it does not.
+struct CisloZadanky {
+  const char *box;
+  const char *prvek;
+  const char *hodnota;
+};
+
+const CisloZadanky kCisla[] = {
+    {"E_RodCis", "rodCis", "0801010100"},
+    {"E_CisPojist", "cisPojist", "0500100000"},
+    {"E_ZasCisPojist", "zasCisPojist", "1000000001"},
+    {"E_Psc", "psc", "10000"},
+};
+
+TEST_F(EditorySuite, EveryTypeStoresTheBirthInsuredAndPostcodeNumbersFullOfZerosAsTypedAndShowsThemAgain) {
+  pacient.rodCis = QStringLiteral("0801010100");
+  pacient.tPSC = QStringLiteral("10000");
+  pacient.pUlice.clear();
+  int zkouseno = 0;
+  for (const TypEditoru &t : kTypy) {
+    SCOPED_TRACE(t.typ);
+    const QString typ = QString::fromLatin1(t.typ);
+    sql("delete from Zadanky");
+    THX_F_DESK16_Zadanka *e = VytvorEditorZadanky(typ);
+    ASSERT_NE(e, nullptr);
+    e->NovaZadanka({});
+    QList<std::pair<const CisloZadanky *, QString>> boxy; // each box with what it showed when saved
+    for (const CisloZadanky &c : kCisla) {
+      auto *box = e->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+      if (!box || !box->isEnabled())
+        continue;
+      if (box->isReadOnly()) {
+        EXPECT_EQ(hx::ui::HodnotaMasky(box).toStdString(), c.hodnota) << c.box << " prefilled";
+      } else {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.hodnota));
+      }
+      boxy.append({&c, box->displayText()});
+    }
+    if (boxy.isEmpty())
+      continue;
+    zkouseno += int(boxy.size());
+    zpravy.clear();
+    klik(e, "B_Ulozit");
+    const QList<TRec_Zadanky> r = radky();
+    ASSERT_EQ(r.size(), 1) << texty(QStringLiteral("Chyba zadaných údajů")).join(u'|').toStdString();
+    const auto o = obsah(r.first());
+    e = VytvorEditorZadanky(typ);
+    e->DetailZadanky(r.first(), {});
+    for (const auto &[c, videno] : std::as_const(boxy)) {
+      EXPECT_EQ(o->Text(QString::fromLatin1(c->prvek)).toStdString(), c->hodnota) << c->prvek << " stored";
+      const auto *box = prvek<QLineEdit>(e, c->box);
+      EXPECT_EQ(hx::ui::HodnotaMasky(box).toStdString(), c->hodnota) << c->box << " reopened";
+      EXPECT_EQ(box->displayText().toStdString(), videno.toStdString()) << c->box << " shown again as typed";
+    }
+  }
+  EXPECT_GE(zkouseno, 18) << "every type has one of the numbers";
 }
 
 } // namespace

@@ -290,6 +290,12 @@ TEST_F(OknaKartoteky, TypingSearchesOnceItPausesAndCompletesOnlyAfterASearchChar
   ASSERT_TRUE(QTest::qWaitFor([&] { return k->TypFiltr == hx::registr::TypFiltrRC && k->FiltrRC.startsWith("7501"); }));
   EXPECT_EQ(prijmeni(k), QStringList{"Novák"});
   EXPECT_EQ(e->text(), "7501011234");
+
+  // A typed underscore stands for any one letter.
+  e->clear();
+  QTest::keyClicks(e, "d_o");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return k->TypFiltr == hx::registr::TypFiltrPriJm && k->FiltrPriJm == "d_o"; }));
+  EXPECT_EQ(prijmeni(k), QStringList{"Dvořák"});
 }
 
 TEST_F(OknaKartoteky, TheSortAndTheSearchOptionsAreKeptPerUserEachOnItsOwn) {

@@ -169,6 +169,12 @@ TEST_F(OknaSouboru, ImportRewritesThePatientsAndOffersTheReportOfWrongNumbers) {
   const QStringList zpravy = texty("Import rodných čísel");
   ASSERT_EQ(zpravy.size(), 2);
   EXPECT_TRUE(zpravy.at(0).endsWith("Přejete si vytvořit sestavu - přehled chybných rodných čísel?"));
+  // The answer's numbers that no patient of the register has (four of its groups here) are counted, not passed over
+  // in silence.
+  EXPECT_TRUE(zpravy.at(0).startsWith(QString::fromUtf8("Import opravy rodných čísel a jejich průběhu pojištění byl úspěšně "
+                                                        "dokončen.\n\nRodná čísla z odpovědi, která nemá žádný pacient "
+                                                        "kartotéky (jejich průběh pojištění nebyl uložen): 4\n\n")))
+      << zpravy.at(0).toStdString();
   EXPECT_TRUE(zpravy.at(1).startsWith("Vzhledem k možným změnám"));
   EXPECT_TRUE(nahled) << "the report of wrong numbers";
 }

@@ -365,8 +365,8 @@ TEST(Maska, AClickBehindTheTypedPartLetsTypingGoOn) {
   auto *l = new QVBoxLayout(&form);
   l->addWidget(psc);
   l->addWidget(cas);
-  psc->setInputMask(QStringLiteral("999 99;_"));
-  cas->setInputMask(QStringLiteral("99:99"));
+  hx::ui::NastavMasku(psc, u"000 00;0;_");
+  hx::ui::NastavMasku(cas, u"00:00;1; ");
   psc->setMinimumWidth(200);
   zobrazAktivni(&form);
   struct Pripad {
@@ -530,8 +530,8 @@ TEST(Maska, TheFirstKeyIntoAFullFieldTypesItAnew) {
   auto *l = new QVBoxLayout(&form);
   for (QWidget *w : {static_cast<QWidget *>(pred), static_cast<QWidget *>(cas), static_cast<QWidget *>(rc)})
     l->addWidget(w);
-  cas->setInputMask(QStringLiteral("99:99; "));
-  rc->setInputMask(QStringLiteral("999999-9999;_"));
+  hx::ui::NastavMasku(cas, u"00:00;1; ");
+  hx::ui::NastavMasku(rc, u"000000-0000;0;_");
   cas->setMinimumWidth(120);
   zobrazAktivni(&form);
   for (const char *klavesy : {"0800", "08:00"}) {
@@ -566,7 +566,7 @@ TEST(Maska, KeysIntoAnEmptyUpperCaseFieldWhoseCursorTheProgramLeftBehindItsBlank
   auto *l = new QVBoxLayout(&form);
   l->addWidget(pred);
   l->addWidget(dia);
-  dia->setInputMask(QStringLiteral(">nnnnn; "));
+  hx::ui::NastavMasku(dia, u"aaaaa;0; ", true);
   zobrazAktivni(&form);
   pred->setFocus();
   dia->setText(QString());
@@ -575,6 +575,131 @@ TEST(Maska, KeysIntoAnEmptyUpperCaseFieldWhoseCursorTheProgramLeftBehindItsBlank
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("j069"));
   EXPECT_EQ(dia->text(), QStringLiteral("J069"));
   EXPECT_EQ(hx::ui::MistaMasky(QStringLiteral(">nn\\-99!")), QList<bool>({true, true, false, true, true}));
+}
+
+TEST(Maska, AnEditMaskBecomesTheLineEditsAndWhatIsTypedIsTheValueKeptWithEveryZero) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *e = new TVkMaskEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  l->addWidget(pred);
+  l->addWidget(e);
+  e->setMinimumWidth(200);
+  zobrazAktivni(&form);
+  struct Pripad {
+    const char16_t *maska;
+    bool velka;
+    const char *qt;
+    bool literaly;
+    char16_t prazdny;
+    const char *klavesy, *hodnota;
+  };
+  // The birth number 8551011234 was once stored 855111234: the space blank, which the line edit leaves out of its
+  // mask's text, was read back as the mask's first character "0".
+  const Pripad pripady[] = {
+      {u"999999-9999;0; ", false, "000000-0000", false, u' ', "8551011234", "8551011234"},
+      {u"999999-9999;0; ", false, "000000-0000", false, u' ', "0000000000", "0000000000"},
+      {u"999999-9999;0; ", false, "000000-0000", false, u' ', "010101-0100", "0101010100"},
+      {u"999 99;0; ", false, "000 00", false, u' ', "60200", "60200"},
+      {u"999 99;0; ", false, "000 00", false, u' ', "602 00", "60200"},
+      {u"999 99;0; ", false, "000 00", false, u' ', "602", "602"},
+      {u"!000000/0000;1;_", false, "999999.9999", true, u'_', "8501010100", "850101.0100"},
+      {u"99999999;0;_", false, "00000000", false, u'_', "00000100", "00000100"},
+      {u"99999999;0;_", false, "00000000", false, u'_', "", ""},
+      {u"!99:99;1;", false, "00:00", true, u' ', "0705", "07:05"},
+      {u"!99:99;1;", false, "00:00", true, u' ', "", ""},
+      {u"99:99;1;_", false, "00:00", true, u'_', "00:00", "00:00"},
+      {u"aaaaa;0; ", true, ">nnnnn", false, u' ', "j069", "J069"},
+      {u"cccc;0;_", false, "xxxx", false, u'_', "a b", "a b"},
+      {u"LL\\A-0;1;_", false, "AA\\A-9", true, u'_', "xy0", "xyA-0"},
+      {u"<>ll;0;_", false, "!aa", false, u'_', "Ab", "Ab"},
+      {u"0000", false, "9999", true, u'_', "0010", "0010"},
+  };
+  for (const Pripad &p : pripady) {
+    const QString maska = QString::fromUtf16(p.maska);
+    SCOPED_TRACE(maska.toStdString() + " + " + p.klavesy);
+    const hx::ui::TMaska m = hx::ui::PrevedMasku(maska, p.velka);
+    EXPECT_EQ(m.qt.toStdString(), p.qt);
+    EXPECT_EQ(m.literaly, p.literaly);
+    EXPECT_EQ(m.prazdny, QChar(p.prazdny));
+    hx::ui::NastavMasku(e, maska, p.velka);
+    ASSERT_TRUE(hx::ui::MaskaPole(e).has_value());
+    pred->setFocus();
+    e->clear();
+    e->setFocus();
+    e->setCursorPosition(0);
+    QTest::keyClicks(e, QString::fromLatin1(p.klavesy));
+    EXPECT_EQ(hx::ui::HodnotaMasky(e).toStdString(), p.hodnota) << "shown " << e->displayText().toStdString();
+  }
+  // A mask set past the machinery is none of its own; the text then is what the line edit keeps. No mask: the text.
+  e->setInputMask(QStringLiteral("999;_"));
+  EXPECT_FALSE(hx::ui::MaskaPole(e).has_value());
+  hx::ui::NastavMasku(e, u"");
+  EXPECT_TRUE(e->inputMask().isEmpty());
+  e->setText(QStringLiteral(" 0102 "));
+  EXPECT_EQ(hx::ui::HodnotaMasky(e), QStringLiteral("0102"));
+}
+
+TEST(Maska, ADateHeldAsTextTakesTheTypedDateOverItsPrefilledOneWhereverTheClickPutTheCursor) {
+  TVkForm form;
+  auto *pred = new TVkEdit(&form);
+  auto *datum = new TVkEdit(&form);
+  auto *cas = new TVkEdit(&form);
+  auto *l = new QVBoxLayout(&form);
+  for (QWidget *w : {static_cast<QWidget *>(pred), static_cast<QWidget *>(datum), static_cast<QWidget *>(cas)})
+    l->addWidget(w);
+  hx::ui::NastavPoleData(datum, QStringLiteral("dd.MM.yyyy"));
+  hx::ui::NastavPoleData(cas, QStringLiteral("d.M.yyyy HH:mm"));
+  zobrazAktivni(&form);
+  const int tabem = -1;
+  const QDate dnes = QDate::currentDate();
+  struct Pripad {
+    QLineEdit *edit;
+    const char *predtim;
+    int cast; // the part clicked, or tabem: the focus came by Tab
+    const char *klavesy, *potom;
+  };
+  const QByteArray dnesText = QDate(dnes.year(), dnes.month(), 24).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+  // "03.12.2026" typed after a click into a new line's "Datum" once became "09.12.20203.12.20266".
+  const Pripad pripady[] = {
+      {datum, "09.12.2026", 0, "03.12.2026", "03.12.2026"},
+      {datum, "09.12.2026", 1, "03.12.2026", "03.12.2026"},
+      {datum, "09.12.2026", 2, "03.12.2026", "03.12.2026"},
+      {datum, "09.12.2026", tabem, "03.12.2026", "03.12.2026"},
+      {datum, "09.12.2026", 2, "03122026", "03.12.2026"},
+      {datum, "09.12.2026", 0, "3.1.2027", "03.01.2027"},
+      {datum, "09.12.2026", 1, "11", "09.11.2026"}, // the month clicked: the day and the year stay
+      {datum, "09.12.2026", 0, "7", "07.12.2026"},
+      {datum, "", 0, "24", dnesText.constData()},
+      {datum, "09.12.2026", 0, "31.02.2026", "09.12.2026"}, // no such day: the date stays, with a word
+      {cas, "9.12.2026 08:30", 3, "10:15", "9.12.2026 10:15"},
+      {cas, "9.12.2026 08:30", 4, "45", "9.12.2026 08:45"},
+      {cas, "9.12.2026 08:30", 0, "3.12.2026 7:05", "3.12.2026 07:05"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(std::string(p.predtim) + " part " + std::to_string(p.cast) + " + " + p.klavesy);
+    pred->setFocus();
+    p.edit->setText(QString::fromLatin1(p.predtim));
+    if (p.cast == tabem) {
+      QTest::keyClick(pred, Qt::Key_Tab);
+      p.edit->setSelection(0, 2); // the day selected on the way in, as the document editor does
+    } else {
+      hx::ui::testing::klikniNaCastData(p.edit, p.cast);
+    }
+    ASSERT_TRUE(p.edit->hasFocus());
+    QTest::keyClicks(p.edit, QString::fromLatin1(p.klavesy));
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    EXPECT_EQ(p.edit->text().toStdString(), p.potom);
+  }
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("31.02.2026"))) << QToolTip::text().toStdString();
+  QToolTip::hideText();
+  // A date typed is the user's edit, as any typing is (a window asks before it drops it).
+  pred->setFocus();
+  datum->setText(QStringLiteral("09.12.2026"));
+  hx::ui::testing::klikniNaCastData(datum, 0);
+  QTest::keyClicks(datum, QStringLiteral("1"));
+  EXPECT_EQ(datum->text(), QStringLiteral("01.12.2026"));
+  EXPECT_TRUE(datum->isModified());
 }
 
 TEST(VkSpinEdit, ADigitReplacesTheZeroItShowsButGoesWhereTheCursorIsInANumber) {

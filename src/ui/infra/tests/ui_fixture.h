@@ -101,6 +101,20 @@ inline void klikniNaCastData(QDateTimeEdit *datum, int cast) {
   QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
 }
 
+/// A click into part `cast` (0 the first) of a date or time held by a line edit as text: behind the part's first
+/// digit, so that the click lands inside the part whatever the font.
+inline void klikniNaCastData(QLineEdit *edit, int cast) {
+  const QString text = edit->text();
+  int znak = 0;
+  for (int k = -1, i = 0; i < text.size(); ++i)
+    if (text.at(i).isDigit() && (i == 0 || !text.at(i - 1).isDigit()) && ++k == cast) {
+      znak = i + 1;
+      break;
+    }
+  const int x = edit->contentsMargins().left() + 2 + edit->fontMetrics().horizontalAdvance(text.left(znak));
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+}
+
 /// The wheel turned one notch up over the widget's middle.
 inline void otocKoleckem(QWidget *w) {
   const QPointF stred(w->width() / 2.0, w->height() / 2.0);
