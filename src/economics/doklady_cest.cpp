@@ -1,7 +1,6 @@
 // The trip documents: requesters, documents per insurer and requester, pricing, numbers, the stamp.
 #include "economics/doklady_cest.h"
 
-#include "billing/documents/zruseni_dokladu.h"
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/common/podminky.h"
 #include "core/data/HX_U_DM.h"
@@ -13,6 +12,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QMap>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -26,6 +26,38 @@ namespace hx::ekonomika {
 namespace {
 
 QString uuidText(const QUuid &u) { return u.toString(QUuid::WithoutBraces); }
+
+// `pocet` numbers of the year's series for one log's documents, fewer when the series has no more; none when another
+// station holds the series longer than the wait, with its holders in `drzitele`. The run's transaction stays usable.
+std::optional<QList<qint32>> cislaDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, int pocet,
+                                          QString &drzitele) {
+  hx::data::spust(db, QStringLiteral("savepoint hx_cisla_cest"));
+  QList<qint32> out;
+  try {
+    QSqlQuery q = hx::data::spust(db, QStringLiteral("select unnest(CislaDokladu(?, ?, ?, ?))"),
+                                  {qint32(rok), rada.hranice_od, rada.hranice_do, pocet});
+    while (q.next())
+      out << q.value(0).toInt();
+  } catch (const EHX_Databaze &e) {
+    hx::data::spust(db, QStringLiteral("rollback to savepoint hx_cisla_cest"));
+    if (!hx::data::jeDrzenaRada(e))
+      throw;
+    // The server's sentence names the holders in its first brackets.
+    const QString t = e.zprava();
+    const qsizetype od = t.indexOf(QLatin1Char('('));
+    qsizetype hloubka = 0, konec = -1;
+    for (qsizetype i = od; od >= 0 && i < t.size() && konec < 0; ++i) {
+      if (t.at(i) == QLatin1Char('('))
+        ++hloubka;
+      else if (t.at(i) == QLatin1Char(')') && --hloubka == 0)
+        konec = i;
+    }
+    drzitele = konec > od ? QLatin1Char(' ') + t.mid(od, konec - od + 1) : QString();
+    return std::nullopt;
+  }
+  hx::data::spust(db, QStringLiteral("release savepoint hx_cisla_cest"));
+  return out;
+}
 
 /// The codebook rows a run's documents ask for, each read once: forty journeys of a log and two hundred logs of a
 /// month ask the same few rates, doctors and transport codes over and over.
@@ -356,54 +388,52 @@ void zpracujVykazy(const QSqlDatabase &db, const QList<QUuid> &vykazy, const TRe
     std::stable_sort(v.Polozky.begin(), v.Polozky.begin() + v.PolozkyPocet,
                      [](const TRec_VykazyJizdJizdy &a, const TRec_VykazyJizdJizdy &b) { return a.porPol < b.porPol; });
 
-  ZapisDokladu zapis;
-  QList<QUuid> zpracovane;
-  QHash<qint16, qint64> dalsiCislo;
-  bool radaZamcena = false;
-  int dokladu = 0;
+  // The documents of every log first, then their numbers, drawn a year at a time under the year's series lock held
+  // to the commit, in the order of the logs: a log the series has no more numbers for stops the run there.
+  QList<std::pair<QUuid, QList<hx::billing::TDokladPoj_36>>> dokladyVykazu;
+  QMap<qint16, int> potreba;
   for (const QUuid &v : vykazy) {
     const auto vykaz = nactene.constFind(v);
     if (vykaz == nactene.cend())
       continue;
-    QList<hx::billing::TDokladPoj_36> d = doklady(*vykaz, cis);
-    if (!d.isEmpty() && !radaZamcena) {
-      if (!hx::data::zamkniRaduTabulky(db, QStringLiteral("PojDoklady"), beh.drzitele)) {
-        beh.chyba = TChybaDokladuCest::RadaDrzena;
-        beh.vysledek.ok = false;
-        break;
-      }
-      radaZamcena = true;
+    dokladyVykazu.append({v, doklady(*vykaz, cis)});
+    for (const hx::billing::TDokladPoj_36 &x : std::as_const(dokladyVykazu.last().second))
+      ++potreba[x.Zahlavi.Rec_PojDoklady36.rok];
+    if (prubeh)
+      prubeh(++pozice, pocet);
+  }
+  QHash<qint16, QList<qint32>> cisla;
+  for (auto it = potreba.cbegin(); it != potreba.cend(); ++it) {
+    const std::optional<QList<qint32>> c = cislaDokladu(db, it.key(), rada, it.value(), beh.drzitele);
+    if (!c) {
+      beh.chyba = TChybaDokladuCest::RadaDrzena;
+      beh.vysledek.ok = false;
+      return;
     }
-    // Under the series' lock nobody else numbers a document: the next number of a year is the one drawn plus one.
-    bool cisla = true;
-    for (hx::billing::TDokladPoj_36 &x : d) {
-      TRec_PojDoklady36 &h = x.Zahlavi.Rec_PojDoklady36;
-      auto c = dalsiCislo.find(h.rok);
-      if (c == dalsiCislo.end()) {
-        qint32 prvni = 0;
-        if (!hx::doklady::PridelCisloDokladu(db, h.rok, rada, prvni)) {
-          cisla = false;
-          break;
-        }
-        c = dalsiCislo.insert(h.rok, prvni);
-      }
-      if (*c < rada.hranice_od || *c > rada.hranice_do) {
-        cisla = false;
-        break;
-      }
-      h.dokl = h.ldoklpo = qint32((*c)++);
-    }
-    if (!cisla) {
+    cisla.insert(it.key(), *c);
+  }
+  ZapisDokladu zapis;
+  QList<QUuid> zpracovane;
+  int dokladu = 0;
+  for (auto &[v, d] : dokladyVykazu) {
+    QMap<qint16, int> vykazu;
+    for (const hx::billing::TDokladPoj_36 &x : std::as_const(d))
+      ++vykazu[x.Zahlavi.Rec_PojDoklady36.rok];
+    bool staci = true;
+    for (auto it = vykazu.cbegin(); it != vykazu.cend() && staci; ++it)
+      staci = cisla.value(it.key()).size() >= it.value();
+    if (!staci) {
       beh.chyba = TChybaDokladuCest::CiselnaRada;
       beh.vysledek.ok = false;
       break;
     }
-    for (hx::billing::TDokladPoj_36 &x : d)
+    for (hx::billing::TDokladPoj_36 &x : d) {
+      TRec_PojDoklady36 &h = x.Zahlavi.Rec_PojDoklady36;
+      h.dokl = h.ldoklpo = cisla[h.rok].takeFirst();
       zapis.pridej(db, x);
+    }
     dokladu += int(d.size());
     zpracovane << v;
-    if (prubeh)
-      prubeh(++pozice, pocet);
   }
   zapis.zapis(db);
   if (!zpracovane.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_RC.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
@@ -395,23 +396,33 @@ EHX_RadaUctuZamcena::EHX_RadaUctuZamcena(const QString &drzitele)
                               "prosím znovu.")
                    .arg(drzitele)) {}
 
-bool ZjistiDalsiCisloDokladu(const QSqlDatabase &db, const TRadaUctu &rada, qint32 rok, qint64 &cislo) {
+namespace {
+
+// The receipts' series as the server keeps it: the year, the kind and the code of the series.
+QString klicRady(const TRadaUctu &rada, qint32 rok) {
+  return QString::number(rok) + QLatin1Char('|') + rada.typRad + QLatin1Char('|') + rada.kodRad;
+}
+
+// The next number of the series, drawn (`vydat`, under the series' lock) or proposed: a receipt written with a number
+// of its own outside the draw neither takes nor pushes it.
+bool dalsiCisloDokladu(const QSqlDatabase &db, const TRadaUctu &rada, qint32 rok, qint64 &cislo, bool vydat) {
   cislo = 0;
-  QVariantList h;
-  const QString pod = podminkaRady(rada, h);
-  h << rok << rada.od << rada.do_;
-  QSqlRecord r;
-  const bool je = hx::data::prvniRadek(db,
-                                       QStringLiteral("select max(cisDok) from UctyDoklady where %1 and rok = ? and "
-                                                      "cisDok >= ? and cisDok <= ?")
-                                           .arg(pod),
-                                       h, r) &&
-                  !r.value(0).isNull();
-  const qint64 kandidat = je ? r.value(0).toLongLong() + 1 : rada.od;
-  if (kandidat == 0 || kandidat < rada.od || kandidat > rada.do_)
+  qint64 kandidat = 0;
+  const QString klic = klicRady(rada, rok);
+  if (rada.od > rada.do_ ||
+      !(vydat ? hx::data::VydejCisloRady(db, QStringLiteral("UctyDoklady"), klic, rada.od, rada.do_, kandidat)
+              : hx::data::NavrhCislaRady(db, QStringLiteral("UctyDoklady"), klic, rada.od, rada.do_, kandidat)))
+    return false;
+  if (kandidat == 0)
     return false;
   cislo = kandidat;
   return true;
+}
+
+} // namespace
+
+bool ZjistiDalsiCisloDokladu(const QSqlDatabase &db, const TRadaUctu &rada, qint32 rok, qint64 &cislo) {
+  return dalsiCisloDokladu(db, rada, rok, cislo, false);
 }
 
 qint64 PridelCisloRady(const QSqlDatabase &db, const TRadaUctu &rada, qint32 rok) {
@@ -421,7 +432,7 @@ qint64 PridelCisloRady(const QSqlDatabase &db, const TRadaUctu &rada, qint32 rok
   if (!hx::data::zamkniRaduTabulky(db, QStringLiteral("UctyDoklady"), drzitele))
     throw EHX_RadaUctuZamcena(drzitele);
   qint64 cislo = 0;
-  if (!ZjistiDalsiCisloDokladu(db, rada, rok, cislo))
+  if (!dalsiCisloDokladu(db, rada, rok, cislo, true))
     throw EHX_RadaUctuVycerpana();
   return cislo;
 }

@@ -210,4 +210,31 @@ TestDatabase &DatabaseSuite::database() { return *s_db; }
 
 QSqlDatabase DatabaseSuite::db() { return QSqlDatabase::database(QStringLiteral("hx_suite")); }
 
+KlientPraxe::KlientPraxe(const TestDatabase &databaze, const QString &nazev)
+    : m_role(QStringLiteral("hxk_%1_%2").arg(::getpid()).arg(nazev)), m_spojeni(QStringLiteral("hx_klient_") + m_role) {
+  adminExec(QStringLiteral("drop role if exists \"%1\"").arg(m_role));
+  adminExec(QStringLiteral("create role \"%1\" login password 'Klient.2026' in role hx_user").arg(m_role));
+  QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_spojeni);
+  d.setHostName(databaze.host());
+  d.setDatabaseName(databaze.name());
+  d.setUserName(m_role);
+  d.setPassword(QStringLiteral("Klient.2026"));
+  if (!d.open())
+    throw std::runtime_error("cannot sign in as " + m_role.toStdString() + ": " + d.lastError().text().toStdString());
+}
+
+KlientPraxe::~KlientPraxe() {
+  {
+    QSqlDatabase d = QSqlDatabase::database(m_spojeni, false);
+    d.close();
+  }
+  QSqlDatabase::removeDatabase(m_spojeni);
+  try {
+    adminExec(QStringLiteral("drop role if exists \"%1\"").arg(m_role));
+  } catch (const std::exception &) {
+  }
+}
+
+QSqlDatabase KlientPraxe::db() const { return QSqlDatabase::database(m_spojeni, false); }
+
 } // namespace hx::testing

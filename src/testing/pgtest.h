@@ -46,6 +46,23 @@ void adminExec(const QString &sql);
 /// gets the default ones); throws on error.
 void cloneTemplate(const QString &name);
 
+/// A practice user's own client on `databaze`: a login role of this process in hx_user with a password, signed
+/// in with a plain connection of his, nothing of the program's session between; the role goes with the object.
+class KlientPraxe {
+public:
+  KlientPraxe(const TestDatabase &databaze, const QString &nazev);
+  ~KlientPraxe();
+  KlientPraxe(const KlientPraxe &) = delete;
+  KlientPraxe &operator=(const KlientPraxe &) = delete;
+
+  QString role() const { return m_role; }
+  QSqlDatabase db() const;
+
+private:
+  QString m_role;
+  QString m_spojeni;
+};
+
 /// Base of database test suites: each suite gets its own database, the tests of a suite share it.
 class DatabaseSuite : public ::testing::Test {
 protected:

@@ -64,9 +64,11 @@ StavZmeny ZahajZmenuDokladu(const QSqlDatabase &db, const TRec_PojDoklady &h, hx
 bool PridelCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl, qint32 aktDokl,
                         const TPametovaTabulka *leciva) {
   dokl = 0;
+  // The series' own last number: a document written with a number of its own outside the program's draw takes no
+  // part in it.
   QSqlRecord r;
-  hx::data::prvniRadek(db, QStringLiteral("select max(dokl) from PojDoklady where rok = ? and dokl >= ? and dokl <= ?"),
-                       {rok, rada.hranice_od, rada.hranice_do}, r);
+  hx::data::prvniRadek(db, QStringLiteral("select PosledniCisloDokladu(?, ?, ?)"),
+                       {qint32(rok), rada.hranice_od, rada.hranice_do}, r);
   qint64 kandidat = r.value(0).isNull() ? rada.hranice_od : r.value(0).toLongLong() + 1;
   if (aktDokl != 0) {
     if (aktDokl >= kandidat)

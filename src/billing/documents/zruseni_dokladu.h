@@ -23,8 +23,9 @@ QPair<QString, QString> textStavuZmeny(StavZmeny stav);
 /// errors other than the lock are thrown.
 StavZmeny ZahajZmenuDokladu(const QSqlDatabase &db, const TRec_PojDoklady &hlavicka, hx::data::ZamekRadku &zamek);
 
-/// The next number of the series in the year: one above the highest of the range (drug documents count, other
-/// ranges do not), or `hranice_od` for an empty range. Unless `aktDokl` is 0, the candidate is also raised above
+/// The next number of the series in the year: one above the highest the series handed out in the range (drug
+/// documents count, other ranges and numbers written outside the program's draw do not), or `hranice_od` for an empty
+/// range; a proposal, which the save draws anew when a document has it meanwhile. Unless `aktDokl` is 0, the candidate is also raised above
 /// `aktDokl` and above the `dokl` of every row of `leciva` (the shown document and its drug documents in memory).
 /// False, with `dokl` 0, when the candidate lies outside the series.
 bool PridelCisloDokladu(const QSqlDatabase &db, qint16 rok, const TRec_CisRada &rada, qint32 &dokl, qint32 aktDokl = 0,

@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
@@ -123,20 +124,19 @@ QString KodPojistovnyCislaFaktury(const QSqlDatabase &db, const QString &kodPoj)
 }
 
 qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, qint16 rok,
-                               const QString &kodPoj) {
+                               const QString &kodPoj, qint64 vlastni, bool vydat) {
   const auto rozsah = RozsahCiselFaktur(p, rok, KodPojistovnyCislaFaktury(db, kodPoj));
   if (!rozsah)
     return 0;
-  QSqlRecord r;
-  // Batches of a cancelled invoice the insurer has received keep its number: it is as taken as an invoice's.
-  const bool je = hx::data::prvniRadek(db,
-                                       QStringLiteral("select max(c) from (select cisFak as c from Faktury where "
-                                                      "coalesce(rok, 0) = ? and cisFak >= ? and cisFak <= ? union all "
-                                                      "select fakCisFak from PojDavky where fakRok = ? and fakCisFak >= ? "
-                                                      "and fakCisFak <= ?) u having max(c) is not null"),
-                                       {rok, rozsah->od, rozsah->po, rok, rozsah->od, rozsah->po}, r);
-  const qint64 kandidat = je ? r.value(0).toLongLong() + 1 : rozsah->od;
-  return kandidat < rozsah->od || kandidat > rozsah->po ? 0 : kandidat;
+  // The series' own next number (batches of a cancelled invoice the insurer has received keep its number: it is as
+  // taken as an invoice's); an invoice written with a number of its own outside the program neither takes nor
+  // pushes it.
+  qint64 cislo = 0;
+  const QString klic = QString::number(rok);
+  const bool je =
+      vydat ? hx::data::VydejCisloRady(db, QStringLiteral("Faktury"), klic, rozsah->od, rozsah->po, cislo, vlastni)
+            : hx::data::NavrhCislaRady(db, QStringLiteral("Faktury"), klic, rozsah->od, rozsah->po, cislo);
+  return je ? cislo : 0;
 }
 
 Currency ZaokrouhliKUhrade(Currency celkem, Currency srazky, qint16 pravidlo, Currency dosavadni) {
@@ -239,9 +239,13 @@ TUlozeniFaktury UlozFakturu(const QSqlDatabase &db, const TRec_Parametry_Faktura
         // A number the user typed himself is his to correct; only the series' own proposal is drawn anew.
         if (pokus == 0 && u.cisFak != navrzeneCislo)
           return {false, true, QStringLiteral("Chyba zadaných údajů"), QStringLiteral("Duplicitní číslo faktury!")};
-        u.cisFak = ZjistiDalsiCisloFaktury(db, p, u.rok, u.platceKodPoj);
+        u.cisFak = ZjistiDalsiCisloFaktury(db, p, u.rok, u.platceKodPoj, 0, true);
         if (u.cisFak == 0)
           return vycerpano();
+      } else {
+        // The number kept goes to the series as drawn, a typed one as far as its user may type it; otherwise it is
+        // stored as typed and the series goes on without it.
+        ZjistiDalsiCisloFaktury(db, p, u.rok, u.platceKodPoj, u.cisFak, true);
       }
       hx::data::spust(
           db,

@@ -33,10 +33,11 @@ std::optional<TRozsahCiselFaktur> RozsahCiselFaktur(const TRec_Parametry_Faktura
                                                     const QString &kodPojCisla);
 /// The insurer code an invoice number carries: the insurer's export code when it has another, else the code.
 QString KodPojistovnyCislaFaktury(const QSqlDatabase &db, const QString &kodPoj);
-/// The next free number of the series in the year, past the invoices and the batches that still carry a number;
-/// 0 when the series is exhausted or forms no number.
+/// The next free number of the series in the year, past the invoices and the batches that still carry a number,
+/// proposed or (`vydat`, under the invoices' lock) drawn, `vlastni` first when it may be kept; 0 when the series is
+/// exhausted or forms no number.
 qint64 ZjistiDalsiCisloFaktury(const QSqlDatabase &db, const TRec_Parametry_Fakturace &p, qint16 rok,
-                               const QString &kodPoj);
+                               const QString &kodPoj, qint64 vlastni = 0, bool vydat = false);
 
 /// The amount to pay: total less deductions, rounded by the practice's rule (0 exact, 1 to half crowns, 2 to
 /// whole crowns, halves to the even neighbour); another rule keeps `dosavadni`.

@@ -7,6 +7,7 @@
 #include "core/common/HX_U_FCE_SQL.h"
 #include "core/data/bunky_vysledku.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/prikazy.h"
 #include "core/data/records_documents.h"
 
@@ -796,21 +797,24 @@ TRec_PojDavky TSestaveniDavek::zalozZobrazenou(const TRec_MD_Doklad &d) const {
   TRec_PojDavky b = ZalozDavku(d);
   // The number the batch will get unless another run writes one first: it is drawn again under the lock when
   // the batch is written, and shown then.
-  b.davka = ZjistiCisloDavky(b.rok);
+  b.davka = ZjistiCisloDavky(b.rok, false);
   return b;
 }
 
-qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok) const {
-  QSqlRecord r;
-  hx::data::prvniRadek(m_db, QStringLiteral("select max(davka) from PojDavky where rok = ? and davka between ? and ?"),
-                       {rok, m_rada.hranice_od, m_rada.hranice_do}, r);
-  const qint32 cislo = r.value(0).isNull() ? m_rada.hranice_od : r.value(0).toInt() + 1;
-  if (cislo < m_rada.hranice_od || cislo > m_rada.hranice_do || m_rada.hranice_do <= 0)
+qint32 TSestaveniDavek::ZjistiCisloDavky(qint16 rok, bool vydat) const {
+  // The series' own next number: a batch written with a number of its own outside the draw neither takes nor
+  // pushes it.
+  qint64 cislo = 0;
+  const QString rada = QStringLiteral("PojDavky"), klic = QString::number(rok);
+  const bool je = m_rada.hranice_do > 0 && m_rada.hranice_od <= m_rada.hranice_do &&
+                  (vydat ? hx::data::VydejCisloRady(m_db, rada, klic, m_rada.hranice_od, m_rada.hranice_do, cislo)
+                         : hx::data::NavrhCislaRady(m_db, rada, klic, m_rada.hranice_od, m_rada.hranice_do, cislo));
+  if (!je)
     throw EHX_Databaze(QStringLiteral("Sestavení dávek dokladů: číselná řada dávek pracoviště (%1 - %2) je vyčerpána, "
                                       "další dávku nelze očíslovat.")
                            .arg(m_rada.hranice_od)
                            .arg(m_rada.hranice_do));
-  return cislo;
+  return qint32(cislo);
 }
 
 void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky) {
@@ -826,7 +830,7 @@ void TSestaveniDavek::ulozDavku(TRec_PojDavky &b, const TKrokyVyuctovani &kroky)
                            .arg(drzitele),
                        QStringLiteral("55P03"));
   }
-  b.davka = ZjistiCisloDavky(b.rok);
+  b.davka = ZjistiCisloDavky(b.rok, true);
   // The batch's documents are stamped in one statement; a document another run billed meanwhile (or one
   // deleted) fails the batch rather than landing in two batches.
   QSqlQuery st = hx::data::spust(

@@ -179,8 +179,9 @@ public:
   static bool PokracujeDavka(const TRec_MD_Doklad &d, const TRec_PojDavky &davka, TTypDeleniDavek typ);
   /// A batch started from a document (number 0 until the transaction draws it).
   TRec_PojDavky ZalozDavku(const TRec_MD_Doklad &d) const;
-  /// The next free number of the workplace's series in the year; thrown when the series is exhausted.
-  qint32 ZjistiCisloDavky(qint16 rok) const;
+  /// The next free number of the workplace's series in the year, drawn (`vydat`, under the batches' lock) or proposed;
+  /// thrown when the series is exhausted.
+  qint32 ZjistiCisloDavky(qint16 rok, bool vydat) const;
 
   QList<TRec_PojDavky> PoleSestavenychDavek;
   QList<TRec_PojDavky> PoleDavekProExport;

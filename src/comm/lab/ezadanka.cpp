@@ -5,6 +5,7 @@
 #include "comm/lab/fronta_odeslani.h"
 #include "core/data/HX_F_VysledekKontroly.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/Parametry.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
@@ -219,21 +220,13 @@ bool PridelCisloEZadanky(const QSqlDatabase &db, const TRec_Parametry_Zadanky &n
                 .arg(drzitele);
     return false;
   }
-  QSqlQuery q = hx::data::spust(db,
-                                QStringLiteral("select max(cisloElZadanky) from ElZadankyCisla "
-                                               "where cisloElZadanky >= ? and cisloElZadanky <= ?"),
-                                {dolni, horni});
-  const QVariant posledni = q.next() ? q.value(0) : QVariant();
-  if (posledni.isNull()) {
-    cislo = dolni;
-  } else if (posledni.toLongLong() >= horni) {
+  // The series' own next number: a number written outside the draw neither takes nor pushes it.
+  if (!hx::data::VydejCisloRady(db, QStringLiteral("ElZadankyCisla"), QString(), dolni, horni, cislo)) {
     chyba = QStringLiteral("Čísla elektronických žádanek roku %1 jsou vyčerpána (poslední číslo %2). Rozšiřte počet "
                            "číslic řady v parametrech organizace.")
                 .arg(rok)
                 .arg(horni);
     return false;
-  } else {
-    cislo = posledni.toLongLong() + 1;
   }
   cisloText = n.zadPrefix + QString::number(cislo);
   return true;

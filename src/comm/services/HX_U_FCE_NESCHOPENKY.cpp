@@ -2,6 +2,7 @@
 #include "comm/services/HX_U_FCE_NESCHOPENKY.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_vzp.h"
 #include "ui/session/okna_spravy.h"
@@ -23,6 +24,9 @@ void zamkniCislovani(const QSqlDatabase &db, const QString &icpe, TDateTime den)
                                 .arg(icpe, den.datePart().toDate().toString(QStringLiteral("d.M.yyyy"))),
                             QStringLiteral("číslo rozhodnutí"));
 }
+
+// The day's series of the ICPE as the server keeps it.
+QString klicRady(const QString &icpe, TDateTime den) { return icpe + QLatin1Char('|') + denSql(den); }
 
 bool cisloDneObsazeno(const QSqlDatabase &db, const TRec_Neschopenky &rec) {
   QSqlRecord r;
@@ -100,13 +104,13 @@ bool DalsiCisloRozhodnutiIcpeDen(const QSqlDatabase &db, const QString &icpe, TD
                                  qint32 &cisloDne, qint32 zobrazeneCisloDne, bool bezZobrazene) {
   cisloDne = 0;
   zamkniCislovani(db, icpe, datumVystaveni);
-  QSqlRecord r;
-  hx::data::prvniRadek(db,
-                       QStringLiteral("select max(cisloRozhodnutiIcpeDen) from Neschopenky where dpnIcpe = ? and "
-                                      "cast(dpnDatumVystaveni as date) = cast(? as date) and "
-                                      "cisloRozhodnutiIcpeDen <= ?"),
-                       {icpe, denSql(datumVystaveni), kPosledniCisloDne}, r);
-  qint32 kandidat = r.value(0).isNull() ? kPrvniCisloDne : r.value(0).toInt() + 1;
+  // The series' own next number: a certificate written with a number of its own outside the program neither takes
+  // nor pushes it.
+  qint64 dalsi = 0;
+  if (!hx::data::NavrhCislaRady(db, QStringLiteral("Neschopenky"), klicRady(icpe, datumVystaveni), kPrvniCisloDne,
+                                kPosledniCisloDne, dalsi))
+    return false;
+  qint32 kandidat = qint32(dalsi);
   if (!bezZobrazene && zobrazeneCisloDne != 0 && zobrazeneCisloDne >= kandidat)
     kandidat = zobrazeneCisloDne + 1;
   if (kandidat < kPrvniCisloDne || kandidat > kPosledniCisloDne)
@@ -121,6 +125,11 @@ bool PridelCisloRozhodnuti(const QSqlDatabase &db, TRec_Neschopenky &rec) {
   if (cislo < kPrvniCisloDne || cisloDneObsazeno(db, rec))
     if (!DalsiCisloRozhodnutiIcpeDen(db, rec.dpnIcpe, rec.dpnDatumVystaveni, cislo))
       return false;
+  // The number goes to the day's series as drawn (a number of the user's own as far as he may give one); otherwise
+  // it is stored as it is and the series goes on without it.
+  qint64 vydane = 0;
+  hx::data::VydejCisloRady(db, QStringLiteral("Neschopenky"), klicRady(rec.dpnIcpe, rec.dpnDatumVystaveni),
+                           kPrvniCisloDne, kPosledniCisloDne, vydane, cislo);
   rec.cisloRozhodnutiIcpeDen = qint16(cislo);
   // The number the certificate is sent under follows the day number it is stored with.
   rec.cisloRozhodnuti = SestavCisloRozhodnuti(rec.dpnIcpe, cislo, rec.dpnDatumVystaveni);

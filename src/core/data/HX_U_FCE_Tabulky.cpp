@@ -231,6 +231,13 @@ QString ZjistiNazevTabulky(const QString &tabulka) {
   return {};
 }
 
+QString JmenoTabulkySTitulkem(const QString &jmeno) {
+  for (const Titulek &t : kTitulky)
+    if (jmeno.compare(QLatin1String(t.tabulka), Qt::CaseInsensitive) == 0)
+      return QString::fromLatin1(t.tabulka);
+  return {};
+}
+
 QString NahradKonceRadku(const QString &text) {
   QString vysledek = text;
   vysledek.replace(QLatin1Char('\n'), QLatin1Char(' '));

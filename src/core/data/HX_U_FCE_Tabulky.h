@@ -34,6 +34,9 @@ QString ZjistiCisSUKL_TableName(const QString &typ);
 
 /// The Czech title of a table for the messages about dependent rows; empty for a table it does not know.
 QString ZjistiNazevTabulky(const QString &tabulka);
+/// The name of a table with a Czech title as its title list spells it, for a name in any case (the server's
+/// catalog folds names to lower case); empty for a table it does not know.
+QString JmenoTabulkySTitulkem(const QString &jmeno);
 
 /// Every line feed becomes one blank; carriage returns stay.
 QString NahradKonceRadku(const QString &text);

@@ -1,6 +1,8 @@
 // Czech texts for the common errors of the database server and of the connection to it.
 #include "core/data/chyby_serveru.h"
 
+#include "core/data/HX_U_FCE_Tabulky.h"
+
 #include <QtCore/QRegularExpression>
 
 namespace hx::data {
@@ -23,6 +25,51 @@ QString vUvozovkach(const QString &jmeno) {
   return jmeno.isEmpty() ? QString() : QStringLiteral(" „") + jmeno + QStringLiteral("“");
 }
 
+// The record a unique key refused, from the server's words: `duplicate key value violates unique constraint "c"` and
+// `Key (a, b)=(1, 2) already exists.` The table is the one whose name begins the constraint's (the structure names
+// them so: "dekursy_pkey", "IX_PojDoklady", "Users_UserName"), with its Czech title where it has one.
+QString duplicitniZaznam(const QString &t) {
+  const QString omezeni = jmenoZa(t, "unique constraint");
+  QString tabulka;
+  QString jmeno = omezeni;
+  for (const char *predpona : {"ix_", "ux_", "pk_", "uq_"})
+    if (jmeno.startsWith(QLatin1String(predpona), Qt::CaseInsensitive))
+      jmeno = jmeno.mid(int(qstrlen(predpona)));
+  if (jmeno.endsWith(QLatin1String("_pkey")))
+    jmeno.chop(5);
+  // The longest beginning, up to an underscore, that names a table of a known title.
+  for (qsizetype i = jmeno.size(); i > 0 && tabulka.isEmpty(); i = jmeno.lastIndexOf(QLatin1Char('_'), i - 1)) {
+    tabulka = JmenoTabulkySTitulkem(jmeno.left(i));
+  }
+  QString kde;
+  if (!tabulka.isEmpty()) {
+    const QString titulek = ZjistiNazevTabulky(tabulka);
+    kde = QStringLiteral("v tabulce ") + tabulka +
+          (titulek.isEmpty() || titulek == tabulka ? QString() : QStringLiteral(" („") + titulek + QStringLiteral("“)"));
+  } else if (omezeni.endsWith(QLatin1String("_pkey"))) {
+    kde = QStringLiteral("v tabulce ") + jmeno;
+  } else {
+    kde = QStringLiteral("v databázi");
+  }
+  static const QRegularExpression klic(QStringLiteral("Key \\((.*)\\)=\\((.*)\\) already exists"));
+  const QRegularExpressionMatch m = klic.match(t);
+  QString hodnoty;
+  if (m.hasMatch()) {
+    const QStringList sloupce = m.captured(1).split(QStringLiteral(", "));
+    const QStringList h = m.captured(2).split(QStringLiteral(", "));
+    if (sloupce.size() == h.size()) {
+      QStringList dvojice;
+      for (qsizetype i = 0; i < sloupce.size(); ++i)
+        dvojice << sloupce[i] + QStringLiteral(" = ") + h[i];
+      hodnoty = dvojice.join(QStringLiteral(", "));
+    } else {
+      hodnoty = m.captured(1) + QStringLiteral(" = ") + m.captured(2);
+    }
+  }
+  return QStringLiteral("Záznam nelze uložit: %1 už je záznam se stejným klíčem (%2).")
+      .arg(kde, hodnoty.isEmpty() ? QStringLiteral("omezení ") + omezeni : hodnoty);
+}
+
 } // namespace
 
 DruhChybyServeru DruhChyby(const QString &sqlState, const QString &t) {
@@ -37,6 +84,8 @@ DruhChybyServeru DruhChyby(const QString &sqlState, const QString &t) {
     return D::MocPripojeni;
   if (sqlState == QLatin1String("22001"))
     return D::PrilisDlouhaHodnota;
+  if (sqlState == QLatin1String("23505"))
+    return D::DuplicitniKlic;
   if (sqlState == QLatin1String("28P01"))
     return D::ChybneHeslo;
   if (sqlState == QLatin1String("3D000") && obsahuje(t, "database"))
@@ -113,6 +162,8 @@ QString CeskaZpravaChyby(const QString &sqlState, const QString &t) {
     return QStringLiteral("Záznam nelze uložit: některá hodnota je delší, než databáze pro své pole dovoluje") +
            (m.hasMatch() ? QStringLiteral(" (nejvýše %1 znaků)").arg(m.captured(1)) : QString()) + QStringLiteral(".");
   }
+  case D::DuplicitniKlic:
+    return duplicitniZaznam(t);
   case D::Jina:
     break;
   }

@@ -22,6 +22,7 @@ enum class DruhChybyServeru {
   MocPripojeni,
   VzajemneZablokovani,
   PrilisDlouhaHodnota,
+  DuplicitniKlic,
 };
 
 /// What the error is, from its SQLSTATE, or for a failed connection (which has none) from libpq's text.

@@ -1,4 +1,4 @@
-// The insurer documents' number series under the year's transaction lock.
+// The insurer documents' number series under the year's transaction lock, and the draws of the other series.
 #include "core/data/cisla_dokladu.h"
 
 #include "core/data/HX_U_DM.h"
@@ -39,5 +39,24 @@ std::shared_ptr<const QVariant> PrideleneCisloDokladuPozdeji(const QSqlDatabase 
 }
 
 bool jeVycerpanaRada(const EHX_Databaze &chyba) { return chyba.sqlState() == QLatin1String("HXC01"); }
+
+bool VydejCisloRady(const QSqlDatabase &db, const QString &rada, const QString &klic, qint64 od, qint64 do_, qint64 &cislo,
+                    qint64 vlastni) {
+  QSqlRecord r;
+  prvniRadek(db, QStringLiteral("select (CislaRady(?, ?, ?, ?, ?, 1))[1]"), {rada, klic, od, do_, vlastni}, r);
+  if (r.value(0).isNull())
+    return false;
+  cislo = r.value(0).toLongLong();
+  return true;
+}
+
+bool NavrhCislaRady(const QSqlDatabase &db, const QString &rada, const QString &klic, qint64 od, qint64 do_, qint64 &cislo) {
+  QSqlRecord r;
+  prvniRadek(db, QStringLiteral("select DalsiCisloRady(?, ?, ?, ?)"), {rada, klic, od, do_}, r);
+  if (r.value(0).isNull())
+    return false;
+  cislo = r.value(0).toLongLong();
+  return true;
+}
 
 } // namespace hx::data

@@ -1,4 +1,5 @@
-// The number series of the insurer documents: the next free number of a year, drawn under the year's lock.
+// The number series: the insurer documents' next free number of a year, drawn under the year's lock, and the draw
+// and proposal of the program's other series.
 #pragma once
 
 #include "core/types/HX_U_FCE_Typy.h"
@@ -32,5 +33,14 @@ std::shared_ptr<const QVariant> PrideleneCisloDokladuPozdeji(const QSqlDatabase 
 
 /// The error of a draw that found the series exhausted.
 bool jeVycerpanaRada(const EHX_Databaze &chyba);
+
+/// The next number of the series `rada` (with its key, empty for none) in [od, do] on the connection's open
+/// transaction, whose lock of the series the caller holds: the lowest above the last the series handed out in
+/// the range that no row holds, `vlastni` first when free and reached. A row written with a number of its own
+/// outside the draw neither takes nor pushes it. False when the series has none left.
+bool VydejCisloRady(const QSqlDatabase &db, const QString &rada, const QString &klic, qint64 od, qint64 do_, qint64 &cislo,
+                    qint64 vlastni = 0);
+/// The number the series would hand out next, without drawing it: a proposal for a form; false when none is left.
+bool NavrhCislaRady(const QSqlDatabase &db, const QString &rada, const QString &klic, qint64 od, qint64 do_, qint64 &cislo);
 
 } // namespace hx::data

@@ -12,7 +12,7 @@
 class QSqlDatabase;
 
 /// The structure version this program build works with; the id of the script's last step.
-inline constexpr const char *PozadovanaVerzeDB = "1.92.2.1230";
+inline constexpr const char *PozadovanaVerzeDB = "1.92.2.1231";
 
 /// major.minor.release.build as one number (each part written with four digits and joined):
 /// a * 10^12 + b * 10^8 + c * 10^4 + d. Missing parts are 0; false for a part that is no number.

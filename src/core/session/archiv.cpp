@@ -168,6 +168,9 @@ bool Archivace::krok(const QString &chybaRadek, const QString &chybaText, const 
   } catch (const std::exception &e) {
     zapis(QString());
     zapis(chybaRadek);
+    // What a child program said in its own words is for the log; the box gets the Czech sentence.
+    if (const QString podrobnost = podrobnostVyjimky(e); !podrobnost.isEmpty())
+      zapis(podrobnost);
     if (prubeh.chyba)
       prubeh.chyba(kTitulekArchivace, chybaText + zpravaVyjimky(e));
     return false;
@@ -220,10 +223,15 @@ bool Archivace::ProvedArchivaci(const QSqlDatabase &db, const TRec_Archivace &za
                   pracovni = std::make_unique<PracovniAdresar>(pracovniZaklad);
                 // The users' own rows and the certificates stand under row policies; the archive operators'
                 // policies show them every row, which pg_dump reads only with the policies on.
-                const QStringList argumenty{QStringLiteral("--format=custom"), QStringLiteral("--enable-row-security"),
-                                            QStringLiteral("--file=") + zaloha};
+                QStringList argumenty{QStringLiteral("--format=custom"), QStringLiteral("--enable-row-security")};
+                // The structure has no large objects: one that a user made where the server let him is not the
+                // practice's, and its owner alone could read it, which would stop every archive.
+                const qint32 verze = verzeServeru(db);
+                if (verze >= 10)
+                  argumenty << QStringLiteral("-B"); // --no-blobs, named --no-large-objects from version 16 on
+                argumenty << QStringLiteral("--file=") + zaloha;
                 zapis(QStringLiteral("pg_dump ") + argumenty.join(QLatin1Char(' ')) + QLatin1Char(' ') + databaze);
-                spustProgram(QStringLiteral("pg_dump"), argumenty, prihlaseni, verzeServeru(db), prubeh.cekani);
+                spustProgram(QStringLiteral("pg_dump"), argumenty, prihlaseni, verze, prubeh.cekani);
               });
   }
   if (ok) {

@@ -37,6 +37,8 @@ constexpr const char *kBezCekaniNaDisk = "-c synchronous_commit=off";
 // starts first.
 const QString kTabulkaPacientu = QStringLiteral("kartoteka");
 const QString kChybaObnovy = QStringLiteral("Chyba při obnově databáze!");
+const QString kVelkeObjekty = QStringLiteral("Archiv obsahuje velké objekty (large objects, %1), které databáze praxe nemá "
+                                             "a program nepoužívá; obnoveny nebyly.");
 const QString kTextObnovy = QStringLiteral("Během procesu obnovy databáze došlo k chybě!");
 
 // The items that lock tables: a table is analysed when they are done.
@@ -351,6 +353,9 @@ void KrokyObnovy::odmitniCiziPrava(const QSqlDatabase &obnovena, const Vzor &vys
 void KrokyObnovy::porovnejSeVzorem(const QSqlDatabase &obnovena, const Vzor &v) {
   predejVlastnikovi(obnovena);
   udelPrava(obnovena, v.prava);
+  if (!bezVelkychObjektu(obnovena))
+    zapis(QStringLiteral("Velké objekty (large objects) mohou uživatelé obnovené databáze vytvářet: právo k tomu odebere jen "
+                         "správce databázového serveru (superuživatel)."));
   const QStringList rozdily = RozdilyStruktury(PopisStruktury(obnovena), v.struktura);
   if (!rozdily.isEmpty())
     throw ChybaKroku(QStringLiteral("Obnovená databáze se liší od databázové struktury verze %1 (%2):\n")
@@ -417,10 +422,22 @@ void KrokyObnovy::obnovJakoVlastnik(const QList<PolozkaObsahu> &obsah, const QBy
                   : kObnovaVcelku + (sql ? rozdeleni.duvod : QStringLiteral("příkazy archivu nebyly přečteny")));
   if (poCastech && obnovPoCastech(s, obsah, *sql, rozdeleni))
     return;
+  // The archive's items without its large objects, which a run of the whole archive would restore.
+  QString seznam;
+  if (velkeObjekty > 0) {
+    seznam = pracovni->soubor(QStringLiteral("seznam-obnovy.txt"));
+    QFile f(seznam);
+    QStringList radky;
+    for (const PolozkaObsahu &p : obsah)
+      radky << p.radek;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(radky.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !f.flush())
+      throw ChybaKroku(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(seznam, f.errorString()));
+  }
   analyza = std::make_unique<AnalyzaTabulek>(s.pripojeni, uloh);
   PolozkyTabulek polozky = polozkyTabulek(obsah, sql);
   try {
-    ObnovSAnalyzou(s.program, {s.beh(uloh, {})}, s.prostredi, polozky, *analyza, prubeh.cekani);
+    ObnovSAnalyzou(s.program, {s.beh(uloh, seznam)}, s.prostredi, polozky, *analyza, prubeh.cekani);
   } catch (const std::runtime_error &e) {
     // pg_restore's own words (and the server's in them) go to the log, a Czech sentence to the box.
     const QString hlaseni = QString::fromUtf8(e.what());
@@ -523,7 +540,9 @@ void KrokyObnovy::obnovDatabazi() {
   zapis(QStringLiteral("create database ") + nova);
   vytvorDatabaziJako(master, nova, databaze, kObnovujici);
   novaVytvorena = true;
-  const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani));
+  const QList<PolozkaObsahu> obsah = zkontrolujObsahArchivu(vypisObsahu.dokonci(prubeh.cekani), &velkeObjekty);
+  if (velkeObjekty > 0)
+    zapis(kVelkeObjekty.arg(velkeObjekty));
   // The archive's rights are never restored; those it carries are read, to refuse rights the
   // structure does not grant.
   pravaArchivu = pravaVArchivu(obsah, soubor, *pracovni, verze, prubeh.cekani);
@@ -773,6 +792,10 @@ bool KrokyObnovy::oznamVysledek() {
                                         "v číselníku uživatelů.")
                              .arg(uzivateleBezHesla.join(QStringLiteral(", ")));
     zapis(pozn);
+    text += kDvaRadky + pozn;
+  }
+  if (velkeObjekty > 0) {
+    const QString pozn = kVelkeObjekty.arg(velkeObjekty);
     text += kDvaRadky + pozn;
   }
   if (!vynechaniUzivatele.isEmpty()) {

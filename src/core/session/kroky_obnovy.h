@@ -114,6 +114,8 @@ private:
   QString vzor;
   bool novaVytvorena = false;
   QStringList vzory;
+  // The archive's large objects, left out: no practice database has one.
+  int velkeObjekty = 0;
 };
 
 } // namespace hx::session::nastroje

@@ -83,6 +83,55 @@ QString ChybaPgRestore(const QString &hlaseni, bool cteni) {
          QStringLiteral(" Jeho hlášení uvádí průběh obnovy.");
 }
 
+QString ChybaPgDump(const QString &hlaseni) {
+  const auto je = [&](const char *t) { return hlaseni.contains(QLatin1String(t), Qt::CaseInsensitive); };
+  // The object pg_dump names in double quotes after the words.
+  const auto jmeno = [&](const char *za) {
+    const QRegularExpression v(QStringLiteral("%1 \"?([^\"\\s:]+)").arg(QRegularExpression::escape(QLatin1String(za))),
+                               QRegularExpression::CaseInsensitiveOption);
+    return v.match(hlaseni).captured(1);
+  };
+  const QString uvod = QStringLiteral("Zálohu databáze nelze vytvořit: ");
+  const QString zaver = QStringLiteral(" Hlášení programu pg_dump uvádí průběh archivace.");
+  if (je("large object")) {
+    static const QRegularExpression cislo(QStringLiteral("large object (\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    const QString c = cislo.match(hlaseni).captured(1);
+    return uvod + QStringLiteral("databáze obsahuje velký objekt (large object)%1, který přihlášený uživatel nemůže přečíst. "
+                                 "Databáze praxe velké objekty nemá: vytvořil jej některý uživatel mimo program a odstranit "
+                                 "jej může jen jeho vlastník nebo správce databázového serveru.")
+                      .arg(c.isEmpty() ? QString() : QStringLiteral(" č. ") + c) +
+           zaver;
+  }
+  if (je("permission denied for table") || je("permission denied for relation"))
+    return uvod + QStringLiteral("přihlášený uživatel nemá právo číst tabulku %1; zálohu vytváří administrátor nebo "
+                                 "uživatel s oprávněním archivace.")
+                      .arg(je("for table") ? jmeno("for table") : jmeno("for relation")) +
+           zaver;
+  if (je("permission denied"))
+    return uvod + QStringLiteral("přihlášený uživatel nemá právo číst všechny objekty databáze; zálohu vytváří administrátor "
+                                 "nebo uživatel s oprávněním archivace.") +
+           zaver;
+  if (je("could not obtain lock") || je("lock timeout"))
+    return uvod + QStringLiteral("tabulku %1 drží zamčenou jiné spojení, zálohu nelze přečíst celou. Zkuste archivaci "
+                                 "později.")
+                      .arg(jmeno("on relation")) +
+           zaver;
+  if (je("no space left on device"))
+    return uvod + QStringLiteral("na disku pracovního adresáře není volné místo.") + zaver;
+  if (je("could not open output file") || je("could not write to output file") || je("could not close output file"))
+    return uvod + QStringLiteral("soubor zálohy v pracovním adresáři nelze zapsat.") + zaver;
+  if (je("server version mismatch"))
+    return uvod + QStringLiteral("program pg_dump na tomto počítači je starší než databázový server; nainstalujte klienta "
+                                 "PostgreSQL verze serveru (balíček postgresql-client).") +
+           zaver;
+  if (je("server closed the connection") || je("connection to server was lost") || je("terminating connection") ||
+      je("could not receive data from server"))
+    return uvod + QStringLiteral("spojení programu pg_dump s databázovým serverem bylo přerušeno.") + zaver;
+  if (je("connection to server") || je("could not connect"))
+    return uvod + QStringLiteral("program pg_dump se nepřipojil k databázovému serveru.") + zaver;
+  return uvod + QStringLiteral("program pg_dump skončil chybou.") + zaver;
+}
+
 qint32 verzeServeru(const QSqlDatabase &db) {
   qint32 v = 0;
   if (db.isOpen())
@@ -96,8 +145,8 @@ Program::Program(const QString &nazev, const QStringList &argumenty, const Prihl
   if (program.isEmpty())
     throw ChybaKroku(QStringLiteral("Program %1 nebyl nalezen (balíček postgresql-client).").arg(nazev));
   QProcessEnvironment env = p.prostredi();
-  // pg_restore's refusals are read for what they say, so they must come in its own words.
-  if (nazev == QLatin1String("pg_restore")) {
+  // pg_restore's and pg_dump's refusals are read for what they say, so they must come in their own words.
+  if (nazev == QLatin1String("pg_restore") || nazev == QLatin1String("pg_dump")) {
     env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
     env.remove(QStringLiteral("LANGUAGE"));
   }
@@ -132,6 +181,8 @@ QByteArray Program::dokonci(const std::function<void()> &cekani) {
     // The box gets a Czech sentence; the program's own English goes to the run's log.
     if (m_nazev == QLatin1String("pg_restore"))
       throw ChybaKroku(ChybaPgRestore(chyby, true), chyby);
+    if (m_nazev == QLatin1String("pg_dump"))
+      throw ChybaKroku(ChybaPgDump(chyby), chyby);
     throw ChybaKroku(chyby);
   }
   return vystup;
@@ -240,13 +291,38 @@ constexpr qint64 kRezervaDisku = qint64(64) << 20;
 
 QString megabajty(qint64 bajty) { return QString::number((bajty + (1 << 20) - 1) >> 20); }
 
-// How many times its packed size a backup entry may unpack to. The program stores the dump as it is (pg_dump
-// compresses it itself); even a dump written without compression and deflated by another tool shrinks to a
-// few times less. A small archive whose entry unpacks to a hundred times more is no practice's backup but a
-// way to fill the disk.
-constexpr zip_uint64_t kNejvetsiPomerBaleni = 100;
+// How many times its packed size a backup entry may unpack to, by what the dump says of itself. A dump of pg_dump's
+// custom format compresses its data itself (the program stores it in the archive as it is): deflated again, only its
+// table of contents shrinks, a few times at most. A dump written without compression and deflated by another tool
+// shrinks more, yet no practice's data pack tens of times. An entry that unpacks beyond that is no practice's
+// backup but a way to fill the disk.
+constexpr zip_uint64_t kPomerKomprimovaneZalohy = 16;
+constexpr zip_uint64_t kPomerNekomprimovaneZalohy = 32;
 // Below this an entry is not measured by its ratio: a nearly empty dump packs well and is harmless.
 constexpr zip_uint64_t kVzdyRozbalitelne = zip_uint64_t(1) << 20;
+// The bytes of the dump's header read before anything is written: mark, version, sizes, format, compression.
+constexpr zip_int64_t kHlavickaZalohy = 32;
+
+// Whether the custom-format dump whose first bytes `h` holds compresses its data; what a header of another format or
+// version says is not trusted with the looser bound.
+bool komprimovanaZaloha(const QByteArray &h) {
+  if (h.size() < 12 || !h.startsWith(kZnackaZalohy))
+    return true;
+  const int hlavni = quint8(h[5]), vedlejsi = quint8(h[6]), velikostCisla = quint8(h[8]), format = quint8(h[10]);
+  // Format 1 is the custom one, the only one that starts with the mark.
+  if (hlavni != 1 || format != 1)
+    return true;
+  // From format version 1.15 on a byte names the algorithm (0 none); before it a number gives the level (0 none,
+  // -1 the default): a sign byte and the number's bytes, least significant first.
+  if (vedlejsi >= 15)
+    return quint8(h[11]) != 0;
+  if (vedlejsi < 4 || velikostCisla < 1 || velikostCisla > 8 || h.size() < 12 + velikostCisla)
+    return true;
+  quint64 uroven = 0;
+  for (int i = velikostCisla - 1; i >= 0; --i)
+    uroven = (uroven << 8) | quint8(h[12 + i]);
+  return uroven != 0;
+}
 
 ChybaKroku chybaPolozky(const QString &archiv, const QString &polozka, const QString &duvod) {
   return ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: %3.").arg(polozka, archiv, duvod));
@@ -274,18 +350,26 @@ zip_int64_t najdiPolozku(zip_t *z, const QString &polozka) {
   return nalezeno;
 }
 
-// The bounds of an entry: the folder it goes to, what its packed size can hold, and the least of all that it is cut
-// off at.
+// The bounds of an entry: the folder it goes to, what its packed size can hold (as many times as `pomer`), and the
+// least of all that it is cut off at.
 struct MezeRozbaleni {
   QString adresar;
   bool velikostZnama = false;
+  zip_uint64_t pomer = 0;
   zip_uint64_t mezPomeru = 0;
   zip_uint64_t mez = 0;
 };
 
+// What the entry is, for the boxes of an entry that unpacks beyond its ratio.
+QString coNelzeZabalit(zip_uint64_t pomer) {
+  return pomer == kPomerKomprimovaneZalohy
+             ? QStringLiteral("Záloha databáze praxe, jejíž data program pg_dump již komprimoval, se takto zabalit nedá")
+             : QStringLiteral("Záloha databáze praxe se takto zabalit nedá");
+}
+
 // A header stating more than the entry's packed size can hold, or than the disk has free, is refused here.
-MezeRozbaleni mezeRozbaleni(const zip_stat_t &st, const QString &archiv, const QString &polozka, const QString &cil,
-                            const std::function<qint64(const QString &)> &volneMisto) {
+MezeRozbaleni mezeRozbaleni(const zip_stat_t &st, zip_uint64_t pomer, const QString &archiv, const QString &polozka,
+                            const QString &cil, const std::function<qint64(const QString &)> &volneMisto) {
   const QString adresar = QFileInfo(cil).absolutePath();
   const qint64 volno = volneMisto ? volneMisto(adresar) : QStorageInfo(adresar).bytesAvailable();
   const qint64 mistoProZalohu = std::max<qint64>(0, volno - kRezervaDisku);
@@ -294,29 +378,28 @@ MezeRozbaleni mezeRozbaleni(const zip_stat_t &st, const QString &archiv, const Q
   // What the entry may unpack to by its packed size; the whole disk when that is not known.
   const bool pomerZnam = (st.valid & ZIP_STAT_COMP_SIZE) != 0;
   const zip_uint64_t mezPomeru =
-      pomerZnam ? std::max(kVzdyRozbalitelne, std::min(st.comp_size, zip_uint64_t(1) << 48) * kNejvetsiPomerBaleni)
-                : ~zip_uint64_t(0);
+      pomerZnam ? std::max(kVzdyRozbalitelne, std::min(st.comp_size, zip_uint64_t(1) << 48) * pomer) : ~zip_uint64_t(0);
   if (velikostZnama && st.size > mezPomeru)
     throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: velikost po rozbalení, kterou archiv uvádí "
-                                    "(%3 MB), je více než %4krát větší než velikost položky v archivu (%5 MB). Záloha "
-                                    "databáze praxe se takto zabalit nedá; archiv je poškozený nebo podvržený a nebude "
-                                    "obnoven.")
+                                    "(%3 MB), je více než %4krát větší než velikost položky v archivu (%5 MB). %6; archiv "
+                                    "je poškozený nebo podvržený a nebude obnoven.")
                          .arg(polozka, archiv, mb(st.size))
-                         .arg(kNejvetsiPomerBaleni)
-                         .arg(mb(st.comp_size)));
+                         .arg(pomer)
+                         .arg(mb(st.comp_size), coNelzeZabalit(pomer)));
   if (velikostZnama && st.size > zip_uint64_t(mistoProZalohu))
     throw ChybaKroku(QStringLiteral("Položka archivu %1 má po rozbalení %2 MB, na disku pracovního adresáře %3 je však "
                                     "volných jen %4 MB.")
                          .arg(polozka, mb(st.size), adresar, megabajty(std::max<qint64>(0, volno))));
   // A stated size can lie: the entry is cut off as soon as it grows past any of the bounds.
   const zip_uint64_t mez = std::min({velikostZnama ? st.size : ~zip_uint64_t(0), mezPomeru, zip_uint64_t(mistoProZalohu)});
-  return {adresar, velikostZnama, mezPomeru, mez};
+  return {adresar, velikostZnama, pomer, mezPomeru, mez};
 }
 
-// The entry's first bytes read into `buf`, which must be a dump's mark; how many were read.
+// The entry's first bytes read into `buf` (its header, as far as the entry reaches), which must start with a dump's
+// mark; how many were read.
 zip_int64_t ctiZnackuZalohy(zip_file_t *f, QByteArray &buf, const QString &archiv, const QString &polozka) {
   zip_int64_t zacatek = 0;
-  while (zacatek < kZnackaZalohy.size()) {
+  while (zacatek < kHlavickaZalohy) {
     const zip_int64_t n = zip_fread(f, buf.data() + zacatek, zip_uint64_t(buf.size() - zacatek));
     if (n < 0)
       throw chybaPolozky(archiv, polozka, chybaZip(f));
@@ -356,10 +439,10 @@ void zapisPolozku(zip_file_t *f, QByteArray &buf, zip_int64_t zacatek, const zip
                              .arg(st.size));
       if (celkem > meze.mezPomeru)
         throw ChybaKroku(QStringLiteral("Položku %1 archivu %2 nelze rozbalit: po rozbalení je více než %3krát větší než "
-                                        "v archivu. Záloha databáze praxe se takto zabalit nedá; archiv je poškozený nebo "
-                                        "podvržený a nebude obnoven.")
+                                        "v archivu. %4; archiv je poškozený nebo podvržený a nebude obnoven.")
                              .arg(polozka, archiv)
-                             .arg(kNejvetsiPomerBaleni));
+                             .arg(meze.pomer)
+                             .arg(coNelzeZabalit(meze.pomer)));
       throw ChybaKroku(QStringLiteral("Položka archivu %1 se na disk pracovního adresáře %2 nevejde.")
                            .arg(polozka, meze.adresar));
     }
@@ -408,10 +491,10 @@ void zabal(const QString &soubor, const QString &archiv, const QString &polozka,
 
 // The backup entry, unpacked into `cil`. Nothing is written before the archive's entries were looked
 // at: a name leading out of the folder, or a name given twice (which of them would be restored?), refuses
-// the archive. The entry may take what its header states, what a backup packed into its size can hold and
-// what the disk has free, whichever is least: a header stating more is refused before a byte is written,
-// and the entry is cut off as soon as it grows past that, as a small archive can hold an entry that
-// unpacks to far more than it says.
+// the archive. The entry may take what its header states, what a backup of its kind (compressed by pg_dump
+// or not, as the dump's own header says) packed into its size can hold and what the disk has free, whichever
+// is least: a header stating more is refused before a byte is written, and the entry is cut off as soon as it
+// grows past that, as a small archive can hold an entry that unpacks to far more than it says.
 Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &cil, const std::function<void()> &cekani,
                  const std::function<qint64(const QString &)> &volneMisto) {
   int kod = 0;
@@ -425,15 +508,17 @@ Rozbaleni rozbal(const QString &archiv, const QString &polozka, const QString &c
   zip_stat_init(&st);
   if (zip_stat_index(z.get(), zip_uint64_t(nalezeno), 0, &st) != 0)
     throw chybaPolozky(archiv, polozka, chybaZip(z.get()));
-  const MezeRozbaleni meze = mezeRozbaleni(st, archiv, polozka, cil, volneMisto);
   zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(nalezeno), 0);
   if (!f)
     throw chybaPolozky(archiv, polozka, chybaZip(z.get()));
   std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> soubor(f, zip_fclose);
   // The entry must be a dump before anything of it is written: a dump of pg_dump's custom format starts
-  // with its mark.
+  // with its mark, and its header says whether its data are compressed, which bounds what it may unpack to.
   QByteArray buf(1 << 20, Qt::Uninitialized);
   const zip_int64_t zacatek = ctiZnackuZalohy(f, buf, archiv, polozka);
+  const zip_uint64_t pomer = komprimovanaZaloha(buf.left(qsizetype(zacatek))) ? kPomerKomprimovaneZalohy
+                                                                                : kPomerNekomprimovaneZalohy;
+  const MezeRozbaleni meze = mezeRozbaleni(st, pomer, archiv, polozka, cil, volneMisto);
   zapisPolozku(f, buf, zacatek, st, meze, archiv, polozka, cil, cekani);
   return Rozbaleni::Rozbaleno;
 }

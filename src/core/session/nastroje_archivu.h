@@ -56,6 +56,9 @@ QString podrobnostVyjimky(const std::exception &e);
 /// (`cteni`: while only reading the archive, not restoring it); a sentence naming the program when its
 /// words say nothing known.
 QString ChybaPgRestore(const QString &hlaseni, bool cteni);
+/// pg_dump's error output in a Czech sentence that names the cause (an object the login may not read, the disk,
+/// the connection), or names the program when its words say nothing known.
+QString ChybaPgDump(const QString &hlaseni);
 
 // The login of the child programs. The password goes only into the child's environment or a password
 // file of the private working folder, never onto its command line, where every user of the computer

@@ -88,17 +88,48 @@ const char *const kDruhyObsahu[] = {"SEQUENCE OWNED BY", "CHECK CONSTRAINT", "FK
                                     "ACL"};
 
 
+// The server's functions that make a large object, which the structure takes from everyone where the server lets it.
+const char *const kFunkceVelkychObjektu[] = {"lo_creat(integer)", "lo_create(oid)", "lo_from_bytea(oid, bytea)",
+                                             "lo_import(text)", "lo_import(text, oid)"};
+
+// An item of a large object (its data, its metadata, its rights or comment): no practice database has one, so
+// it is left out of the restore.
+bool jePolozkaVelkehoObjektu(const QString &zbytek) {
+  for (const char *d : {"BLOB ", "BLOBS ", "BLOB METADATA "})
+    if (zbytek.startsWith(QLatin1String(d)))
+      return true;
+  for (const char *d : {"ACL - LARGE OBJECT ", "COMMENT - LARGE OBJECT ", "SECURITY LABEL - LARGE OBJECT "})
+    if (zbytek.startsWith(QLatin1String(d)))
+      return true;
+  return false;
+}
+
+// The rights taken from everyone on those functions, which the archive carries where its database had them taken:
+// the restore takes them itself where it may.
+bool jePravoFunkceVelkychObjektu(const QString &zbytek) {
+  static const QString uvod = QStringLiteral("ACL pg_catalog FUNCTION ");
+  if (!zbytek.startsWith(uvod))
+    return false;
+  for (const char *f : kFunkceVelkychObjektu)
+    if (zbytek.mid(uvod.size()).startsWith(QLatin1String(f) + QLatin1Char(' ')))
+      return true;
+  return false;
+}
+
 } // namespace
 
 // Reads the archive's table of contents (the output of pg_restore --list) and refuses it when it is no
 // practice database's or holds objects that none has: other schemas, functions the program does not
-// know, event triggers, languages, extensions beyond those the structure uses; its items otherwise.
-QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis) {
+// know, event triggers, languages, extensions beyond those the structure uses; its items otherwise. Large
+// objects are left out (counted in `velkeObjekty`), as are the rights on the server's functions that make them.
+QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis, int *velkeObjekty) {
   QList<PolozkaObsahu> polozky;
   static const QRegularExpression radekObsahu(QStringLiteral("^\\d+; \\d+ \\d+ (.*)$"));
   const KodPraxe &kod = kodPraxe();
   QSet<QString> tabulky;
   QStringList odmitnute;
+  if (velkeObjekty)
+    *velkeObjekty = 0;
   for (const QString &r : QString::fromUtf8(vypis).split(QLatin1Char('\n'))) {
     // Not trimmed: an object without an owner (an extension) ends with the blank before its empty owner.
     const QString radek = r.endsWith(QLatin1Char('\r')) ? r.chopped(1) : r;
@@ -107,6 +138,11 @@ QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis) {
     const QRegularExpressionMatch m = radekObsahu.match(radek);
     QString druh;
     QString zbytek = m.captured(1);
+    if (m.hasMatch() && (jePolozkaVelkehoObjektu(zbytek) || jePravoFunkceVelkychObjektu(zbytek))) {
+      if (velkeObjekty && zbytek.startsWith(QLatin1String("BLOB ")))
+        ++*velkeObjekty;
+      continue;
+    }
     for (const char *d : kDruhyObsahu)
       if (zbytek.startsWith(QString::fromLatin1(d) + QLatin1Char(' '))) {
         druh = QString::fromLatin1(d);
@@ -163,13 +199,15 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
                                          "where p.pronamespace = 'public'::regnamespace and not exists (select from "
                                          "pg_depend d where d.classid = 'pg_proc'::regclass and d.objid = p.oid and "
                                          "d.deptype = 'e') order by 4"));
+  // A function of the program's name whose body none of the steps wrote is no function of the program.
+  QStringList jinak;
   while (q.next()) {
     const QString nazev = q.value(0).toString().toLower();
     const QString jazyk = q.value(2).toString();
     const bool znama = (jazyk == QLatin1String("sql") || jazyk == QLatin1String("plpgsql")) &&
                        kod.funkce.values(nazev).contains(q.value(1).toString());
     if (!znama)
-      nalezy << QStringLiteral("funkce ") + q.value(3).toString();
+      (kod.funkce.contains(nazev) ? jinak : nalezy) << QStringLiteral("funkce ") + q.value(3).toString();
   }
   q = hx::data::spust(db, QStringLiteral("select evtname from pg_event_trigger order by 1"));
   while (q.next())
@@ -182,9 +220,17 @@ void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<voi
                                          "'plpgsql') order by 1"));
   while (q.next())
     nalezy << QStringLiteral("jazyk ") + q.value(0).toString();
-  if (!nalezy.isEmpty())
-    throw ChybaKroku(QStringLiteral("Obnovená databáze obsahuje objekty, které databáze praxe nemá:\n") +
-                     nalezy.mid(0, 5).join(QLatin1Char('\n')));
+  if (!nalezy.isEmpty() || !jinak.isEmpty()) {
+    QStringList casti;
+    if (!jinak.isEmpty())
+      casti << QStringLiteral("Obnovená databáze obsahuje funkce programu s jiným obsahem, než jaký jim dává databázová "
+                              "struktura:\n") +
+                   jinak.mid(0, 5).join(QLatin1Char('\n'));
+    if (!nalezy.isEmpty())
+      casti << QStringLiteral("Obnovená databáze obsahuje objekty, které databáze praxe nemá:\n") +
+                   nalezy.mid(0, 5).join(QLatin1Char('\n'));
+    throw ChybaKroku(casti.join(kDvaRadky));
+  }
 
   QSet<QString> tabulky;
   q = hx::data::spust(db, QStringLiteral("select relname from pg_class where relnamespace = 'public'::regnamespace "
@@ -218,6 +264,18 @@ void udelPrava(const QSqlDatabase &db, const QStringList &prava) {
   for (const QString &p : prava)
     hx::data::spust(db, p);
   t.commit();
+}
+
+bool bezVelkychObjektu(const QSqlDatabase &db) {
+  QSqlRecord r;
+  if (!hx::data::prvniRadek(db, QStringLiteral("select rolsuper from pg_roles where rolname = current_user"), {}, r) ||
+      !r.value(0).toBool())
+    return false;
+  QStringList funkce;
+  for (const char *f : kFunkceVelkychObjektu)
+    funkce << QStringLiteral("pg_catalog.") + QLatin1String(f);
+  hx::data::spust(db, QStringLiteral("revoke execute on function %1 from public").arg(funkce.join(QStringLiteral(", "))));
+  return true;
 }
 
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev) {

@@ -20,8 +20,9 @@
 namespace hx::session::nastroje {
 
 /// Reads the archive's table of contents (pg_restore --list) and refuses it when it is no practice
-/// database's or holds objects that none has; its items otherwise.
-QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis);
+/// database's or holds objects that none has; its items otherwise, without the large objects (their number in
+/// `velkeObjekty`) and the rights on the server's functions that make them.
+QList<PolozkaObsahu> zkontrolujObsahArchivu(const QByteArray &vypis, int *velkeObjekty = nullptr);
 /// The same rules on the restored database's catalog, and its structure version.
 void zkontrolujObnovenouDatabazi(const QSqlDatabase &db, const std::function<void(const QString &)> &zapis);
 
@@ -61,6 +62,9 @@ private:
 void zrusDatabazi(const QSqlDatabase &master, const QString &nazev);
 void predejVlastnikovi(const QSqlDatabase &db);
 void udelPrava(const QSqlDatabase &db, const QStringList &prava);
+/// Takes from everyone, in the database of `db`, the server's functions that make large objects, where the login
+/// may (the server's superuser); false where it may not.
+bool bezVelkychObjektu(const QSqlDatabase &db);
 bool existujeDatabaze(const QSqlDatabase &master, const QString &nazev);
 void vytvorDatabaziJako(const QSqlDatabase &master, const QString &nova, const QString &vzor, const QString &vlastnik);
 void zajistiRole(const QSqlDatabase &master);

@@ -8,18 +8,23 @@
 
 #include "core/session/HX_U_DB01.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QSysInfo>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlRecord>
 
 #include <dirent.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -29,8 +34,29 @@ using namespace nastroje;
 
 namespace {
 
-// The application name of the session that holds the restore lock, followed by the moment it was taken.
+// The application name of the session that holds the restore lock, followed by the moment it was taken and by the
+// process that took it on which computer ("#pid@computer").
 const QString kAplikaceZamku = QStringLiteral("hx obnova od ");
+const QString kZnackaProcesu = QStringLiteral(" #");
+
+// This computer, as the lock's holder names it: short, as the application name has 63 bytes.
+QString tentoPocitac() {
+  static const QString p = QString::fromLatin1(
+      QCryptographicHash::hash(QSysInfo::machineUniqueId() + QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1)
+          .toHex()
+          .left(12));
+  return p;
+}
+
+} // namespace
+
+QString ZnackaProcesuObnovy(qint64 pid) { return QString::number(pid) + QLatin1Char('@') + tentoPocitac(); }
+
+namespace {
+
+// How long a clean-up waits for the lock of a run killed on this computer: the server lets it go once it has seen
+// the run's session end, a moment after the kill.
+constexpr int kCekaniNaUkoncenyBeh = 30000;
 
 } // namespace
 
@@ -98,7 +124,8 @@ bool ZamekObnovy::zkus() {
     try {
       hx::data::spust(db, QStringLiteral("set local lock_timeout = 1"));
       hx::data::spust(db, QStringLiteral("select set_config('application_name', ?, true)"),
-                      {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss"))});
+                      {kAplikaceZamku + QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy HH:mm:ss")) +
+                       kZnackaProcesu + ZnackaProcesuObnovy(::getpid())});
       hx::data::spust(db, QStringLiteral("comment on role hx_restore is 'hx-obnova'"));
       m_transakce = std::move(transakce);
       vzat = true;
@@ -128,7 +155,7 @@ void ZamekObnovy::uvolni() {
   m_transakce.reset();
 }
 
-QString ZamekObnovy::drzitel() const {
+QString ZamekObnovy::aplikaceDrzitele() const {
   QSqlRecord r;
   if (!hx::data::prvniRadek(m_master,
                             QStringLiteral("select a.usename, l.pid, a.application_name from pg_locks l "
@@ -139,11 +166,30 @@ QString ZamekObnovy::drzitel() const {
                                            "and l.pid <> pg_backend_pid() limit 1"),
                             {}, r))
     return {};
-  QString text = QStringLiteral("uživatel %1, spojení %2").arg(r.value(0).toString(), r.value(1).toString());
-  const QString aplikace = r.value(2).toString();
+  return QStringLiteral("%1\n%2\n%3").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString());
+}
+
+QString ZamekObnovy::drzitel() const {
+  const QString a = aplikaceDrzitele();
+  if (a.isEmpty())
+    return {};
+  QString text = QStringLiteral("uživatel %1, spojení %2").arg(a.section(QLatin1Char('\n'), 0, 0), a.section(QLatin1Char('\n'), 1, 1));
+  const QString aplikace = a.section(QLatin1Char('\n'), 2);
   if (aplikace.startsWith(kAplikaceZamku))
-    text += QStringLiteral(", obnova od ") + aplikace.mid(kAplikaceZamku.size());
+    text += QStringLiteral(", obnova od ") + aplikace.mid(kAplikaceZamku.size()).section(kZnackaProcesu, 0, 0);
   return text;
+}
+
+bool ZamekObnovy::drziUkoncenyBeh() const {
+  const QString aplikace = aplikaceDrzitele().section(QLatin1Char('\n'), 2);
+  if (!aplikace.startsWith(kAplikaceZamku) || !aplikace.contains(kZnackaProcesu))
+    return false;
+  const QString proces = aplikace.section(kZnackaProcesu, 1);
+  bool ok = false;
+  const qint64 pid = proces.section(QLatin1Char('@'), 0, 0).toLongLong(&ok);
+  if (!ok || pid <= 0 || proces.section(QLatin1Char('@'), 1) != tentoPocitac())
+    return false;
+  return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 QStringList UklidPracovnichAdresaru(const QString &pracovniZaklad) {
@@ -189,7 +235,17 @@ QStringList UklidPoObnove(const QSqlDatabase &master, const QString &databaze, c
     if (!ZamekObnovy::MuzeObnovovat(master))
       return uklizeno;
     ZamekObnovy zamek(master);
-    if (zamek.zkus())
+    bool vzat = zamek.zkus();
+    // A run killed a moment ago holds the lock until the server has seen its session end, and a moment more while
+    // its session goes: what it left would otherwise stay until the next start. Another live restore is not waited
+    // for.
+    for (QDeadlineTimer konec(kCekaniNaUkoncenyBeh); !vzat && !konec.hasExpired();) {
+      if (!zamek.drzitel().isEmpty() && !zamek.drziUkoncenyBeh())
+        break;
+      QThread::msleep(20);
+      vzat = zamek.zkus();
+    }
+    if (vzat)
       uklizeno += uklidDatabazi(master, databaze);
   } catch (const EHX_Databaze &) {
     // A login that may not drop databases leaves them to an administrator's start.

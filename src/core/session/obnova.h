@@ -30,6 +30,9 @@ QString PrejmenovanaDatabazePraxe(const QSqlDatabase &master, const QString &dat
 /// role that is no practice user (no member of hx_user); empty when the step may change or create it.
 QString DuvodVynechaniUzivatele(const QSqlDatabase &db, const QString &role);
 
+/// How the session holding the restore lock names the process that took it on this computer ("pid@computer").
+QString ZnackaProcesuObnovy(qint64 pid);
+
 /// The restores of one server, one at a time: the owner role's login and the working databases belong to
 /// one restore. The lock is the restore role's own, taken by a comment on that role in a transaction that
 /// is never committed, on a session of its own: only a role that may restore (a superuser or an
@@ -53,9 +56,14 @@ public:
   bool drzen() const { return m_transakce != nullptr; }
   /// Who holds the lock (another session): "uživatel …, spojení …, obnova od …"; empty when nobody does.
   QString drzitel() const;
+  /// Whether the lock's holder is a run of this computer whose process is gone (killed), whose session the server
+  /// has not yet seen end.
+  bool drziUkoncenyBeh() const;
 
 private:
   void zavriSpojeni();
+  /// The holder's login, session and application name, one to a line; empty when nobody holds the lock.
+  QString aplikaceDrzitele() const;
 
   QSqlDatabase m_master;
   QString m_nazev;

@@ -3,6 +3,7 @@
 
 #include "core/common/HX_U_FCE_Cisla.h"
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/records_contract.h"
 #include "core/data/records_practice.h"
 
@@ -57,13 +58,14 @@ QString TextVycerpaneRadyProtStitku() {
 }
 
 bool DalsiCisloProtStitku(const QSqlDatabase &db, qint16 rok, qint32 &cislo) {
-  QSqlRecord r;
-  hx::data::prvniRadek(db,
-                       QStringLiteral("select coalesce(max(cisloStitku), 0) from ProtetickeStitky where rok = ? "
-                                      "and cisloStitku between 1 and ?"),
-                       {rok, MaxCisloProtStitku}, r);
-  cislo = r.value(0).toInt() + 1;
-  return cislo <= MaxCisloProtStitku;
+  // The series' own next number: a label written with a number of its own outside the draw neither takes nor
+  // pushes it.
+  qint64 c = 0;
+  cislo = MaxCisloProtStitku + 1;
+  if (!hx::data::NavrhCislaRady(db, QStringLiteral("ProtetickeStitky"), QString::number(rok), 1, MaxCisloProtStitku, c))
+    return false;
+  cislo = qint32(c);
+  return true;
 }
 
 ChybaUdaju KontrolaLekareProtStitku(const TRec_ProtetickeStitky &rec) {
@@ -201,9 +203,13 @@ bool UlozProtStitek(const QSqlDatabase &db, TProtStitek &stitek, bool novy) {
   }
   if (novy || puvodniRok != z.rok) {
     const QUuid krome = novy ? QUuid() : z.id;
-    if (z.cisloStitku < 1 || z.cisloStitku > MaxCisloProtStitku || cisloObsazeno(db, z.rok, z.cisloStitku, krome))
-      if (!DalsiCisloProtStitku(db, z.rok, z.cisloStitku))
-        return false;
+    const bool volne =
+        z.cisloStitku >= 1 && z.cisloStitku <= MaxCisloProtStitku && !cisloObsazeno(db, z.rok, z.cisloStitku, krome);
+    qint64 cislo = 0;
+    if (!hx::data::VydejCisloRady(db, QStringLiteral("ProtetickeStitky"), QString::number(z.rok), 1, MaxCisloProtStitku,
+                                  cislo, volne ? z.cisloStitku : 0))
+      return false;
+    z.cisloStitku = qint32(cislo);
   }
   const QVariantList hodnoty{hx::desk::sqlText(z.icp),       hx::desk::sqlText(z.pracoviste),
                              hx::desk::sqlText(z.ordinace),  hx::desk::sqlText(z.laborator),

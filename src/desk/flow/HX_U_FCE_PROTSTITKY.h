@@ -37,8 +37,9 @@ inline constexpr qint32 MaxPolozekProtStitku = 99;
 /// "Přidělení čísla protetického štítku": the year's series is used up.
 QString TextVycerpaneRadyProtStitku();
 
-/// The next number of the year: the highest within the bounds over all patients' labels, plus 1 (1 for a year
-/// without a label); false when that would pass `MaxCisloProtStitku`.
+/// The next number of the year: the lowest above the highest the series handed out within the bounds, over all
+/// patients' labels, that no label holds (1 for a year without a label); false when that would pass
+/// `MaxCisloProtStitku`. A proposal: the save draws it.
 bool DalsiCisloProtStitku(const QSqlDatabase &db, qint16 rok, qint32 &cislo);
 
 // The checks of a label, each with its message and the field that gets the focus; the header's run in this order.

@@ -2,6 +2,7 @@
 #include "desk/prescriptions/recepty.h"
 
 #include "core/data/HX_U_DM.h"
+#include "core/data/cisla_dokladu.h"
 #include "core/data/bunky_vysledku.h"
 #include "core/data/records_practice.h"
 #include "core/data/records_sukl.h"
@@ -364,19 +365,12 @@ bool PridelCisloReceptu(const QSqlDatabase &db, const TRec_Parametry_Recepty &pa
   // then reads the number that one stored.
   hx::data::zamkniRaduCisel(db, QStringLiteral("Recepty"), QString::number(par.recRok ? rok : 0),
                             QStringLiteral("Číselnou řadu receptů ") + rada.popis, QStringLiteral("číslo receptu"));
-  QSqlRecord r;
-  const bool je = hx::data::prvniRadek(db,
-                                       QStringLiteral("select max(cisloReceptu) from ReceptyCisla where cisloReceptu >= ? "
-                                                      "and cisloReceptu <= ?"),
-                                       {rada.dolni, rada.horni}, r) &&
-                  !r.value(0).isNull();
-  const qint64 posledni = je ? r.value(0).toLongLong() : 0;
-  if (je && posledni >= rada.horni)
+  // The series' own next number: a number written outside the draw neither takes nor pushes it.
+  if (!hx::data::VydejCisloRady(db, QStringLiteral("ReceptyCisla"), QString(), rada.dolni, rada.horni, cisloReceptu))
     throw EHX_RadaVycerpana(QStringLiteral("Číselná řada receptů %1 je vyčerpána (poslední číslo %2), další recept nelze "
                                            "očíslovat! Upravte číslování receptů v parametrech praxe.")
                                 .arg(rada.popis)
                                 .arg(rada.horni));
-  cisloReceptu = je ? posledni + 1 : rada.dolni;
   idReceptu = par.recPrefix + QString::number(cisloReceptu);
   return true;
 }

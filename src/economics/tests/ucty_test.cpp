@@ -196,6 +196,26 @@ TEST_F(UctyKontroly, PolozkyUctuAPlanu) {
 
 class UctyCisla : public UctySuite {};
 
+// Receipts a practice user wrote with a client of his own, at the top of the series, far above its last number and at
+// its next: the next receipt takes the series' next free number, and nothing says the series is spent.
+TEST_F(UctyCisla, DokladZapsanyMimoProgramRaduNebereANeposouva) {
+  const qint32 rok = QDate::currentDate().year() + 3;
+  dm->Rec_CisRada_Ucty = {1, 99999999};
+  sql("insert into UctyDoklady (id, ucetId, rok, cisDok) values (gen_random_uuid(), gen_random_uuid(), ?, 1)", {rok});
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("ucty"));
+    for (const qint64 c : {qint64(99999999), qint64(500000), qint64(2)})
+      hx::data::spust(jeho.db(), QStringLiteral("insert into UctyDoklady (id, ucetId, rok, cisDok) values "
+                                                "(gen_random_uuid(), gen_random_uuid(), ?, ?)"),
+                      {rok, c});
+  }
+  qint64 dalsi = 0;
+  ASSERT_TRUE(ZjistiDalsiCisloDokladu(db(), AktualniRadaUctu(), rok, dalsi));
+  EXPECT_EQ(dalsi, 3);
+  hx::data::Transakce t(db());
+  EXPECT_EQ(PridelCisloRady(db(), AktualniRadaUctu(), rok), 3);
+}
+
 TEST_F(UctyCisla, RadaPrvniADalsiCisloAVycerpani) {
   const qint32 rok = QDate::currentDate().year();
   const TRec_Ucty a = ulozenyUcet({polozka("K1")});

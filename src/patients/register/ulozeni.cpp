@@ -410,7 +410,8 @@ TRec_Kartoteka ZapisPacienta(const QSqlDatabase &db, const StavDetailu &stav, co
 }
 
 bool jeDuplicitniRodneCislo(const EHX_Databaze &chyba) {
-  return chyba.sqlState() == QLatin1String("23505") && chyba.zprava().contains(QLatin1String("ix_kartoteka_rodcis"), Qt::CaseInsensitive);
+  return chyba.sqlState() == QLatin1String("23505") &&
+         chyba.zpravaServeru().contains(QLatin1String("ix_kartoteka_rodcis"), Qt::CaseInsensitive);
 }
 
 QString OvladacPole(const QString &pole) {

@@ -8,6 +8,7 @@
 #include "app/shell/vychozi_databaze.h"
 #include "codebooks/practice/HX_U_PAR01.h"
 #include "core/data/HX_U_FCE_Loginy.h"
+#include "core/session/HX_U_DB01.h"
 #include "ui/session/HX_F_SYS03.h"
 #include "ui/session/HX_F_SYS04.h"
 #include "ui/session/HX_F_UZI01.h"
@@ -512,9 +513,10 @@ TEST_F(SessionWithPassword, AnOlderStructureTellsAUserWhoIsNoAdministrator) {
   ASSERT_TRUE(prihlasen);
   const auto z = zpravySTitulkem("Upozornění, nekorektní verze databázové struktury");
   ASSERT_EQ(z.size(), 1u);
-  EXPECT_TRUE(z[0].text.startsWith("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
-                                   "Aktuální verze databázové struktury: 0.0.0.0\n"
-                                   "Požadovaná verze databázové struktury: 1.92.2.1230\n\n"));
+  EXPECT_TRUE(z[0].text.startsWith(QStringLiteral("Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\n"
+                                                  "Aktuální verze databázové struktury: 0.0.0.0\n"
+                                                  "Požadovaná verze databázové struktury: %1\n\n")
+                                       .arg(QLatin1String(PozadovanaVerzeDB))));
   EXPECT_TRUE(z[0].text.endsWith("kterou může provést pouze administrátor databáze!"));
 }
 
@@ -548,15 +550,20 @@ TEST_F(VersionCheck, EachVersionGetsItsMessage) {
     const char *zacatek; ///< empty: no box
     const char *konec;
   };
+  // The program's own version and the step after it.
+  const QString pozadovana = QString::fromLatin1(PozadovanaVerzeDB);
+  const QString dalsi = pozadovana.section(QLatin1Char('.'), 0, 2) + QLatin1Char('.') +
+                        QString::number(pozadovana.section(QLatin1Char('.'), 3).toInt() + 1);
+  const QByteArray poz = pozadovana.toLatin1(), dal = dalsi.toLatin1();
+  const QByteArray vyssi = "Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
+                           "databázové struktury: " + poz + "\nAktuální verze databázové struktury: " + dal;
+  const QByteArray nizsi = "Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\nAktuální verze "
+                           "databázové struktury: 1.9.2.100\nPožadovaná verze databázové struktury: " + poz + "\n\n";
   const Pripad pripady[] = {
-      {"1.92.2.1230", "", ""},
-      {"1.92.2.1231", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!\n\nPožadovaná verze "
-                      "databázové struktury: 1.92.2.1230\nAktuální verze databázové struktury: 1.92.2.1231",
-       "Doporučujeme provést aktualizaci aplikace!"},
+      {poz.constData(), "", ""},
+      {dal.constData(), vyssi.constData(), "Doporučujeme provést aktualizaci aplikace!"},
       {"1.100.0.0", "Pozor, požadovaná verze databázové struktury je nižší než aktuální!", "aplikace!"},
-      {"1.9.2.100", "Pozor, aktuální verze databázové struktury je nižší než požadovaná!\n\nAktuální verze "
-                    "databázové struktury: 1.9.2.100\nPožadovaná verze databázové struktury: 1.92.2.1230\n\n",
-       "Kontaktujte správce aplikace!"},
+      {"1.9.2.100", nizsi.constData(), "Kontaktujte správce aplikace!"},
   };
   for (const Pripad &p : pripady) {
     SCOPED_TRACE(p.verze);

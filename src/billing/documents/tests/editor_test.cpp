@@ -236,6 +236,28 @@ TEST_F(EditorSuite, ZruseniZEditoruChcePravoOtazkuAZamek) {
 
 namespace {
 
+// Headers a practice user wrote with a client of his own, at the top of the series and far above its last number:
+// a new document still takes the series' next number, and no box says the series is spent.
+TEST_F(EditorSuite, HlavickaZapsanaMimoProgramNebereCisloAniNeposouvaRadu) {
+  dm->Rec_CisRada_Doklady = {1000, 9999999};
+  const qint32 dalsi =
+      hodnota("select coalesce(max(dokl), 999) + 1 from PojDoklady where rok = 2026 and dokl between 1000 and 499999").toInt();
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("rucne"));
+    for (const int cislo : {9999999, 500000})
+      hx::data::spust(jeho.db(), QStringLiteral("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values "
+                                                "(gen_random_uuid(), 2026, ?, ?, '01')"),
+                      {cislo, cislo});
+  }
+  zpravy.clear();
+  editor->NovyDoklad(QStringLiteral("01"));
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('\n')).toStdString();
+  ASSERT_TRUE(editor->NovyDoklad_InProgress());
+  EXPECT_EQ(editor->Doklad().hlavicka.dokl, dalsi);
+  editor->ZpetDoklad();
+  sql("delete from PojDoklady where dokl in (500000, 9999999)");
+}
+
 TEST_F(EditorSuite, ZalozeniBezPojisteniNeboCislaZustaneVProhlizeni) {
   sql(QStringLiteral("update KartotekaPojisteni set datu = '2001-01-01'"));
   editor->NovyDoklad(QStringLiteral("01"));

@@ -118,6 +118,18 @@ protected:
   }
 };
 
+// Invoices a practice user without the invoices' right wrote with a client of his own, at the top of the series and
+// at its next number: the series proposes its next free number past them, neither stopped nor pushed.
+TEST_F(FakturaceDb, AnInvoiceWrittenOutsideTheProgramNeitherStopsNorPushesTheSeries) {
+  ulozenaFaktura(2027, 1);
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("faktury"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into Faktury (id, rok, cisFak) values (gen_random_uuid(), 2027, 999999), "
+                                              "(gen_random_uuid(), 2027, 500000), (gen_random_uuid(), 2027, 2)"));
+  }
+  EXPECT_EQ(ZjistiDalsiCisloFaktury(db(), rada(false, false, 6), 2027, "111"), 3);
+}
+
 TEST_F(FakturaceDb, TheNumberSeriesByYearInsurerAndDigits) {
   ulozenaFaktura(2024, 20241110001);
   ulozenaFaktura(2023, 7);

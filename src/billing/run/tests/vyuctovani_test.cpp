@@ -282,6 +282,24 @@ TEST_F(Vyuctovani, AFailingInsertLeavesItsBatchUnstampedAndAnExhaustedSeriesStop
   EXPECT_EQ(cislo("select count(*) from PojDoklady where davka is not null"), 1);
 }
 
+// Batches a practice user wrote with a client of his own, at the top of the series and at its next number: the run
+// numbers its batches on past them, neither stopped nor pushed.
+TEST_F(Vyuctovani, ABatchWrittenOutsideTheProgramNeitherStopsNorPushesTheSeries) {
+  doklad(1, "01", 1);
+  doklad(2, "01", 1, "211");
+  sql("insert into PojDavky (rok, davka, kodpoj) values (2024, 100, '111')");
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("davky"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into PojDavky (rok, davka, kodpoj) values (2024, 999, '111'), "
+                                              "(2024, 500, '111'), (2024, 101, '111')"));
+  }
+  const Beh b = vyuctuj(nastaveni());
+  ASSERT_TRUE(b.dokonceno);
+  ASSERT_EQ(b.davky.size(), 2);
+  EXPECT_EQ(b.davky[0].davka, 102);
+  EXPECT_EQ(b.davky[1].davka, 103);
+}
+
 TEST_F(Vyuctovani, ADocumentBilledByAnotherRunMeanwhileFailsItsBatchAndLeavesTheOthersUnstamped) {
   doklad(1, "01", 1);
   doklad(2, "01", 1);

@@ -124,6 +124,21 @@ TEST_F(EZadankaSuite, NumbersOfTheYearBySettingsWithTheTopOfTheRangeIncluded) {
     EXPECT_EQ(chyba, "Čísla elektronických žádanek roku 2025 jsou vyčerpána (poslední číslo 20259). Rozšiřte počet "
                      "číslic řady v parametrech organizace.");
   }
+  // Numbers a practice user wrote with a client of his own, at the top and at the next number: the series goes on
+  // past them, neither stopped nor pushed.
+  sql("delete from ElZadankyCisla");
+  sql("insert into ElZadankyCisla (elZadankaId, cisloElZadanky, idElZadanky) values (gen_random_uuid(), 20251, '20251')");
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("ezadanky"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into ElZadankyCisla (elZadankaId, cisloElZadanky, idElZadanky) values "
+                                              "(gen_random_uuid(), 20259, 'X1'), (gen_random_uuid(), 20252, 'X2')"));
+    hx::data::Transakce t(db());
+    qint64 cislo = 0;
+    QString text, chyba;
+    ASSERT_TRUE(hx::lab::PridelCisloEZadanky(db(), jedna, datum, cislo, text, chyba)) << chyba.toStdString();
+    EXPECT_EQ(cislo, 20253);
+  }
+  sql("delete from ElZadankyCisla");
   QString chyba;
   qint64 d = 0, h = 0;
   EXPECT_FALSE(hx::lab::RozsahCiselEZadanek({QString(), true, true, 0}, 2025, d, h, chyba));

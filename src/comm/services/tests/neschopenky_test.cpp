@@ -186,6 +186,24 @@ TEST_F(NeschopenkySuite, PoradiKontrolPodleKroku) {
   }
 }
 
+// Certificates a practice user without the sick-leave right wrote with a client of his own, at the top of the day's
+// series and at its next number: the day's next decision number is the series' next free one.
+TEST_F(NeschopenkySuite, CisloDneZapsaneMimoProgramRaduNebereANeposouva) {
+  const TDateTime den64 = den(6, 4, 2024);
+  sql("insert into Neschopenky (id, dpnIcpe, dpnDatumVystaveni, cisloRozhodnutiIcpeDen) values (gen_random_uuid(), "
+      "'55555', '2024-04-06 08:00', 1)");
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("neschopenky"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into Neschopenky (id, dpnIcpe, dpnDatumVystaveni, "
+                                              "cisloRozhodnutiIcpeDen) values (gen_random_uuid(), '55555', '2024-04-06 09:00', "
+                                              "9999), (gen_random_uuid(), '55555', '2024-04-06 10:00', 2)"));
+  }
+  hx::data::Transakce t(db());
+  qint32 cislo = 0;
+  ASSERT_TRUE(DalsiCisloRozhodnutiIcpeDen(db(), QStringLiteral("55555"), den64, cislo));
+  EXPECT_EQ(cislo, 3);
+}
+
 TEST_F(NeschopenkySuite, DalsiCisloDneZIcpeADne) {
   const TDateTime den53 = den(5, 3, 2024);
   qint32 cislo = -1;

@@ -762,6 +762,56 @@ TEST_F(DataModule, CommonServerErrorsReachTheUserInCzechWhileTheLogKeepsTheServe
   hx::testing::adminExec(QStringLiteral("drop role if exists %1").arg(role));
 }
 
+// A key taken twice, through a statement run at once and one sent with others: a Czech text naming the table and
+// the record, the server's own words kept for the log.
+TEST_F(DataModule, ADuplicateKeyNamesItsTableAndRecordInCzech) {
+  const auto chyba = [](const std::function<void()> &akce) {
+    try {
+      akce();
+    } catch (const EHX_Databaze &e) {
+      return e;
+    }
+    return EHX_Databaze(QStringLiteral("nic nebylo vyhozeno"));
+  };
+  hx::data::spust(db(), "insert into Dekursy (id, pacId, textDekurs) values (90001, 1, 'první')");
+  hx::data::spust(db(), "insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 70001, "
+                        "70001, '01')");
+  hx::data::spust(db(), "insert into Users (UserName, prijmeni) values ('dvojnik', 'Dvojník')");
+  const struct {
+    const char *sql;
+    const char *cesky;
+  } pripady[] = {
+      {"insert into Dekursy (id, pacId, textDekurs) values (90001, 2, 'druhý')",
+       "Záznam nelze uložit: v tabulce Dekursy už je záznam se stejným klíčem (id = 90001)."},
+      {"insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 70001, 70001, '01')",
+       "Záznam nelze uložit: v tabulce PojDoklady („Pojišťovna - doklady“) už je záznam se stejným klíčem (rok = 2026, "
+       "dokl = 70001)."},
+      {"insert into Users (UserName, prijmeni) values ('DVOJNIK', 'Jiný')",
+       "Záznam nelze uložit: v tabulce Users („Uživatelé“) už je záznam se stejným klíčem (lower(username::text) = "
+       "dvojnik)."},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.sql);
+    const EHX_Databaze hned = chyba([&] { hx::data::spust(db(), QString::fromUtf8(p.sql)); });
+    EXPECT_EQ(hned.sqlState(), "23505");
+    EXPECT_EQ(hned.zprava(), QString::fromUtf8(p.cesky));
+    EXPECT_TRUE(hned.zpravaServeru().contains(QLatin1String("duplicate key value"))) << hned.zpravaServeru().toStdString();
+    const EHX_Databaze odeslany = chyba([&] {
+      hx::data::Transakce t(db());
+      hx::data::spustPozdeji(db(), QString::fromUtf8(p.sql), {});
+      t.commit();
+    });
+    EXPECT_EQ(odeslany.zprava(), QString::fromUtf8(p.cesky));
+  }
+  // A key of a table without a Czech title, named by its constraint.
+  EXPECT_EQ(hx::data::CeskaZpravaChyby("23505", "ERROR:  duplicate key value violates unique constraint \"nejaka_tabulka_pkey\"\n"
+                                                "DETAIL:  Key (a, b)=(1, x) already exists."),
+            QStringLiteral("Záznam nelze uložit: v tabulce nejaka_tabulka už je záznam se stejným klíčem (a = 1, b = x)."));
+  hx::data::spust(db(), "delete from Dekursy where id = 90001");
+  hx::data::spust(db(), "delete from PojDoklady where dokl = 70001");
+  hx::data::spust(db(), "delete from Users where UserName = 'dvojnik'");
+}
+
 // libpq's texts of refusals the test cluster cannot produce, as servers word them.
 TEST(ChybyServeru, RefusalsWithoutStateAreToldByLibpqsText) {
   const struct {

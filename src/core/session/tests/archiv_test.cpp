@@ -204,6 +204,96 @@ TEST_F(ArchivObnova, FailedArchiveRunSaysSoAndLeavesNoBackupBehind) {
   QSqlDatabase::removeDatabase(QStringLiteral("hx_nikam"));
 }
 
+// A large object that a user made where the server let him (a database the set-up could not take the right from)
+// belongs to him alone: the archive operator's archive leaves it out, an older archive that holds one restores
+// without it, and a run that fails tells its cause in Czech.
+TEST_F(ArchivObnova, ALargeObjectOfAUserStopsNoArchiveAndNoRestore) {
+  PraxeDB zdroj(QStringLiteral("velke"));
+  const QString uzivatel = QStringLiteral("hxu_%1_velke").arg(::getpid());
+  const QString zalohar = QStringLiteral("hxu_%1_zalohar").arg(::getpid());
+  for (const auto &[role, clenem] : {std::pair{uzivatel, "hx_user"}, std::pair{zalohar, "hx_backup"}}) {
+    hx::testing::adminExec(QStringLiteral("drop role if exists \"%1\"").arg(role));
+    hx::testing::adminExec(QStringLiteral("create role \"%1\" login password 'Heslo.2024' in role %2").arg(role, clenem));
+  }
+  QSqlRecord r;
+  ASSERT_TRUE(hx::data::prvniRadek(zdroj.db(), QStringLiteral("select lo_from_bytea(0, 'cizí obsah')"), {}, r));
+  zdroj.sql(QStringLiteral("alter large object %1 owner to \"%2\"").arg(r.value(0).toString(), uzivatel));
+  zdroj.sql(QStringLiteral("insert into Parametry (parName, parValue) values ('velke', 'před archivací')"));
+  const auto jako = [&](const QString &role) {
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), role);
+    d.setHostName(hx::testing::pgHost());
+    d.setDatabaseName(zdroj.nazev());
+    d.setUserName(role);
+    d.setPassword(QStringLiteral("Heslo.2024"));
+    return d.open() ? d : QSqlDatabase();
+  };
+  const auto odhlas = [](const QString &role) { hx::testing::zavriSpojeni(role); };
+  QString archiv;
+  {
+    const QSqlDatabase d = jako(zalohar);
+    ASSERT_TRUE(d.isOpen());
+    Zaznam z;
+    archiv = archivuj(d, z);
+    EXPECT_FALSE(archiv.isEmpty()) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+  }
+  odhlas(zalohar);
+  // A practice user may not read all of it: the box says so in Czech, the log keeps pg_dump's words.
+  {
+    const QSqlDatabase d = jako(uzivatel);
+    ASSERT_TRUE(d.isOpen());
+    Zaznam z;
+    EXPECT_TRUE(archivuj(d, z).isEmpty());
+    ASSERT_EQ(z.chyby.size(), 2);
+    EXPECT_TRUE(z.chyby[0].contains(QStringLiteral("Zálohu databáze nelze vytvořit: přihlášený uživatel nemá právo číst "
+                                                   "tabulku ")))
+        << z.chyby[0].toStdString();
+    EXPECT_FALSE(z.chyby.join(QLatin1Char('\n')).contains(QLatin1String("pg_dump:"))) << z.chyby[0].toStdString();
+    EXPECT_TRUE(z.log.join(QLatin1Char('\n')).contains(QLatin1String("pg_dump: error:")));
+    EXPECT_TRUE(pracovniPrazdne());
+  }
+  odhlas(uzivatel);
+
+  // The archive of an older program, which holds the object: the restore leaves it out and says so.
+  const QString starsi = s_scratch->filePath(QStringLiteral("starsi.ZIP"));
+  {
+    const QString dump = s_scratch->filePath(QStringLiteral("starsi.dump"));
+    QProcess p;
+    p.start(hx::session::NajdiProgramPostgreSQL(QStringLiteral("pg_dump"), 0),
+            {QStringLiteral("--format=custom"), QStringLiteral("--file=") + dump, QStringLiteral("--host=") + hx::testing::pgHost(),
+             zdroj.nazev()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    napisZip(starsi, {{zdroj.nazev().toUpper() + QStringLiteral(".BAK"), f.readAll()}});
+    f.remove();
+  }
+  zdroj.sql(QStringLiteral("update Parametry set parValue = 'po archivaci' where parName = 'velke'"));
+  for (const QString &a : {archiv, starsi}) {
+    SCOPED_TRACE(a.toStdString());
+    Zaznam z;
+    ASSERT_TRUE(obnov(zdroj, a, z)) << (z.log + z.chyby).join(QLatin1Char('\n')).toStdString();
+    QSqlRecord v;
+    ASSERT_TRUE(hx::data::prvniRadek(zdroj.db(),
+                                     QStringLiteral("select (select parValue from Parametry where parName = 'velke'), "
+                                                    "(select count(*) from pg_largeobject_metadata), "
+                                                    "has_function_privilege('hx_user', 'lo_create(oid)', 'execute')"),
+                                     {}, v));
+    EXPECT_EQ(v.value(0).toString(), QStringLiteral("před archivací"));
+    EXPECT_EQ(v.value(1).toInt(), 0);
+    EXPECT_FALSE(v.value(2).toBool()) << "a restore with the superuser's rights takes the right from the users";
+    const bool sObjektem = a == starsi;
+    EXPECT_EQ(z.informace.join(QLatin1Char('\n')).contains(QStringLiteral("velké objekty (large objects, 1)")), sObjektem)
+        << z.informace.join(QLatin1Char('\n')).toStdString();
+    zdroj.sql(QStringLiteral("update Parametry set parValue = 'po archivaci' where parName = 'velke'"));
+  }
+  QFile::remove(archiv);
+  QFile::remove(starsi);
+  zdroj.zavri();
+  for (const QString &role : {uzivatel, zalohar})
+    zrusRoli(role);
+}
+
 TEST(ArchivNastaveni, ValidationMessagesAndFields) {
   QTemporaryDir dir;
   struct Pripad {

@@ -1,6 +1,10 @@
 // The restore's run among others: other sessions, its lock and who may take it, the users' roles, a killed restore.
 #include "core/session/tests/archiv_fixture.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <csignal>
+
 namespace {
 
 using namespace archiv_testy;
@@ -342,27 +346,72 @@ TEST_F(ArchivObnova, RestoreKilledAtAnyStepLeavesAPracticeDatabaseAndTheNextStar
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAll().toStdString();
 
+    // The start right after the kill cleans up: the killed run's session holds the restore lock until the server
+    // has seen it end, which the clean-up waits for, and its programs may still be at work on the server. (No other
+    // process restores on this cluster.)
+    hx::session::UklidPoObnove(master, cil.nazev(), prace());
+    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+    EXPECT_TRUE(pracovniPrazdne());
+    EXPECT_FALSE(vlastnikSePrihlasuje());
     EXPECT_EQ(cil.otisk(), novy ? s_otisk : pred);
     // pg_restore died with the program that ran it.
     QDeadlineTimer konec(60000);
     while (beziProgramVeSlozce(prace()) && !konec.hasExpired())
       QThread::msleep(20);
     EXPECT_FALSE(beziProgramVeSlozce(prace()));
-
     cil.zavri();
-    // The killed run's session lets the restore lock go once the server has seen it end; the restores of the
-    // cluster's other test processes take it too, and the clean-up of a start that finds it held is left to
-    // a later start: the test starts again until one got the lock.
-    for (QDeadlineTimer konecZamku(600000); !konecZamku.hasExpired(); QThread::msleep(20)) {
-      hx::session::UklidPoObnove(master, cil.nazev(), prace());
-      if (docasneDatabaze(cil.nazev()).isEmpty() && !vlastnikSePrihlasuje())
-        break;
-    }
-    EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
-    EXPECT_TRUE(pracovniPrazdne());
-    EXPECT_FALSE(vlastnikSePrihlasuje());
-    EXPECT_EQ(cil.otisk(), novy ? s_otisk : pred);
   }
+}
+
+// The session of a killed run that was busy when its program died goes only once its statement ends: the clean-up
+// of the start right after the kill waits for its lock, and what the run left does not wait for the next start.
+// A live restore's lock is not waited for.
+TEST_F(ArchivObnova, ACleanUpRightAfterAKillWaitsForTheKilledRunsLock) {
+  PraxeDB &cil = *s_praxe;
+  const QSqlDatabase master = hx::testing::masterSpojeni(QStringLiteral("hx_test_master"));
+  const auto pozustatky = [&] {
+    hx::testing::adminExec(QStringLiteral("create database %1_obnova_1700000001 owner hx_owner").arg(cil.nazev().left(40)));
+    hx::testing::adminExec(QStringLiteral("alter role hx_restore login password 'Pozustatek.1'"));
+  };
+  // A run's lock on a session of a shell's process, busy for a while: the program's mark names that process.
+  const auto drzitel = [&](QProcess &p, const QString &na) {
+    p.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec psql -X -q -h \"%1\" -d postgres -c \"begin; set application_name = 'hx obnova od 1.1.2026 "
+                            "00:00:00 #$$@%2'; comment on role hx_restore is 'hx-obnova'; select pg_sleep(%3);\"")
+                 .arg(hx::testing::pgHost(), hx::session::ZnackaProcesuObnovy(0).section(QLatin1Char('@'), 1), na)});
+    ASSERT_TRUE(p.waitForStarted());
+    hx::session::ZamekObnovy pozorovatel(master);
+    for (QDeadlineTimer konec(60000); pozorovatel.drzitel().isEmpty() && !konec.hasExpired();)
+      QThread::msleep(10);
+    ASSERT_FALSE(pozorovatel.drzitel().isEmpty());
+  };
+  {
+    BezJinychObnov bez;
+  }
+  pozustatky();
+  QProcess zabity;
+  drzitel(zabity, QStringLiteral("2"));
+  ::kill(pid_t(zabity.processId()), SIGKILL);
+  zabity.waitForFinished();
+  hx::session::UklidPoObnove(master, cil.nazev(), prace());
+  EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+  EXPECT_FALSE(vlastnikSePrihlasuje());
+
+  pozustatky();
+  QProcess zivy;
+  drzitel(zivy, QStringLiteral("60"));
+  QElapsedTimer trvani;
+  trvani.start();
+  hx::session::UklidPoObnove(master, cil.nazev(), prace());
+  EXPECT_LT(trvani.elapsed(), 20000) << "a live restore's lock is not waited for";
+  EXPECT_FALSE(docasneDatabaze(cil.nazev()).isEmpty());
+  hx::testing::adminExec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where application_name "
+                                        "like 'hx obnova od 1.1.2026 %'"));
+  zivy.waitForFinished();
+  hx::session::UklidPoObnove(master, cil.nazev(), prace());
+  EXPECT_TRUE(docasneDatabaze(cil.nazev()).isEmpty());
+  EXPECT_FALSE(vlastnikSePrihlasuje());
 }
 
 TEST_F(ArchivObnova, StartFindsThePracticeDatabaseThatAnOlderSwapLeftRenamed) {

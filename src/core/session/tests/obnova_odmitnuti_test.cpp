@@ -22,6 +22,33 @@ TEST_F(ArchivObnova, ArchiveOfAnotherDatabaseIsRefusedAndNothingIsTouched) {
   EXPECT_TRUE(pracovniPrazdne());
 }
 
+// 40 MiB of a dump's header followed by blocks of `nahodnych` random bytes and zeros to 1 KiB: the fewer random bytes,
+// the better it packs.
+QByteArray vzorekZalohy(const QByteArray &hlavicka, int nahodnych) {
+  QByteArray b = hlavicka;
+  b.reserve(40 << 20);
+  QRandomGenerator g(11);
+  QByteArray blok(1024, '\0');
+  while (b.size() < (40 << 20)) {
+    for (int i = 0; i < nahodnych; ++i)
+      blok[i] = char(g.bounded(256));
+    b += blok;
+  }
+  return b;
+}
+
+// How many times its packed size the archive's one entry unpacks to.
+double pomerBaleni(const QString &soubor) {
+  int kod = 0;
+  zip_t *z = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &kod);
+  zip_stat_t st;
+  zip_stat_init(&st);
+  const bool ok = z && zip_stat_index(z, 0, 0, &st) == 0 && st.comp_size > 0;
+  if (z)
+    zip_discard(z);
+  return ok ? double(st.size) / double(st.comp_size) : 0;
+}
+
 TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
   PraxeDB &cil = *s_praxe;
   const auto pred = s_otisk;
@@ -74,11 +101,26 @@ TEST_F(ArchivObnova, DamagedOrUnsafeArchivesAreRefusedAndNothingIsTouched) {
        },
        "není záloha databáze (soubor programu pg_dump začíná znaky PGDMP); archiv nebude obnoven."},
       // 64 MiB of zeros after the mark pack into some 64 KiB and the headers say so: no practice's backup packs a
-      // thousand times, and nothing is written before it is refused.
+      // thousand times, and nothing is written before it is refused. A header of no known version is held to the
+      // bound of a compressed dump.
       {"large entry that packs a thousand times", [&](const QString &s) {
          napisZip(s, {{polozka, QByteArray("PGDMP") + QByteArray(64 << 20, '\0')}});
-       }, "nelze rozbalit: velikost po rozbalení, kterou archiv uvádí (65 MB), je více než 100krát větší než velikost "
+       }, "nelze rozbalit: velikost po rozbalení, kterou archiv uvádí (65 MB), je více než 16krát větší než velikost "
           "položky v archivu (1 MB)."},
+      // A dump whose header says pg_dump compressed its data, packing some twenty times: far below the thousands
+      // of zeros, yet no such dump shrinks like that. Refused by what it is, before a byte of it is written.
+      {"large compressed dump that packs twenty times", [&](const QString &s) {
+         napisZip(s, {{polozka, vzorekZalohy(QByteArray::fromHex("5047444d50010e0004080101010000000007"), 40)}});
+         ASSERT_GT(pomerBaleni(s), 16.0);
+         ASSERT_LT(pomerBaleni(s), 100.0);
+       }, "je více než 16krát větší než velikost položky v archivu (2 MB). Záloha databáze praxe, jejíž data program "
+          "pg_dump již komprimoval, se takto zabalit nedá"},
+      // Without compression the dump may pack more, still not fifty times.
+      {"large uncompressed dump that packs fifty times", [&](const QString &s) {
+         napisZip(s, {{polozka, vzorekZalohy(QByteArray::fromHex("5047444d50010e0004080100000000000007"), 12)}});
+         ASSERT_GT(pomerBaleni(s), 32.0);
+         ASSERT_LT(pomerBaleni(s), 100.0);
+       }, "je více než 32krát větší než velikost položky v archivu (1 MB). Záloha databáze praxe se takto zabalit nedá"},
       // pg_restore refuses what follows the mark; the box says in Czech which part of the file it could not read.
       {"entry whose header states format version 0.0", [&](const QString &s) {
          napisZip(s, {{polozka, QByteArray("PGDMP") + QByteArray(64, '\0')}});
@@ -210,7 +252,9 @@ TEST_F(ArchivObnova, ArchivesOfWhatIsNoSoundPracticeDatabaseAreRefusedAndRunNoth
         QStringLiteral("alter table Parametry add constraint hx_zlo check (GetUserName() is not null)"),
         QStringLiteral("select GetUserName()")},
        true, true},
-      {"the program's own function with another body", "funkce getusername()",
+      {"the program's own function with another body",
+       "Obnovená databáze obsahuje funkce programu s jiným obsahem, než jaký jim dává databázová struktura:\nfunkce "
+       "getusername()",
        {QStringLiteral("create or replace function GetUserName() returns varchar language plpgsql as $$ begin %1; "
                        "return 'x'; end $$")
             .arg(spust),

@@ -4,6 +4,12 @@
 #include "core/session/tests/klient_uzivatele.h"
 #include "core/session/tests/sezeni_fixture.h"
 
+#include "core/data/cisla_dokladu.h"
+#include "core/data/prikazy.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QUuid>
 #include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -310,7 +316,8 @@ TEST_F(PodlahaZaznamu, TheFunctionsOfTheStructureRunOnTheirOwnPathAndRefuseWhatT
                                                              "from pg_proc where pronamespace = 'public'::regnamespace "
                                                              "and prosecdef"));
   ASSERT_TRUE(vlastnika.next());
-  EXPECT_EQ(vlastnika.value(0).toString(), "cispracoviste_zruseni,smazvysledeklaboratore");
+  EXPECT_EQ(vlastnika.value(0).toString(),
+            "cislarady,cispracoviste_zruseni,smazanicislarady,smazvysledeklaboratore,zapiscislaradyspravce,zmenacislarady");
   EXPECT_EQ(pocet("select count(*) from pg_statistic_ext where stxnamespace = 'public'::regnamespace "
                   "and stxowner <> 'hx_owner'::regrole"),
             0)
@@ -413,8 +420,237 @@ TEST_F(PodlahaZaznamu, AKeyAnyLoginCanTakeHoldsNoSeriesAndAHeldSeriesNamesItsHol
     KlientUzivatele c(database().host(), database().name(), cizi, QStringLiteral("Zaznamy.1"));
     ASSERT_TRUE(c.pripojen()) << c.chybaPripojeni().toStdString();
     EXPECT_EQ(c.proved("select from ZamkyRad for update"), "42501");
+    EXPECT_EQ(c.proved("select CisloDokladu(2026, 1, 9999999, 0)"), "42501") << "nor draw from it";
   }
   hx::testing::adminExec(QStringLiteral("drop role \"%1\"").arg(cizi));
+}
+
+TEST_F(PodlahaZaznamu, APracticeUserMakesNoLargeObjectAndSetsNoSequence) {
+  KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  const QString zakazano = QStringLiteral("42501");
+  for (const char *prikaz : {"select lo_create(0)", "select lo_creat(-1)", "select lo_from_bytea(0, '\\x00')",
+                             "select lo_import('/etc/hostname')", "select setval('dekursy_id_seq', 2)",
+                             "select setval('elkomout_oznsoub_seq', 2, false)", "alter sequence dekursy_id_seq restart"}) {
+    SCOPED_TRACE(prikaz);
+    EXPECT_EQ(k.proved(QString::fromUtf8(prikaz)), zakazano);
+  }
+  // He draws from them, his rows take their keys from them.
+  EXPECT_EQ(k.proved("select nextval('dekursy_id_seq')"), QString());
+  EXPECT_EQ(k.proved("insert into Dekursy (pacId, textDekurs) values (1, 'nový')"), QString());
+  EXPECT_EQ(pocet("select count(*) from pg_largeobject_metadata"), 0);
+  EXPECT_EQ(pocet("select count(*) from pg_class c where c.relkind = 'S' and c.relnamespace = 'public'::regnamespace "
+                  "and (has_sequence_privilege('hx_user', c.oid, 'UPDATE') or not has_sequence_privilege('hx_user', c.oid, "
+                  "'USAGE'))"),
+            0)
+      << "every sequence of the structure is the users' to draw from and none is theirs to set";
+}
+
+// A header written outside the program's draw, at the top of the series or far above its last number: the draw
+// goes on from the last number the series handed out, whatever numbers such rows hold.
+TEST_F(PodlahaZaznamu, ANumberWrittenOutsideTheDrawNeitherTakesNorPushesTheSeries) {
+  // The series' own: the fixture's documents 1 and 2 of the year and 3 beside them.
+  sql("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 3, 3, '01')");
+  KlientUzivatele k(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(k.pripojen()) << k.chybaPripojeni().toStdString();
+  // The program's own draw on the practice user's connection.
+  const QString spojeni = QStringLiteral("hx_podlaha_rady");
+  QSqlDatabase jeho = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), spojeni);
+  jeho.setHostName(database().host());
+  jeho.setDatabaseName(database().name());
+  jeho.setUserName(ja);
+  jeho.setPassword(QStringLiteral("Zaznamy.1"));
+  ASSERT_TRUE(jeho.open());
+  const auto uklid = qScopeGuard([&] {
+    jeho.close();
+    jeho = QSqlDatabase();
+    QSqlDatabase::removeDatabase(spojeni);
+  });
+  TRec_CisRada rada{};
+  rada.hranice_od = 1;
+  rada.hranice_do = 9999999;
+  const auto dalsi = [&] {
+    hx::data::Transakce t(jeho);
+    qint32 c = 0;
+    return hx::data::DalsiCisloDokladu(jeho, 2026, rada, c) ? c : 0;
+  };
+  const auto navrh = [&] {
+    QSqlRecord r;
+    hx::data::prvniRadek(jeho, QStringLiteral("select PosledniCisloDokladu(2026, 1, 9999999)"), {}, r);
+    return r.value(0).toInt();
+  };
+  for (const int cislo : {500000, 9999999}) {
+    SCOPED_TRACE(cislo);
+    ASSERT_EQ(k.proved(QStringLiteral("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), "
+                                      "2026, %1, %1, '01')")
+                           .arg(cislo)),
+              QString());
+    EXPECT_EQ(dalsi(), 4);
+    EXPECT_EQ(navrh(), 3);
+  }
+  // A save that sends its header with the draw stores the next number, and the series goes on from it.
+  {
+    hx::data::Transakce t(jeho);
+    const auto c = hx::data::PrideleneCisloDokladuPozdeji(jeho, 2026, rada, 4, 1);
+    hx::data::spustPozdeji(jeho,
+                           QStringLiteral("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid()"
+                                          ", 2026, ?, ?, '01')"),
+                           {QVariant::fromValue(hx::data::CisloTransakce{1}), QVariant::fromValue(hx::data::CisloTransakce{1})});
+    t.commit();
+    EXPECT_EQ(c->toInt(), 4);
+  }
+  EXPECT_EQ(dalsi(), 5);
+  // The next number written by hand is skipped, not followed.
+  ASSERT_EQ(k.proved("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 5, 5, '01')"),
+            QString());
+  EXPECT_EQ(dalsi(), 6);
+  EXPECT_EQ(navrh(), 4);
+
+  // What his own client may not do: hand himself a number the series has not reached, or write the numbers it
+  // handed out. A range of his own choosing moves that range alone.
+  const QString zakazano = QStringLiteral("42501");
+  QStringList radky;
+  ASSERT_EQ(k.proved("begin"), QString());
+  EXPECT_EQ(k.proved("select CisloDokladu(2026, 1, 9999999, 9999998)", &radky), QString());
+  EXPECT_EQ(radky, QStringList{QStringLiteral("6")});
+  ASSERT_EQ(k.proved("rollback"), QString());
+  for (const char *prikaz : {"insert into CislaRad (rada, klic, cislo) values ('PojDoklady', '2026', 9999998)",
+                             "update CislaRad set cislo = cislo + 9000000", "delete from CislaRad"}) {
+    SCOPED_TRACE(prikaz);
+    EXPECT_EQ(k.proved(QString::fromUtf8(prikaz)), zakazano);
+  }
+  radky.clear();
+  EXPECT_EQ(k.proved("select CisloDokladu(2026, 9999998, 9999998, 0)", &radky), QString());
+  EXPECT_EQ(radky, QStringList{QStringLiteral("9999998")});
+  ASSERT_EQ(k.proved("insert into PojDoklady (id, rok, dokl, ldoklpo, typdok) values (gen_random_uuid(), 2026, 9999998, "
+                     "9999998, '01')"),
+            QString());
+  EXPECT_EQ(dalsi(), 6);
+  EXPECT_EQ(navrh(), 4);
+  sql("delete from PojDoklady");
+}
+
+// Who may do what with an appointment, in every order of the steps that could pass the guard one step at a time:
+// kolega corrects appointments (the update right), docasny cancels them (the delete right), ja may neither; each
+// case starts with a new appointment of its owner.
+TEST_F(PodlahaZaznamu, TheAppointmentGuardHoldsWhateverTheOrderOfTheSteps) {
+  dejPravo(kolega, "OBJ", "A");
+  dejPravo(docasny, "OBJ", "Z");
+  KlientUzivatele jaK(database().host(), database().name(), ja, QStringLiteral("Zaznamy.1"));
+  KlientUzivatele kolegaK(database().host(), database().name(), kolega, QStringLiteral("Zaznamy.1"));
+  KlientUzivatele docasnyK(database().host(), database().name(), docasny, QStringLiteral("Zaznamy.1"));
+  for (const KlientUzivatele *c : {&jaK, &kolegaK, &docasnyK})
+    ASSERT_TRUE(c->pripojen()) << c->chybaPripojeni().toStdString();
+  enum Kdo { Ja, Kolega, Docasny };
+  const QString jmena[] = {ja, kolega, docasny};
+  KlientUzivatele *klienti[] = {&jaK, &kolegaK, &docasnyK};
+  const QString zakazano = QStringLiteral("42501");
+  struct Krok {
+    Kdo kdo;
+    const char *sql; ///< %1 the appointment, %2 the one who acts, %3 its owner, %4 the third user
+    bool smi;
+  };
+  struct Pripad {
+    const char *nazev;
+    Kdo vlastnik; ///< the appointment's owner; the insert cases make their own
+    QList<Krok> kroky;
+    const char *stav; ///< what is left of the appointment: "neplatna/UserName/UserNamePuvodni", "" when gone
+  };
+  const char *prevzit = "update Objednavky set UserName = '%2' where id = '%1'";
+  const char *zrusitSebe = "update Objednavky set neplatna = 1, UserName = '%2' where id = '%1'";
+  const char *zrusitTretimu = "update Objednavky set neplatna = 1, UserName = '%4' where id = '%1'";
+  const char *zrusit = "update Objednavky set neplatna = 1 where id = '%1'";
+  const char *obnovit = "update Objednavky set neplatna = 0 where id = '%1'";
+  const char *opravit = "update Objednavky set textOsetreni = 'jinak' where id = '%1'";
+  const char *posunout = "update Objednavky set zacatekOsetreni = zacatekOsetreni + interval '1 hour' where id = '%1'";
+  const char *puvod = "update Objednavky set UserNamePuvodni = '%2' where id = '%1'";
+  const char *smazat = "delete from Objednavky where id = '%1'";
+  const char *predat = "update Objednavky set UserName = '%4' where id = '%1'";
+  const char *zalozitCizi = "insert into Objednavky (id, knihaId, zacatekOsetreni, dobaOsetreni, UserName) values "
+                            "('%1', gen_random_uuid(), localtimestamp + interval '1 day', 15, '%4')";
+  const char *zalozitSvou = "insert into Objednavky (id, knihaId, zacatekOsetreni, dobaOsetreni, UserName, "
+                            "UserNamePuvodni) values ('%1', gen_random_uuid(), localtimestamp + interval '1 day', 15, '%2', "
+                            "'%4')";
+  const Pripad pripady[] = {
+      // The update right changes a colleague's appointment, never its owner: it cannot make it its own to delete.
+      {"update right: take over, then delete", Ja, {{Kolega, prevzit, false}, {Kolega, smazat, false}}, "0/ja/ja"},
+      {"update right: change, then delete", Ja, {{Kolega, opravit, true}, {Kolega, smazat, false}}, "0/ja/ja"},
+      {"update right: cancel as the canceller, then delete", Ja, {{Kolega, zrusitSebe, true}, {Kolega, smazat, false}},
+       "1/kolega/ja"},
+      {"update right: cancel as the canceller, reopen, move", Ja,
+       {{Kolega, zrusitSebe, true}, {Kolega, obnovit, true}, {Kolega, posunout, true}}, "0/kolega/ja"},
+      // The cancel right cancels it, in the canceller's name; what is cancelled stays of its origin's owner.
+      {"cancel right: cancel as the canceller, reopen, change", Ja,
+       {{Docasny, zrusitSebe, true}, {Docasny, obnovit, false}, {Docasny, opravit, false}, {Docasny, puvod, false}},
+       "1/docasny/ja"},
+      {"cancel right: cancel as the canceller, then delete", Ja, {{Docasny, zrusitSebe, true}, {Docasny, smazat, true}}, ""},
+      {"cancel right: cancel in a third user's name", Ja, {{Docasny, zrusitTretimu, false}, {Docasny, zrusit, true}}, "1/ja/ja"},
+      {"cancel right: take over, then change", Ja, {{Docasny, prevzit, false}, {Docasny, opravit, false}}, "0/ja/ja"},
+      {"cancel right: change together with the cancellation", Ja,
+       {{Docasny, "update Objednavky set neplatna = 1, UserName = '%2', textOsetreni = 'jinak' where id = '%1'", false}},
+       "0/ja/ja"},
+      // Without either right a colleague's appointment is his.
+      {"no right: cancel, take over, move, delete", Kolega,
+       {{Ja, zrusitSebe, false}, {Ja, zrusit, false}, {Ja, prevzit, false}, {Ja, posunout, false}, {Ja, smazat, false}},
+       "0/kolega/kolega"},
+      // One's own appointment: cancelled and reopened at will; given to a colleague only with the update right.
+      {"own: cancel, reopen, give away, delete", Ja,
+       {{Ja, zrusit, true}, {Ja, obnovit, true}, {Ja, predat, false}, {Ja, smazat, true}}, ""},
+      {"own, with the update right: given to a colleague, of its origin still", Kolega,
+       {{Kolega, predat, true}, {Kolega, opravit, true}, {Ja, opravit, false}}, "0/ja/kolega"},
+      // Made in a colleague's name (the owner's) only with the update right; made in one's own, its origin is one's
+      // own whatever the row says.
+      {"no right: made in a colleague's name", Kolega, {{Ja, zalozitCizi, false}}, nullptr},
+      {"cancel right: made in a colleague's name", Ja, {{Docasny, zalozitCizi, false}}, nullptr},
+      {"update right: made in a colleague's name", Ja, {{Kolega, zalozitCizi, true}, {Kolega, smazat, false}}, "0/ja/ja"},
+      {"made in one's own name with a colleague's origin", Ja, {{Docasny, zalozitSvou, true}, {Docasny, opravit, true}},
+       "0/docasny/docasny"},
+  };
+  for (const Pripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool zaklada = QByteArray(p.kroky.first().sql).startsWith("insert");
+    if (!zaklada)
+      sql("insert into Objednavky (id, knihaId, zacatekOsetreni, dobaOsetreni, textOsetreni, UserName) values "
+          "(?, gen_random_uuid(), localtimestamp + interval '1 day', 15, 'kontrola', ?)",
+          {id, jmena[p.vlastnik]});
+    for (const Krok &k : p.kroky) {
+      // The third user: of the two who do not act, the one who is not the owner; for an insert, the owner.
+      Kdo treti = Ja;
+      for (const Kdo t : {Ja, Kolega, Docasny})
+        if (t != k.kdo && (zaklada ? t == p.vlastnik : t != p.vlastnik)) {
+          treti = t;
+          break;
+        }
+      // Not arg(): a statement need not name all four.
+      QString prikaz = QString::fromUtf8(k.sql);
+      prikaz.replace(QStringLiteral("%1"), id)
+          .replace(QStringLiteral("%2"), jmena[k.kdo])
+          .replace(QStringLiteral("%3"), jmena[p.vlastnik])
+          .replace(QStringLiteral("%4"), jmena[treti]);
+      SCOPED_TRACE(prikaz.toStdString());
+      int radku = -1;
+      EXPECT_EQ(klienti[k.kdo]->proved(prikaz, nullptr, &radku), k.smi ? QString() : zakazano);
+      if (k.smi) {
+        EXPECT_EQ(radku, 1);
+      }
+    }
+    QSqlRecord r;
+    const bool je = hx::data::prvniRadek(db(),
+                                         QStringLiteral("select coalesce(neplatna, 0) || '/' || UserName || '/' || "
+                                                        "coalesce(UserNamePuvodni, UserName) from Objednavky where id = ?"),
+                                         {id}, r);
+    if (!p.stav)
+      EXPECT_FALSE(je);
+    else if (!*p.stav)
+      EXPECT_FALSE(je) << r.value(0).toString().toStdString();
+    else {
+      QString stav = QString::fromUtf8(p.stav);
+      stav.replace(QStringLiteral("kolega"), kolega).replace(QStringLiteral("docasny"), docasny);
+      stav.replace(QRegularExpression(QStringLiteral("\\bja\\b")), ja);
+      EXPECT_EQ(r.value(0).toString(), stav);
+    }
+  }
 }
 
 } // namespace

@@ -121,16 +121,17 @@ TEST_F(EmptyDatabase, NewDatabaseComesUpToTheNewestVersionOnce) {
   QString text;
   EXPECT_EQ(AktualniVerzeDB(dm.ADO_Spojeni(), &text), VerzeNaCislo(PozadovanaVerzeDB));
   EXPECT_EQ(text, PozadovanaVerzeDB);
-  for (const int build : {1226, 1227, 1228, 1229, 1230})
-    EXPECT_EQ(count(QStringLiteral("select count(*) from Versions where versNrMajor = 1 and versNrMinor = 92 and "
-                                   "versNrRelease = 2 and versNrBuild = %1").arg(build)),
-              1);
+  // Every step of the script once.
+  QList<TRec_VerzeDB> kroky;
+  ASSERT_TRUE(NactiSkriptUpgradeDB(kroky));
+  for (const TRec_VerzeDB &k : std::as_const(kroky))
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Versions where versNr = '%1'").arg(k.verzeTxt)), 1) << k.verzeTxt.toStdString();
 
   hx::session::UpgradeDB again;
   again.chyba = [&](const QString &caption, const QString &) { error = caption; };
   EXPECT_FALSE(again.VyberPotrebneUpravy(dm.ADO_Spojeni()));
   EXPECT_EQ(error, "Výběr potřebných úprav databázové struktury");
-  EXPECT_EQ(count("select count(*) from Versions"), 5);
+  EXPECT_EQ(count("select count(*) from Versions"), kroky.size());
 }
 
 TEST_F(EmptyDatabase, FailingStepLeavesStructureAndVersionsAsTheyWere) {

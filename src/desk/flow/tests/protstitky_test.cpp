@@ -117,6 +117,21 @@ TEST_F(ProtStitkySuite, NumbersAreTheYearsHighestPlusOneWithinTheSeries) {
             "protetických štítků!");
 }
 
+// Labels a practice user wrote with a client of his own, at the top of the series and far above its last number:
+// the next label of the year still takes the series' next number.
+TEST_F(ProtStitkySuite, ALabelWrittenOutsideTheProgramNeitherTakesNorPushesTheSeries) {
+  stitek(2026, 3);
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("stitky"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into ProtetickeStitky (id, rok, cisloStitku) values "
+                                              "(gen_random_uuid(), 2026, 9999999), (gen_random_uuid(), 2026, 500000), "
+                                              "(gen_random_uuid(), 2026, 4)"));
+  }
+  qint32 cislo = 0;
+  ASSERT_TRUE(DalsiCisloProtStitku(db(), 2026, cislo));
+  EXPECT_EQ(cislo, 5);
+}
+
 TEST_F(ProtStitkySuite, HeaderAndItemChecksAnswerWithTheirMessageAndField) {
   struct Pripad {
     std::function<void(TRec_ProtetickeStitky &)> zmena;

@@ -178,6 +178,23 @@ TEST_F(UlozeniSuite, CislaRadyRokuABezRoku) {
   EXPECT_EQ(pocet("select count(*) from ReceptyCisla where recId = ?", {r5.id}), 0);
 }
 
+// Numbers a practice user wrote with a client of his own, at the top of the series, far above its last number and
+// at its next: the next prescription takes the series' next free number, and nothing says the series is spent.
+TEST_F(UlozeniSuite, CisloZapsaneMimoProgramRaduNebereANeposouva) {
+  cislo(2025000005);
+  {
+    const hx::testing::KlientPraxe jeho(database(), QStringLiteral("recepty"));
+    hx::data::spust(jeho.db(), QStringLiteral("insert into ReceptyCisla (recId, cisloReceptu, idReceptu) values "
+                                              "(gen_random_uuid(), 2025999999, 'X1'), (gen_random_uuid(), 2025500000, 'X2'), "
+                                              "(gen_random_uuid(), 2025000006, 'X3')"));
+  }
+  TRec_Recepty r = hlavicka(den(10, 3, 2025));
+  TLekyReceptu l{lek(kHvlpJ), {}};
+  EXPECT_EQ(uloz(r, l, cislovani(true, 6)).cisloReceptu, 2025000007LL);
+  TRec_Recepty r2 = hlavicka(den(11, 3, 2025));
+  EXPECT_EQ(uloz(r2, l, cislovani(true, 6)).cisloReceptu, 2025000008LL);
+}
+
 TEST_F(UlozeniSuite, VycerpanaRadaDaPosledniCisloJednouPakZpravuANicNeulozi) {
   cislo(202599998);
   TRec_Recepty r = hlavicka(den(10, 3, 2025));

@@ -71,7 +71,9 @@ TEST_F(UpgradeWindow, RunsTheUpgradeAndReportsIt) {
   EXPECT_TRUE(w.E_Prubeh->toPlainText().endsWith("Aktualizace databázové struktury byla úspěšně dokončena."));
   // A new database takes every step of the script: the structure, then each later step up to the newest.
   const int kroku = w.G_VerzeDB->model()->rowCount();
-  ASSERT_EQ(kroku, 5);
+  QList<TRec_VerzeDB> skript;
+  ASSERT_TRUE(NactiSkriptUpgradeDB(skript));
+  ASSERT_EQ(kroku, skript.size());
   EXPECT_EQ(w.G_VerzeDB->FieldName(0), "verzeTxt");
   EXPECT_EQ(w.G_VerzeDB->model()->headerData(2, Qt::Horizontal).toString(), "Provedeno");
   EXPECT_EQ(w.G_VerzeDB->model()->index(kroku - 1, 0).data().toString(), PozadovanaVerzeDB);
