@@ -899,11 +899,12 @@ bool THX_F_VYKAZYJIZD01::eventFilter(QObject *o, QEvent *e) {
         QTimer::singleShot(0, static_cast<QLineEdit *>(o), [o] { static_cast<QLineEdit *>(o)->selectAll(); });
       }
     }
-  } else if (o == E_RCispojist && e->type() == QEvent::KeyPress) {
+  } else if (o == E_RCispojist && e->type() == QEvent::KeyPress && AktRezim == RezimUpravaRadkyVykazuJizd) {
     m_maskaPraveSejmuta = false;
     const QString znak = static_cast<QKeyEvent *>(e)->text();
-    // A letter starts a search by name, which the insured number's mask would refuse.
-    if (znak.size() == 1 && !znak.at(0).isDigit() && JeZnakVyhledavani(znak.at(0)) && hx::ui::MaskaPole(E_RCispojist)) {
+    // A letter starts a search by name, which the insured number's mask would refuse; its dash typed is the mask's own.
+    if (znak.size() == 1 && !znak.at(0).isDigit() && znak.at(0) != u'-' && JeZnakVyhledavani(znak.at(0)) &&
+        hx::ui::MaskaPole(E_RCispojist)) {
       const QString dosud = hx::ui::HodnotaMasky(E_RCispojist);
       hx::ui::NastavMasku(E_RCispojist, {});
       E_RCispojist->setText(dosud);
